@@ -1,0 +1,36 @@
+#include "engine/component.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+Engine& Component::engine() const { return owner_->engine(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && owner_ && !owner_->isDestroying() && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  const bool objectActive = owner_ && !owner_->isDestroying() && owner_->activeInHierarchy();
+  enabled_ = enabled;
+  if (!objectActive) return;
+  if (enabled) {
+    engine().EnableComponent(*this);
+  } else {
+    engine().DisableComponent(*this);
+  }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!isActiveAndEnabled()) return {};
+  return engine().routines().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }
+
+void Component::StopAllRoutines() { engine().routines().StopOwnedBy(this); }
+
+}  // namespace engine

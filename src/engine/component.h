@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/routine_handle.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class GameObject;
+class Routine;
+class Transform;
+
+// Behaviour attached to a scene object. The engine calls the lifecycle hooks in creation order:
+// Awake when the component is added, OnEnable each time it becomes active and enabled, Start once
+// before its first Update, Update and LateUpdate every frame while active, OnDisable when it stops
+// being active, OnDestroy when its object is destroyed at the end of a frame.
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  // Turns this component's hooks on or off without touching its object.
+  void SetEnabled(bool enabled);
+  // True when the component is enabled and its object is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Starts a routine owned by this component: it runs at once until its first wait, and stops
+  // when the component is disabled or destroyed. Starting on an inactive component does nothing
+  // and returns a null handle.
+  RoutineHandle StartRoutine(Routine routine);
+  // Stops a routine started by any component; a stale or null handle is ignored.
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Trigger contacts, reported once when a contact begins and once when it ends.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool startQueued_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+}  // namespace
+
+Engine::Engine() {
+  assert(!current && "only one Engine may exist at a time");
+  current = this;
+}
+
+Engine::~Engine() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& object = *objects_[i];
+    if (!object.released_ && !object.transform().parent()) ReleaseObject(object);
+  }
+  objects_.clear();
+  if (current == this) current = nullptr;
+}
+
+Engine& Engine::Get() {
+  assert(current && "no Engine exists");
+  return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+  std::uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  const ObjectRef ref{index, slots_[index].generation};
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), ref));
+  GameObject& object = *objects_.back();
+  slots_[index].object = &object;
+  if (parent) object.transform().SetParent(parent, false);
+  return object;
+}
+
+void Engine::Destroy(GameObject& object) {
+  if (object.destroying_) return;
+  MarkDestroying(object);
+  destroyQueue_.push_back(object.ref());
+}
+
+void Engine::MarkDestroying(GameObject& object) {
+  object.destroying_ = true;
+  for (Transform* child : object.transform().children()) MarkDestroying(child->gameObject());
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
+
+GameObject* Engine::Resolve(ObjectRef ref) const {
+  if (ref.IsNull() || ref.index >= slots_.size()) return nullptr;
+  const ObjectSlot& slot = slots_[ref.index];
+  return slot.generation == ref.generation ? slot.object : nullptr;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  for (const auto& object : objects_) {
+    if (!object->destroying_ && object->name() == name && object->activeInHierarchy()) return object.get();
+  }
+  return nullptr;
+}
+
+void Engine::EnableComponent(Component& component) {
+  component.OnEnable();
+  if (!component.started_ && !component.startQueued_) {
+    component.startQueued_ = true;
+    startQueue_.push_back(&component);
+  }
+}
+
+void Engine::DisableComponent(Component& component) {
+  routines_.StopOwnedBy(&component);
+  component.OnDisable();
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool Engine::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+void Engine::LoadScene(std::string name) {
+  if (!HasScene(name)) throw std::invalid_argument("Unknown scene: \"" + name + "\"");
+  pendingScene_ = std::move(name);
+}
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(std::string name) {
+  if (!HasScene(name)) throw std::invalid_argument("Unknown scene: \"" + name + "\"");
+  auto load = std::make_shared<SceneLoad>();
+  load->sceneName = std::move(name);
+  sceneLoads_.push_back(load);
+  return load;
+}
+
+void Engine::Step(float realSeconds) {
+  if (time_.frameCount == 0) AdvanceSceneLoads();
+  time_.Advance(realSeconds);
+  routines_.BeginFrame(time_.frameCount);
+  RunStarts();
+  RunUpdates(false);
+  routines_.Step(time_.deltaTime, time_.unscaledDeltaTime);
+  RunUpdates(true);
+  FlushDestroyed();
+  AdvanceSceneLoads();
+}
+
+void Engine::RunStarts() {
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component& component = *startQueue_[i];
+    component.startQueued_ = false;
+    // A component disabled before its first frame starts once it is enabled again.
+    if (component.started_ || !component.isActiveAndEnabled()) continue;
+    component.started_ = true;
+    component.Start();
+  }
+  startQueue_.clear();
+}
+
+void Engine::RunUpdates(bool late) {
+  // Objects created during this pass wait for their Start next frame.
+  const std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject& object = *objects_[i];
+    if (object.destroying_ || !object.activeInHierarchy()) continue;
+    for (std::size_t j = 0; j < object.components_.size(); ++j) {
+      Component& component = *object.components_[j];
+      if (!component.enabled_ || !component.started_) continue;
+      if (late) {
+        component.LateUpdate();
+      } else {
+        component.Update();
+      }
+      if (object.destroying_ || !object.activeInHierarchy()) break;
+    }
+  }
+}
+
+void Engine::FlushDestroyed() {
+  // OnDestroy may destroy more objects; they join this same flush.
+  for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+    if (GameObject* object = Resolve(destroyQueue_[i])) ReleaseObject(*object);
+  }
+  destroyQueue_.clear();
+  EraseReleased();
+}
+
+void Engine::ReleaseObject(GameObject& object) {
+  if (object.released_) return;
+  const bool wasActive = object.activeInHierarchy();
+  object.destroying_ = true;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& component = *object.components_[i];
+    if (wasActive && component.enabled_) DisableComponent(component);
+    routines_.StopOwnedBy(&component);
+  }
+  for (std::size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->OnDestroy();
+  // Children go first in reverse so that detaching does not disturb the walk.
+  auto& children = object.transform().children();
+  while (!children.empty()) {
+    GameObject& child = children.back()->gameObject();
+    ReleaseObject(child);
+  }
+  std::erase_if(startQueue_, [&object](Component* c) { return &c->gameObject() == &object; });
+  if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
+  object.transform().parent_ = nullptr;
+  ObjectSlot& slot = slots_[object.ref().index];
+  slot.object = nullptr;
+  if (++slot.generation == 0) slot.generation = 1;
+  freeSlots_.push_back(object.ref().index);
+  object.released_ = true;
+}
+
+void Engine::EraseReleased() {
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->released_; });
+}
+
+void Engine::AdvanceSceneLoads() {
+  if (!pendingScene_.empty()) {
+    const std::string name = std::exchange(pendingScene_, {});
+    SwitchScene(name);
+  }
+  for (std::size_t i = 0; i < sceneLoads_.size(); ++i) {
+    SceneLoad& load = *sceneLoads_[i];
+    if (load.progress < 0.9f) {
+      load.progress = 0.9f;  // the one frame of loading a scene of builders takes
+    } else if (load.allowSceneActivation) {
+      SwitchScene(load.sceneName);
+      load.progress = 1.0f;
+      load.isDone = true;
+    }
+  }
+  std::erase_if(sceneLoads_, [](const std::shared_ptr<SceneLoad>& load) { return load->isDone; });
+}
+
+void Engine::SwitchScene(const std::string& name) {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& object = *objects_[i];
+    if (!object.released_ && !object.persistent_ && !object.transform().parent()) ReleaseObject(object);
+  }
+  EraseReleased();
+  activeScene_ = name;
+  scenes_.at(name)(*this);
+}
+
+}  // namespace engine

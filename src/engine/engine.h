@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "engine/routine_runner.h"
+#include "engine/scene_load.h"
+#include "engine/time.h"
+
+namespace engine {
+
+// Builds the objects of a scene.
+using SceneBuilder = std::function<void(Engine& engine)>;
+
+// The one context that owns a running game: its objects, scenes, frame clock and routines.
+// Create one, register scenes, load one, then call Step once per frame; destroying the engine
+// destroys every object (OnDisable and OnDestroy run).
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The live engine; there is at most one at a time.
+  static Engine& Get();
+  static bool Exists();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  RoutineRunner& routines() { return routines_; }
+
+  // Creates an active object at the root, or under parent.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr) { return prefab(*this, parent); }
+  // Marks an object and its descendants for destruction at the end of this frame.
+  void Destroy(GameObject& object);
+  // Keeps a root object (and its children) alive across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+  // The object a reference names, or nullptr when it was destroyed.
+  GameObject* Resolve(ObjectRef ref) const;
+  // The first active object with this name, in creation order.
+  GameObject* Find(std::string_view name) const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // The first component of type T on an active object (or any object), in creation order.
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& object : objects_) {
+      if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
+      if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    for (const auto& object : objects_) {
+      if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
+      for (const auto& component : object->components()) {
+        if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+      }
+    }
+  }
+
+  // Scenes are builders registered by name.
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Replaces the scene at the end of this frame (or at the start of the first one): every object
+  // that is not persistent is destroyed, then the builder runs. An unknown name throws.
+  void LoadScene(std::string name);
+  // Starts a load that holds back activation while allowSceneActivation is false.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string name);
+  const std::string& activeSceneName() const { return activeScene_; }
+
+  // Runs one frame that took realSeconds: Start of new components, Update, routines,
+  // LateUpdate, then destruction and scene changes.
+  void Step(float realSeconds);
+
+  // Routines owned by no component; they run until they end or are stopped.
+  RoutineHandle StartRoutine(Routine routine) { return routines_.Start(std::move(routine), nullptr); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  // Runs OnEnable and queues Start for a component that has just become active and enabled.
+  void EnableComponent(Component& component);
+  // Stops the component's routines and runs OnDisable.
+  void DisableComponent(Component& component);
+  void RunStarts();
+  void RunUpdates(bool late);
+  void FlushDestroyed();
+  void MarkDestroying(GameObject& object);
+  // Runs OnDisable and OnDestroy through the subtree, detaches it and frees its slots.
+  void ReleaseObject(GameObject& object);
+  // Drops released objects from the creation-ordered list.
+  void EraseReleased();
+  void AdvanceSceneLoads();
+  void SwitchScene(const std::string& name);
+
+  struct ObjectSlot {
+    GameObject* object = nullptr;
+    std::uint32_t generation = 1;
+  };
+
+  Time time_;
+  RoutineRunner routines_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::vector<ObjectSlot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<Component*> startQueue_;
+  std::vector<ObjectRef> destroyQueue_;
+  std::string pendingScene_;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string activeScene_;
+  std::vector<std::shared_ptr<SceneLoad>> sceneLoads_;
+};
+
+}  // namespace engine
