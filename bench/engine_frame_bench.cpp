@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.h"
+#include "engine/engine.h"
+
+namespace {
+
+// Moves its object a little every frame, like a plane drifting on its lap.
+struct Drifter : engine::Component {
+  float phase = 0.0f;
+  void Update() override {
+    phase += engine().time().deltaTime;
+    transform().SetLocalPosition({phase, -phase});
+  }
+};
+
+engine::Routine Ticker(int& ticks) {
+  for (;;) {
+    ++ticks;
+    co_await engine::WaitSeconds{0.05f};
+  }
+}
+
+// One engine frame with 1,000 active objects, 100 running routines; reports heap allocations
+// per steady-state frame, which should be zero.
+void BM_EngineFrame(benchmark::State& state) {
+  engine::Engine engine;
+  int ticks = 0;
+  for (int i = 0; i < 1000; ++i) {
+    auto& drifter = engine.CreateObject("object").AddComponent<Drifter>();
+    if (i < 100) drifter.StartRoutine(Ticker(ticks));
+  }
+  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // warm up: every Start has run
+
+  const auto before = bench::AllocationCount();
+  long long frames = 0;
+  for (auto _ : state) {
+    engine.Step(1.0f / 60.0f);
+    ++frames;
+  }
+  const auto allocations = bench::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  benchmark::DoNotOptimize(ticks);
+}
+BENCHMARK(BM_EngineFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
