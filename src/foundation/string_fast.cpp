@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "foundation/rounding.h"
@@ -14,6 +15,16 @@ constexpr int DoubleReserve = 64;
 constexpr double DecimalScaleLimit = 1000000.0;
 // The longest fixed text of a double (about 309 digits) with room to spare.
 constexpr int DigitsOfDoubleMax = 400;
+
+// The decimal digits of a whole number held in a double (or "inf" / "nan").
+std::string_view WholeDigits(double whole, char (&digits)[DigitsOfDoubleMax]) {
+  // Most texts are of mantissas below a few million: integer digits are several times cheaper.
+  constexpr double integerLimit = 9.0e18;
+  const auto written = whole < integerLimit
+                           ? std::to_chars(digits, digits + DigitsOfDoubleMax, static_cast<std::uint64_t>(whole))
+                           : std::to_chars(digits, digits + DigitsOfDoubleMax, whole, std::chars_format::fixed, 0);
+  return {digits, static_cast<std::size_t>(written.ptr - digits)};
+}
 
 }  // namespace
 
@@ -89,9 +100,7 @@ void StringFast::PutDecimal(double value, int decimals) {
     ++scaled;
   }
   char digits[DigitsOfDoubleMax];
-  const auto written =
-      std::to_chars(digits, digits + DigitsOfDoubleMax, RoundHalfToEven(value), std::chars_format::fixed, 0);
-  const std::string_view all(digits, static_cast<std::size_t>(written.ptr - digits));
+  const std::string_view all = WholeDigits(RoundHalfToEven(value), digits);
 
   // The last `scaled` digits are the fraction; fewer digits than that means leading zeros after the point.
   const int count = static_cast<int>(all.size());
