@@ -46,4 +46,3 @@ BENCHMARK(BM_EngineFrame);
 
 }  // namespace
 
-BENCHMARK_MAIN();

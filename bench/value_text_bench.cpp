@@ -58,4 +58,3 @@ BENCHMARK(EarningSum);
 
 }  // namespace
 
-BENCHMARK_MAIN();
