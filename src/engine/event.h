@@ -9,6 +9,20 @@
 
 namespace engine {
 
+namespace event_detail {
+// The class a member function belongs to, const when the function is.
+template <typename Member>
+struct MemberOf;
+template <typename C, typename R, typename... P>
+struct MemberOf<R (C::*)(P...)> { using Class = C; };
+template <typename C, typename R, typename... P>
+struct MemberOf<R (C::*)(P...) noexcept> { using Class = C; };
+template <typename C, typename R, typename... P>
+struct MemberOf<R (C::*)(P...) const> { using Class = const C; };
+template <typename C, typename R, typename... P>
+struct MemberOf<R (C::*)(P...) const noexcept> { using Class = const C; };
+}  // namespace event_detail
+
 // A multicast list of handlers called in the order they were added.
 //
 // Entries compare equal when they are the same function on the same object, so a listener removes
@@ -35,15 +49,20 @@ class Event {
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
+  // The object a member handler is called on, as the member's own class, so that adding from a
+  // derived class and removing from the base still match.
+  template <auto Member>
+  using ObjectOf = typename event_detail::MemberOf<decltype(Member)>::Class;
+
   // Adds object->*Member, e.g. Add<&Hud::OnCoins>(this).
-  template <auto Member, typename T>
-  void Add(T* object) {
-    Append({{object, nullptr, nullptr}, &CallMember<Member, T>, nullptr});
+  template <auto Member>
+  void Add(ObjectOf<Member>* object) {
+    Append({{object, nullptr, nullptr}, &CallMember<Member>, nullptr});
   }
   // Removes the last entry of object->*Member; false when there is none.
-  template <auto Member, typename T>
-  bool Remove(T* object) {
-    return RemoveLast({object, nullptr, nullptr}, &CallMember<Member, T>);
+  template <auto Member>
+  bool Remove(ObjectOf<Member>* object) {
+    return RemoveLast({object, nullptr, nullptr}, &CallMember<Member>);
   }
 
   // Adds a free function.
@@ -110,9 +129,9 @@ class Event {
     }
   };
 
-  template <auto Member, typename T>
+  template <auto Member>
   static void CallMember(const Target& target, Args... args) {
-    (static_cast<T*>(const_cast<void*>(target.object))->*Member)(std::forward<Args>(args)...);
+    (static_cast<ObjectOf<Member>*>(const_cast<void*>(target.object))->*Member)(std::forward<Args>(args)...);
   }
   static void CallFunction(const Target& target, Args... args) { target.function(std::forward<Args>(args)...); }
   static void CallStored(const Target& target, Args... args) { (*target.stored)(std::forward<Args>(args)...); }

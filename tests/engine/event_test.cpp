@@ -87,6 +87,27 @@ TEST_F(EventTest, OnlyTheSameFunctionOnTheSameObjectMatches) {
   EXPECT_EQ(Raised(2), (Calls{"a:2", "b:2", "free:2"}));
 }
 
+TEST_F(EventTest, AHandlerOfABaseClassMatchesThroughAnyPointerToTheObject) {
+  struct Padding {
+    virtual ~Padding() = default;
+    int filler = 0;
+  };
+  struct Panel : Padding, Listener {  // Listener is not the first base: its address differs
+    Panel() : Listener{"panel"} {}
+  } panel;
+  event_.Add<&Listener::OnEvent>(&panel);
+  EXPECT_EQ(Raised(1), (Calls{"panel:1"}));
+  EXPECT_TRUE(event_.Remove<&Listener::OnEvent>(static_cast<Listener*>(&panel)));
+  EXPECT_EQ(event_.Count(), 0);
+
+  struct Reader {
+    void Read(int value) const { calls.push_back("const:" + std::to_string(value)); }
+  };
+  const Reader reader;
+  event_.Add<&Reader::Read>(&reader);
+  EXPECT_EQ(Raised(2), (Calls{"const:2"}));
+}
+
 TEST_F(EventTest, AddedDuringARaiseWaitForTheNextOne) {
   event_.Add(this, [this](int) {
     calls.push_back("adder");
