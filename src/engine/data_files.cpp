@@ -1,0 +1,70 @@
+#include "engine/data_files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/format.h"
+#include "engine/settings.h"
+
+namespace engine {
+
+DataFiles DataFiles::FromSettings(const Settings& settings, const std::filesystem::path& defaultFolder) {
+  return DataFiles(settings.Has("data-dir") ? std::filesystem::path(settings.GetText("data-dir", "")) : defaultFolder);
+}
+
+std::filesystem::path DataFiles::Resolve(std::string_view relative) const {
+  const std::filesystem::path path(relative);
+  const auto refuse = [relative](std::string_view why) {
+    return DataFileError(Format("data file '{0}' refused: {1}", relative, why));
+  };
+  if (relative.empty() || relative.find('\0') != std::string_view::npos) throw refuse("not a file name");
+  if (path.has_root_path()) throw refuse("the path must be relative to the data folder");
+  for (const std::filesystem::path& part : path) {
+    if (part == "..") throw refuse("the path must stay inside the data folder");
+  }
+  return (folder_ / path).lexically_normal();
+}
+
+bool DataFiles::Exists(std::string_view relative) const {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(Resolve(relative), ignored);
+}
+
+std::string DataFiles::ReadText(std::string_view relative) const {
+  const std::filesystem::path full = Resolve(relative);
+  std::error_code error;
+  if (!std::filesystem::exists(full, error)) throw DataFileError(Format("data file not found: {0}", full.string()));
+  std::ifstream file(full, std::ios::binary);
+  std::ostringstream text;
+  if (!std::filesystem::is_regular_file(full, error) || !file || !(text << file.rdbuf())) {
+    throw DataFileError(Format("cannot read data file {0}", full.string()));
+  }
+  return std::move(text).str();
+}
+
+nlohmann::json DataFiles::ReadJson(std::string_view relative) const {
+  const std::string text = ReadText(relative);
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw DataFileError(Format("{0}: {1}", Resolve(relative).string(), error.what()));
+  }
+}
+
+std::vector<std::string> DataFiles::List(std::string_view relativeFolder, std::string_view extension) const {
+  const std::filesystem::path full = relativeFolder.empty() ? folder_ : Resolve(relativeFolder);
+  std::error_code error;
+  std::filesystem::directory_iterator entries(full, error);
+  if (error) throw DataFileError(Format("data folder not found: {0} ({1})", full.string(), error.message()));
+  std::vector<std::string> names;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    if (entry.is_regular_file(error) && entry.path().extension() == extension) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class Settings;
+
+// A data file is missing, unreadable, malformed or asked for outside the data folder; the text
+// names the file.
+class DataFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Read-only access to the game's authored files (tables, language files) inside one folder.
+// Paths are relative to the folder, with '/' between parts ("lang/en.json").
+class DataFiles {
+ public:
+  explicit DataFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  // The folder named by the setting "data-dir", else defaultFolder (which the app knows).
+  static DataFiles FromSettings(const Settings& settings, const std::filesystem::path& defaultFolder);
+
+  const std::filesystem::path& Folder() const { return folder_; }
+
+  // The full path of a file in the folder. Throws DataFileError for an empty or absolute path or
+  // one with a ".." part, so nothing outside the folder can be named.
+  std::filesystem::path Resolve(std::string_view relative) const;
+
+  // True when the file exists (the path must still be a valid relative one).
+  bool Exists(std::string_view relative) const;
+
+  // The whole file. Throws DataFileError naming the full path when it is missing or unreadable.
+  std::string ReadText(std::string_view relative) const;
+
+  // The file parsed as JSON. Throws DataFileError naming the file and the line and column of a
+  // syntax error.
+  nlohmann::json ReadJson(std::string_view relative) const;
+
+  // The names of the files directly inside a folder that end in extension (".json"), sorted.
+  // Throws DataFileError when the folder does not exist.
+  std::vector<std::string> List(std::string_view relativeFolder, std::string_view extension) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The store could not be opened, read or written; the text names the file or key and the reason.
+class PreferencesError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A stored value keeps the kind it was written with.
+using PreferenceValue = std::variant<int, float, std::string>;
+
+// Saved player state: int, float and string values by key. Every write is committed before the
+// call returns; a write the store refuses is logged and thrown as PreferencesError, never dropped.
+//
+// A key read as another kind than it was written: an int read as float converts (7 -> 7.0f);
+// every other pairing (float as int, text as a number, a number as text) gives the default, so a
+// value is never silently truncated or reparsed.
+class Preferences {
+ public:
+  virtual ~Preferences() = default;
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  void SetInt(std::string_view key, int value) { Store(key, value); }
+  // Throws PreferencesError for NaN, which the SQLite store could not keep.
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+
+  // True when the key holds a value of any kind.
+  bool HasKey(std::string_view key) const { return Load(key).has_value(); }
+  // Removes the key; nothing happens when it is absent.
+  void DeleteKey(std::string_view key) { Erase(key); }
+  // Removes every key.
+  void DeleteAll() { EraseAll(); }
+
+ private:
+  virtual std::optional<PreferenceValue> Load(std::string_view key) const = 0;
+  virtual void Store(std::string_view key, const PreferenceValue& value) = 0;
+  virtual void Erase(std::string_view key) = 0;
+  virtual void EraseAll() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+namespace engine::testing {
+
+// Counts the calls of the global operator new on this thread, to show that a path never allocates:
+//   const AllocationCounter counter;  ...work...;  EXPECT_EQ(counter.Count(), 0u);
+// The engine test program replaces operator new once, in allocation_counter.cpp.
+class AllocationCounter {
+ public:
+  AllocationCounter();
+  // Allocations on this thread since the counter was made.
+  std::size_t Count() const;
+
+ private:
+  std::size_t start_;
+};
+
+}  // namespace engine::testing
