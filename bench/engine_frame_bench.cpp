@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 #include "engine/engine.h"
 
 namespace {
@@ -32,14 +32,13 @@ void BM_EngineFrame(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // warm up: every Start has run
 
-  const auto before = bench::AllocationCount();
+  const engine::testing::AllocationCounter allocations;
   long long frames = 0;
   for (auto _ : state) {
     engine.Step(1.0f / 60.0f);
     ++frames;
   }
-  const auto allocations = bench::AllocationCount() - before;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
   benchmark::DoNotOptimize(ticks);
 }
 BENCHMARK(BM_EngineFrame);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/allocation_counter.h"
+#include "support/allocation_counter.h"
 #include "engine/payload.h"
 
 namespace engine {

@@ -6,7 +6,7 @@ namespace engine::testing {
 
 // Counts the calls of the global operator new on this thread, to show that a path never allocates:
 //   const AllocationCounter counter;  ...work...;  EXPECT_EQ(counter.Count(), 0u);
-// The engine test program replaces operator new once, in allocation_counter.cpp.
+// Linking this library replaces the global operator new of the whole program.
 class AllocationCounter {
  public:
   AllocationCounter();
