@@ -4,14 +4,19 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/memory_preferences.h"
+
 namespace engine {
 
 namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine(EngineServices services) : services_(std::move(services)) {
   assert(!current && "only one Engine may exist at a time");
+  if (!services_.clock) services_.clock = std::make_unique<SystemClock>();
+  if (!services_.random) services_.random = std::make_unique<SeededRandom>(1);
+  if (!services_.preferences) services_.preferences = std::make_unique<MemoryPreferences>();
   current = this;
 }
 

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/game_object.h"
+#include "engine/preferences.h"
+#include "engine/random.h"
 #include "engine/prefab.h"
 #include "engine/routine_runner.h"
 #include "engine/scene_load.h"
@@ -18,12 +21,20 @@ namespace engine {
 // Builds the objects of a scene.
 using SceneBuilder = std::function<void(Engine& engine)>;
 
+// The replaceable services an engine hands to the game. Any left empty gets its default:
+// the system clock, a random source seeded with 1 and an in-memory preferences store.
+struct EngineServices {
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<Random> random;
+  std::unique_ptr<Preferences> preferences;
+};
+
 // The one context that owns a running game: its objects, scenes, frame clock and routines.
 // Create one, register scenes, load one, then call Step once per frame; destroying the engine
 // destroys every object (OnDisable and OnDestroy run).
 class Engine {
  public:
-  Engine();
+  explicit Engine(EngineServices services = {});
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -35,6 +46,9 @@ class Engine {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   RoutineRunner& routines() { return routines_; }
+  Clock& clock() { return *services_.clock; }
+  Random& random() { return *services_.random; }
+  Preferences& preferences() { return *services_.preferences; }
 
   // Creates an active object at the root, or under parent.
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -109,6 +123,7 @@ class Engine {
     std::uint32_t generation = 1;
   };
 
+  EngineServices services_;
   Time time_;
   RoutineRunner routines_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
