@@ -111,6 +111,7 @@ void Engine::Step(float realSeconds) {
   RunStarts();
   RunUpdates(false);
   routines_.Step(time_.deltaTime, time_.unscaledDeltaTime);
+  tweens_.Step(time_.deltaTime, time_.unscaledDeltaTime);
   RunUpdates(true);
   FlushDestroyed();
   AdvanceSceneLoads();

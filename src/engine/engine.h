@@ -12,13 +12,14 @@
 #include "engine/routine_runner.h"
 #include "engine/scene_load.h"
 #include "engine/time.h"
+#include "engine/tweens.h"
 
 namespace engine {
 
 // Builds the objects of a scene.
 using SceneBuilder = std::function<void(Engine& engine)>;
 
-// The one context that owns a running game: its objects, scenes, frame clock and routines.
+// The one context that owns a running game: its objects, scenes, frame clock, routines and tweens.
 // Create one, register scenes, load one, then call Step once per frame; destroying the engine
 // destroys every object (OnDisable and OnDestroy run).
 class Engine {
@@ -35,6 +36,7 @@ class Engine {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   RoutineRunner& routines() { return routines_; }
+  Tweens& tweens() { return tweens_; }
 
   // Creates an active object at the root, or under parent.
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -78,7 +80,7 @@ class Engine {
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string name);
   const std::string& activeSceneName() const { return activeScene_; }
 
-  // Runs one frame that took realSeconds: Start of new components, Update, routines,
+  // Runs one frame that took realSeconds: Start of new components, Update, routines, tweens,
   // LateUpdate, then destruction and scene changes.
   void Step(float realSeconds);
 
@@ -111,6 +113,7 @@ class Engine {
 
   Time time_;
   RoutineRunner routines_;
+  Tweens tweens_{*this};
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<ObjectSlot> slots_;
   std::vector<std::uint32_t> freeSlots_;
