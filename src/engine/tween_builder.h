@@ -22,8 +22,6 @@ enum class LoopType : std::uint8_t {
 // Options set after the tween has ended are ignored.
 class TweenBuilder {
  public:
-  TweenBuilder(Tweens& tweens, TweenHandle handle) : tweens_(&tweens), handle_(handle) {}
-
   // The curve of the progress; Ease::OutQuad unless set. Punch and shake keep their own shape.
   TweenBuilder& SetEase(Ease ease);
   // Waits this many seconds before the tween starts; the start value is read when it starts.
@@ -36,10 +34,13 @@ class TweenBuilder {
   // called when it is killed or its object is destroyed.
   TweenBuilder& OnComplete(std::function<void()> callback);
 
+  // The tween, to kill or check it later.
   TweenHandle handle() const { return handle_; }
   operator TweenHandle() const { return handle_; }
 
  private:
+  friend class Tweens;
+  TweenBuilder(Tweens& tweens, TweenHandle handle) : tweens_(&tweens), handle_(handle) {}
   Tween* tween() const;
 
   Tweens* tweens_;

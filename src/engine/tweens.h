@@ -19,11 +19,14 @@ enum class TweenKind : std::uint8_t;
 
 // The tweens of one engine: each drives one property of one object from its value at the start
 // to a target over a duration. They advance once per frame, after the routines, in creation
-// order. A tween belongs to its object: when the object is destroyed its tweens go with it,
-// silently; an inactive object's tweens keep running, as the object may be shown again mid-way.
-// Slots are reused, so steady play allocates nothing here.
+// order; a tween created before that step moves in the same frame, one created by a completion
+// during the step moves from the next frame on. A tween belongs to its object: when the object
+// is destroyed its tweens go with it, silently, at the next step; an inactive object's tweens
+// keep running, as the object may be shown again mid-way. Slots are reused, so steady play
+// allocates nothing here.
 class Tweens {
  public:
+  // The engine resolves each tween's object, so that a destroyed one is noticed.
   explicit Tweens(Engine& engine);
   ~Tweens();
   Tweens(const Tweens&) = delete;
@@ -72,7 +75,9 @@ class Tweens {
   void Kill(TweenHandle handle, bool complete = false);
   // True while the object has a tween, waiting out its delay or running.
   bool IsTweening(const GameObject& object) const;
+  // True while the tween a handle names is waiting out its delay or running.
   bool IsActive(TweenHandle handle) const;
+  // Tweens waiting or running, counting those of objects destroyed since the last step.
   int activeCount() const { return active_; }
 
   // Advances every tween by one frame: gameSeconds of scaled time, realSeconds of real time.
