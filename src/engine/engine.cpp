@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/slot_reuse.h"
+
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
@@ -37,14 +39,7 @@ Engine& Engine::Get() {
 bool Engine::Exists() { return current != nullptr; }
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
-  std::uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const std::uint32_t index = TakeSlot(slots_, freeSlots_);
   const ObjectRef ref{index, slots_[index].generation};
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), ref));
   GameObject& object = *objects_.back();
@@ -116,6 +111,7 @@ void Engine::Step(float realSeconds) {
   RunStarts();
   RunUpdates(false);
   routines_.Step(time_.deltaTime, time_.unscaledDeltaTime);
+  tweens_.Step(time_.deltaTime, time_.unscaledDeltaTime);
   RunUpdates(true);
   FlushDestroyed();
   AdvanceSceneLoads();

@@ -15,6 +15,7 @@
 #include "engine/routine_runner.h"
 #include "engine/scene_load.h"
 #include "engine/time.h"
+#include "engine/tweens.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ struct EngineServices {
   std::unique_ptr<Preferences> preferences;
 };
 
-// The one context that owns a running game: its objects, scenes, frame clock and routines.
+// The one context that owns a running game: its objects, scenes, frame clock, routines and tweens.
 // Create one, register scenes, load one, then call Step once per frame; destroying the engine
 // destroys every object (OnDisable and OnDestroy run).
 class Engine {
@@ -46,6 +47,7 @@ class Engine {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   RoutineRunner& routines() { return routines_; }
+  Tweens& tweens() { return tweens_; }
   Clock& clock() { return *services_.clock; }
   Random& random() { return *services_.random; }
   Preferences& preferences() { return *services_.preferences; }
@@ -92,7 +94,7 @@ class Engine {
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string name);
   const std::string& activeSceneName() const { return activeScene_; }
 
-  // Runs one frame that took realSeconds: Start of new components, Update, routines,
+  // Runs one frame that took realSeconds: Start of new components, Update, routines, tweens,
   // LateUpdate, then destruction and scene changes.
   void Step(float realSeconds);
 
@@ -126,6 +128,7 @@ class Engine {
   EngineServices services_;
   Time time_;
   RoutineRunner routines_;
+  Tweens tweens_{*this};
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<ObjectSlot> slots_;
   std::vector<std::uint32_t> freeSlots_;

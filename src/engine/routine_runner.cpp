@@ -1,5 +1,7 @@
 #include "engine/routine_runner.h"
 
+#include "engine/slot_reuse.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -21,14 +23,7 @@ RoutineHandle RoutineRunner::StartChild(Routine::Handle coroutine, RoutineHandle
 }
 
 RoutineHandle RoutineRunner::Launch(Routine::Handle coroutine, const Component* owner, RoutineHandle parent) {
-  std::uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const std::uint32_t index = TakeSlot(slots_, freeSlots_);
   Slot& slot = slots_[index];
   slot.coroutine = coroutine;
   slot.owner = owner;
