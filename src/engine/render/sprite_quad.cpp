@@ -10,25 +10,21 @@ bool HasFlip(Flip value, Flip bit) {
   return (static_cast<unsigned>(value) & static_cast<unsigned>(bit)) != 0;
 }
 
-// Along one axis: the visible texel span [first, first + count) of a source span of `length`
-// texels, and the part of the screen span it covers, for a fill growing from the low end
-// (`from_low`) of the screen axis. `mirrored` says the texture runs against the screen axis.
-struct AxisClip {
-  int first = 0;
-  int count = 0;
-  float screen_start = 0;  // fraction of the screen span
-  float screen_length = 1;
-};
-
-AxisClip ClipAxis(int origin, int length, float amount, bool from_low, bool mirrored) {
+// Clips one axis in place: keeps `amount` of the texel span [texel_first, +texel_count) and the
+// matching part of the screen span [screen_first, +screen_length), the visible part growing from
+// the low end of the screen axis when `from_low`. `mirrored` says the texture runs against the
+// screen axis.
+void ClipAxis(int& texel_first, int& texel_count, float& screen_first, float& screen_length,
+              float amount, bool from_low, bool mirrored) {
+  const int length = texel_count;
   const int count = static_cast<int>(std::lround(static_cast<float>(length) * amount));
   const float fraction = length > 0 ? static_cast<float>(count) / static_cast<float>(length) : 0;
-  AxisClip clip{.count = count, .screen_start = from_low ? 0 : 1 - fraction, .screen_length = fraction};
   // The texels shown sit at the low end of the texture when the visible screen part and the
   // texture's low end are on the same side.
-  const bool texels_at_low_end = from_low != mirrored;
-  clip.first = texels_at_low_end ? origin : origin + length - count;
-  return clip;
+  if (from_low == mirrored) texel_first += length - count;
+  texel_count = count;
+  if (!from_low) screen_first += screen_length * (1 - fraction);
+  screen_length *= fraction;
 }
 
 }  // namespace
@@ -47,20 +43,12 @@ SpriteQuad ComputeSpriteQuad(const SpriteDraw& draw, int texture_w, int texture_
   const float amount = std::clamp(draw.fill_amount, 0.0f, 1.0f);
   const bool horizontal = draw.fill == Fill::FromLeft || draw.fill == Fill::FromRight;
   if (draw.fill != Fill::None && horizontal) {
-    const AxisClip clip = ClipAxis(source.x, source.w, amount, draw.fill == Fill::FromLeft,
-                                   HasFlip(draw.flip, Flip::Horizontal));
-    quad.source.x = clip.first;
-    quad.source.w = clip.count;
-    quad.dest.x = whole.x + whole.w * clip.screen_start;
-    quad.dest.w = whole.w * clip.screen_length;
+    ClipAxis(quad.source.x, quad.source.w, quad.dest.x, quad.dest.w, amount, draw.fill == Fill::FromLeft,
+             HasFlip(draw.flip, Flip::Horizontal));
   } else if (draw.fill != Fill::None) {
     // Screen y grows downwards, so "from the top" is the low end of the axis.
-    const AxisClip clip = ClipAxis(source.y, source.h, amount, draw.fill == Fill::FromTop,
-                                   HasFlip(draw.flip, Flip::Vertical));
-    quad.source.y = clip.first;
-    quad.source.h = clip.count;
-    quad.dest.y = whole.y + whole.h * clip.screen_start;
-    quad.dest.h = whole.h * clip.screen_length;
+    ClipAxis(quad.source.y, quad.source.h, quad.dest.y, quad.dest.h, amount, draw.fill == Fill::FromTop,
+             HasFlip(draw.flip, Flip::Vertical));
   }
   quad.pivot = {draw.centre.x - quad.dest.x, draw.centre.y - quad.dest.y};
   quad.visible = quad.source.w > 0 && quad.source.h > 0 && quad.dest.w > 0 && quad.dest.h > 0;
