@@ -1,0 +1,176 @@
+#include "engine/render/text_cache.h"
+
+#include "engine/render/canvas.h"
+#include "engine/render/presentation_warnings.h"
+#include "engine/render/render_error.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+int ToTtfAlign(TextAlign align) {
+  switch (align) {
+    case TextAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Centre:
+      break;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+std::size_t TextCache::KeyHash::operator()(const KeyView& key) const {
+  std::size_t hash = std::hash<std::string_view>{}(key.text);
+  const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2); };
+  mix(static_cast<std::size_t>(key.style.size));
+  mix(static_cast<std::size_t>(key.style.weight));
+  mix(static_cast<std::size_t>(key.style.wrap_width));
+  mix(static_cast<std::size_t>(key.style.align));
+  return hash;
+}
+
+TextCache::TextCache(Canvas& canvas, const FontSearch& search) : canvas_(canvas), fonts_(search) {}
+
+TextCache::~TextCache() {
+  for (auto& [key, rendered] : rendered_) canvas_.ReleaseTexture(rendered.texture);
+}
+
+TextSlot TextCache::CreateSlot() {
+  std::uint32_t index = 0;
+  if (!free_slots_.empty()) {
+    index = free_slots_.back();
+    free_slots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  slots_[index].alive = true;
+  return {index + 1, slots_[index].generation};
+}
+
+TextCache::Slot* TextCache::Find(TextSlot slot) {
+  if (slot.index == 0 || slot.index > slots_.size()) return nullptr;
+  Slot& found = slots_[slot.index - 1];
+  return found.alive && found.generation == slot.generation ? &found : nullptr;
+}
+
+void TextCache::DestroySlot(TextSlot slot) {
+  Slot* found = Find(slot);
+  if (found == nullptr) return;
+  Unhold(*found);
+  found->alive = false;
+  found->used_since_sweep = false;
+  found->text.clear();
+  found->style = {};
+  ++found->generation;
+  free_slots_.push_back(slot.index - 1);
+}
+
+void TextCache::Set(TextSlot slot, std::string_view text, const TextStyle& style) {
+  Slot* found = Find(slot);
+  if (found == nullptr || (found->text == text && found->style == style)) return;
+  Unhold(*found);
+  found->text.assign(text);
+  found->style = style;
+}
+
+void TextCache::Unhold(Slot& slot) {
+  if (!slot.holds_texture) return;
+  slot.holds_texture = false;
+  if (--slot.rendered->second.users > 0) return;
+  canvas_.ReleaseTexture(slot.rendered->second.texture);
+  rendered_.erase(slot.rendered);
+}
+
+const TextCache::Rendered* TextCache::Acquire(Slot& slot) {
+  slot.used_since_sweep = true;
+  if (slot.text.empty()) return nullptr;
+  if (!slot.holds_texture) {
+    auto found = rendered_.find(KeyView{slot.text, slot.style});
+    if (found == rendered_.end()) {
+      found = rendered_.emplace(Key{slot.text, slot.style}, Render(slot.text, slot.style)).first;
+    }
+    ++found->second.users;
+    slot.rendered = found;
+    slot.holds_texture = true;
+  }
+  return &slot.rendered->second;
+}
+
+TextCache::Rendered TextCache::Render(std::string_view text, const TextStyle& style) {
+  TTF_Font* face = fonts_.Face(style.size, style.weight);
+  const std::string line(text);
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = nullptr;
+  if (style.wrap_width > 0) {
+    TTF_SetFontWrappedAlign(face, ToTtfAlign(style.align));
+    surface = TTF_RenderUTF8_Blended_Wrapped(face, line.c_str(), white, static_cast<Uint32>(style.wrap_width));
+  } else {
+    surface = TTF_RenderUTF8_Blended(face, line.c_str(), white);
+  }
+  if (surface == nullptr) throw RenderError("The text \"" + line + "\" could not be rendered: " + TTF_GetError());
+  Rendered rendered{.texture = {}, .width = surface->w, .height = surface->h};
+  try {
+    rendered.texture = canvas_.CreateTexture(surface);
+  } catch (...) {
+    SDL_FreeSurface(surface);
+    throw;
+  }
+  SDL_FreeSurface(surface);
+  return rendered;
+}
+
+TextureHandle TextCache::Texture(TextSlot slot) {
+  Slot* found = Find(slot);
+  const Rendered* rendered = found != nullptr ? Acquire(*found) : nullptr;
+  return rendered != nullptr ? rendered->texture : TextureHandle{};
+}
+
+PointF TextCache::Size(TextSlot slot) {
+  Slot* found = Find(slot);
+  const Rendered* rendered = found != nullptr ? Acquire(*found) : nullptr;
+  if (rendered == nullptr) return {};
+  return {static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+}
+
+bool TextCache::Draw(TextSlot slot, const TextDraw& draw) {
+  Slot* found = Find(slot);
+  if (found == nullptr) {
+    PresentationWarning("TextCache: a draw used a destroyed text slot");
+    return false;
+  }
+  const Rendered* rendered = Acquire(*found);
+  if (rendered == nullptr) return true;
+  const PointF size{static_cast<float>(rendered->width) * draw.scale, static_cast<float>(rendered->height) * draw.scale};
+  // The canvas turns a sprite about its centre; place the centre so that the pivot lands on
+  // `position` and the whole box turns about it.
+  const float offset_x = (0.5f - draw.pivot.x) * size.x;
+  const float offset_y = (0.5f - draw.pivot.y) * size.y;
+  const float radians = draw.rotation_degrees * 3.14159265f / 180.0f;
+  const float cos_a = std::cos(radians);
+  const float sin_a = std::sin(radians);
+  const PointF centre{draw.position.x + offset_x * cos_a - offset_y * sin_a,
+                      draw.position.y + offset_x * sin_a + offset_y * cos_a};
+  return canvas_.DrawTexture(rendered->texture, {.centre = centre,
+                                                 .size = size,
+                                                 .rotation_degrees = draw.rotation_degrees,
+                                                 .tint = draw.color,
+                                                 .alpha = draw.alpha});
+}
+
+int TextCache::ReleaseUnused() {
+  const int before = LiveTextureCount();
+  for (Slot& slot : slots_) {
+    if (slot.alive && !slot.used_since_sweep) Unhold(slot);
+    slot.used_since_sweep = false;
+  }
+  return before - LiveTextureCount();
+}
+
+}  // namespace engine
