@@ -8,7 +8,7 @@
 namespace engine {
 
 struct FontSearch {
-  std::string preferred;  // a path from the settings; empty to skip
+  std::string preferred{};  // a path from the settings; empty to skip
   std::vector<std::string> candidates = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
   std::vector<std::string> fallback_dirs = {"/usr/share/fonts"};  // searched recursively
