@@ -44,9 +44,10 @@ Canvas::Canvas(int width, int height) : width_(width), height_(height) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-Canvas::Canvas(Window& window)
+Canvas::Canvas(Window& window, bool vsync)
     : window_(&window), width_(window.LogicalWidth()), height_(window.LogicalHeight()) {
-  renderer_ = SDL_CreateRenderer(window.Native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  renderer_ = SDL_CreateRenderer(window.Native(), -1, SDL_RENDERER_ACCELERATED | sync);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window.Native(), -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) throw SdlFailure("No renderer could be created for the window");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -27,8 +27,9 @@ class Canvas {
  public:
   // Headless canvas of `width` x `height` logical pixels; throws RenderError on failure.
   Canvas(int width, int height);
-  // Canvas on the window's renderer (accelerated when available, else software).
-  explicit Canvas(Window& window);
+  // Canvas on the window's renderer (accelerated when available, else software); `vsync`
+  // waits for the display in Present. The window must outlive the canvas.
+  explicit Canvas(Window& window, bool vsync = true);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;

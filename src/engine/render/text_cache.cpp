@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -152,7 +153,7 @@ bool TextCache::Draw(TextSlot slot, const TextDraw& draw) {
   // `position` and the whole box turns about it.
   const float offset_x = (0.5f - draw.pivot.x) * size.x;
   const float offset_y = (0.5f - draw.pivot.y) * size.y;
-  const float radians = draw.rotation_degrees * 3.14159265f / 180.0f;
+  const float radians = draw.rotation_degrees * std::numbers::pi_v<float> / 180.0f;
   const float cos_a = std::cos(radians);
   const float sin_a = std::sin(radians);
   const PointF centre{draw.position.x + offset_x * cos_a - offset_y * sin_a,
