@@ -86,22 +86,41 @@ void Canvas::BeginFrame(Color background) {
   FillRect({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, background);
 }
 
-bool Canvas::DrawTexture(TextureHandle texture, const SpriteDraw& draw) {
+SDL_Texture* Canvas::ResolveTinted(TextureHandle texture, Color tint, float alpha) {
   SDL_Texture* native = textures_.Resolve(texture);
   if (native == nullptr) {
     PresentationWarning("Canvas: a draw used a released or empty texture handle");
-    return false;
+    return nullptr;
   }
+  const Color modulate = WithAlpha(tint, alpha);
+  SDL_SetTextureColorMod(native, modulate.r, modulate.g, modulate.b);
+  SDL_SetTextureAlphaMod(native, modulate.a);
+  return native;
+}
+
+bool Canvas::DrawTexture(TextureHandle texture, const SpriteDraw& draw) {
+  SDL_Texture* native = ResolveTinted(texture, draw.tint, draw.alpha);
+  if (native == nullptr) return false;
   const TextureStore::Size size = textures_.SizeOf(texture);
   const SpriteQuad quad = ComputeSpriteQuad(draw, size.width, size.height);
   if (!quad.visible) return true;
-  const Color tint = WithAlpha(draw.tint, draw.alpha);
-  SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(native, tint.a);
   const SDL_Rect source = ToSdl(quad.source);
   const SDL_FRect dest{quad.dest.x, quad.dest.y, quad.dest.w, quad.dest.h};
   const SDL_FPoint pivot{quad.pivot.x, quad.pivot.y};
   SDL_RenderCopyExF(renderer_, native, &source, &dest, draw.rotation_degrees, &pivot, ToSdl(draw.flip));
+  return true;
+}
+
+bool Canvas::DrawNineSlice(TextureHandle texture, const NineSliceDraw& draw) {
+  SDL_Texture* native = ResolveTinted(texture, draw.tint, draw.alpha);
+  if (native == nullptr) return false;
+  const TextureStore::Size size = textures_.SizeOf(texture);
+  for (const NineSlicePart& part : ComputeNineSlice(draw, size.width, size.height)) {
+    if (part.source.w <= 0 || part.source.h <= 0 || part.dest.w <= 0 || part.dest.h <= 0) continue;
+    const SDL_Rect source = ToSdl(part.source);
+    const SDL_FRect dest{part.dest.x, part.dest.y, part.dest.w, part.dest.h};
+    SDL_RenderCopyF(renderer_, native, &source, &dest);
+  }
   return true;
 }
 

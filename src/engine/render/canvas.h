@@ -7,6 +7,7 @@
 // A frame is BeginFrame, draws, then Present (SaveScreenshot, when wanted, before Present).
 
 #include "engine/render/draw_types.h"
+#include "engine/render/nine_slice.h"
 #include "engine/render/sprite_quad.h"
 #include "engine/render/texture_handle.h"
 #include "engine/render/texture_store.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Surface;
 
 namespace engine {
@@ -43,6 +45,9 @@ class Canvas {
 
   // Draws a texture; a stale or empty handle draws nothing, reports a warning and returns false.
   bool DrawTexture(TextureHandle texture, const SpriteDraw& draw);
+  // Draws a panel texture stretched to draw.dest with its border kept (see nine_slice.h); a
+  // stale handle draws nothing, warns and returns false.
+  bool DrawNineSlice(TextureHandle texture, const NineSliceDraw& draw);
   // Fills a rectangle, blending by the colour's alpha.
   void FillRect(const RectF& rect, Color color);
   // Draws triangles with per-vertex colours (and the texture's texels when given); `indices`
@@ -72,6 +77,7 @@ class Canvas {
   int LiveTextureCount() const { return textures_.LiveCount(); }
 
  private:
+  SDL_Texture* ResolveTinted(TextureHandle texture, Color tint, float alpha);
   void ApplyLetterbox();
   void ResetToWholeTarget();
 

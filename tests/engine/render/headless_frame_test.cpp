@@ -41,6 +41,11 @@ std::vector<std::uint32_t> DrawHudFrame(const std::filesystem::path& screenshot 
                                                      .corner_radius = 12,
                                                      .top = {120, 230, 120, 255},
                                                      .bottom = {40, 150, 60, 255}}}});
+  const ArtId panel = art.Register("panel", ArtShape{.width = 48, .height = 48, .layers = {RoundedRectLayer{
+                                                         .rect = {0, 0, 48, 48},
+                                                         .corner_radius = 16,
+                                                         .top = {250, 250, 255, 230},
+                                                         .bottom = {200, 210, 235, 230}}}});
   const TextSlot coins = texts.CreateSlot();
   const TextSlot level = texts.CreateSlot();
   const TextSlot tip = texts.CreateSlot();
@@ -78,7 +83,8 @@ std::vector<std::uint32_t> DrawHudFrame(const std::filesystem::path& screenshot 
                                               .flip = column % 2 == 0 ? Flip::None : Flip::Horizontal});
     }
   }
-  texts.Draw(tip, {.position = {270, 330}, .color = {255, 255, 255, 255}, .alpha = 0.9f});
+  canvas.DrawNineSlice(art.Texture(panel), {.dest = {40, 270, 460, 120}, .border_texels = 18, .border_size = 18});
+  texts.Draw(tip, {.position = {270, 330}, .color = {30, 40, 80, 255}, .alpha = 0.9f});
   if (!screenshot.empty()) canvas.SaveScreenshot(screenshot.string());
   int width = 0;
   int height = 0;
