@@ -65,7 +65,15 @@ void Mixer::StepFade(AudioChannel channel) {
   if (!bus.fading) return;
   bus.volume += bus.fade_step;
   const bool reached = bus.fade_step >= 0 ? bus.volume >= bus.fade_target : bus.volume <= bus.fade_target;
-  if (!reached) return;
+  if (reached) FinishFade(channel);
+}
+
+void Mixer::CompleteFade(AudioChannel channel) {
+  if (Bus(channel).fading) FinishFade(channel);
+}
+
+void Mixer::FinishFade(AudioChannel channel) {
+  ChannelState& bus = Bus(channel);
   bus.volume = bus.fade_target;
   bus.fading = false;
   if (bus.fade_end == FadeEnd::Mute) {

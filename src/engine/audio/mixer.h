@@ -54,6 +54,8 @@ class Mixer {
   void FadeTo(AudioChannel channel, float target, float seconds, FadeEnd end = FadeEnd::Keep);
   // Ends a fade where it is, without its end action.
   void StopFade(AudioChannel channel) { Bus(channel).fading = false; }
+  // Jumps a running fade to its target and does its end action now.
+  void CompleteFade(AudioChannel channel);
   bool IsFading(AudioChannel channel) const { return Bus(channel).fading; }
 
   // Overwrites `out` with the next out.size() / channels frames, interleaved; every output
@@ -90,6 +92,7 @@ class Mixer {
   void Start(Voice& voice, std::shared_ptr<const Clip> clip, bool loop);
   float NextSample(Voice& voice);
   void StepFade(AudioChannel channel);
+  void FinishFade(AudioChannel channel);
   void Render(float* out, int frames, int channels);
 
   int output_rate_;

@@ -132,6 +132,12 @@ TEST(Mixer, FadeUpAndImmediateChanges) {
   mixer.SetVolume(AudioChannel::Sound, 0.3f);
   mixer.Advance(2000);
   EXPECT_FLOAT_EQ(mixer.Volume(AudioChannel::Sound), 0.3f);
+  // Completing a fade lands on its target and runs its end action at once.
+  mixer.PlayMusic(Constant(1.0f, 10), true);
+  mixer.FadeTo(AudioChannel::Music, 0, 5, FadeEnd::Stop);
+  mixer.CompleteFade(AudioChannel::Music);
+  EXPECT_FLOAT_EQ(mixer.Volume(AudioChannel::Music), 0.0f);
+  EXPECT_FALSE(mixer.IsMusicPlaying());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/art_cache.h"
 
+#include "allocation_counter.h"
 #include "engine/render/art_raster.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sample_art.h"
@@ -27,6 +28,21 @@ TEST(ArtCache, BuildsOnFirstUseAndKeepsTheTextureWhileUsed) {
   EXPECT_EQ(art.ReleaseUnused(), 0);  // used since the start
   EXPECT_EQ(art.Texture(star), first);
   EXPECT_TRUE(art.Texture(ArtId{99}).IsNone());
+}
+
+TEST(ArtCache, SteadyDrawsAllocateNothing) {
+  Canvas canvas(64, 64);
+  ArtCache art(canvas);
+  const ArtId plane = art.Register("plane", SamplePlane(kWhite, kWhite));
+  canvas.BeginFrame(kBlack);
+  canvas.DrawTexture(art.Texture(plane), {.centre = {32, 32}, .size = {32, 32}});
+  const std::size_t before = testing_support::AllocationCount();
+  for (int frame = 0; frame < 100; ++frame) {
+    canvas.BeginFrame(kBlack);
+    canvas.DrawTexture(art.Texture(plane), {.centre = {32, 32}, .size = {32, 32}, .rotation_degrees = 5});
+    canvas.FillRect({0, 0, 8, 8}, kWhite);
+  }
+  EXPECT_EQ(testing_support::AllocationCount(), before);
 }
 
 TEST(ArtCache, ReleaseUnusedFreesIdleArtWhichComesBackOnDemand) {
