@@ -43,14 +43,7 @@ TextCache::~TextCache() {
 }
 
 TextSlot TextCache::CreateSlot() {
-  std::uint32_t index = 0;
-  if (!free_slots_.empty()) {
-    index = free_slots_.back();
-    free_slots_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const std::uint32_t index = free_slots_.Take(slots_);
   slots_[index].alive = true;
   return {index + 1, slots_[index].generation};
 }
@@ -70,7 +63,7 @@ void TextCache::DestroySlot(TextSlot slot) {
   found->text.clear();
   found->style = {};
   ++found->generation;
-  free_slots_.push_back(slot.index - 1);
+  free_slots_.Give(slot.index - 1);
 }
 
 void TextCache::Set(TextSlot slot, std::string_view text, const TextStyle& style) {

@@ -6,6 +6,7 @@
 // slots nobody drew since the previous clean-up; they are rendered again on their next draw.
 
 #include "engine/render/font_set.h"
+#include "engine/render/free_slots.h"
 #include "engine/render/text_style.h"
 #include "engine/render/texture_handle.h"
 
@@ -106,7 +107,7 @@ class TextCache {
   Canvas& canvas_;
   FontSet fonts_;
   std::vector<Slot> slots_;
-  std::vector<std::uint32_t> free_slots_;
+  FreeSlots free_slots_;
   RenderedMap rendered_;
 };
 

@@ -13,14 +13,7 @@ void TextureStore::Clear() {
 }
 
 TextureHandle TextureStore::Add(SDL_Texture* texture, int width, int height) {
-  std::uint32_t slot_index = 0;
-  if (!free_slots_.empty()) {
-    slot_index = free_slots_.back();
-    free_slots_.pop_back();
-  } else {
-    slot_index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const std::uint32_t slot_index = free_slots_.Take(slots_);
   Slot& slot = slots_[slot_index];
   slot.texture = texture;
   slot.width = width;
@@ -34,7 +27,7 @@ bool TextureStore::Release(TextureHandle handle) {
   Slot& slot = slots_[handle.index - 1];
   SDL_DestroyTexture(slot.texture);
   slot = Slot{.generation = slot.generation + 1};
-  free_slots_.push_back(handle.index - 1);
+  free_slots_.Give(handle.index - 1);
   --live_count_;
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The table behind TextureHandle: slots of SDL textures with a generation each.
 
+#include "engine/render/free_slots.h"
 #include "engine/render/texture_handle.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ class TextureStore {
   const Slot* Find(TextureHandle handle) const;
 
   std::vector<Slot> slots_;
-  std::vector<std::uint32_t> free_slots_;
+  FreeSlots free_slots_;
   int live_count_ = 0;
 };
 
