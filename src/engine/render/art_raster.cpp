@@ -53,8 +53,6 @@ SurfacePtr NewSurface(int width, int height) {
 
 }  // namespace
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-
 SurfacePtr RasterizeShape(const ArtShape& shape, int supersample) {
   const int factor = std::clamp(supersample, 1, 8);
   SurfacePtr large = NewSurface(shape.width * factor, shape.height * factor);

@@ -3,18 +3,11 @@
 // multiple of the size, then an alpha-weighted box filter down to the texture size, which
 // smooths the edges the triangle filler leaves hard.
 
-#include <memory>
-
-struct SDL_Surface;
+#include "engine/render/surface_ptr.h"
 
 namespace engine {
 
 struct ArtShape;
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const;
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // An ARGB8888 surface of shape.width x shape.height with straight (not premultiplied) alpha.
 // `supersample` (1..8) is the number of subpixels per texel along each axis. Throws RenderError.

@@ -16,14 +16,15 @@ FontSet::~FontSet() {
   TTF_Quit();
 }
 
-TTF_Font* FontSet::Face(int size, FontWeight weight) {
-  const auto key = std::make_pair(size, weight);
+TTF_Font* FontSet::Face(int size, FontWeight weight, int outline) {
+  const auto key = std::make_tuple(size, weight, outline);
   if (const auto found = faces_.find(key); found != faces_.end()) return found->second;
   const bool own_bold_file = weight == FontWeight::Bold && !bold_path_.empty();
   const std::string& file = own_bold_file ? bold_path_ : path_;
   TTF_Font* face = TTF_OpenFont(file.c_str(), size);
   if (face == nullptr) throw RenderError("The font " + file + " could not be opened: " + TTF_GetError());
   if (weight == FontWeight::Bold && !own_bold_file) TTF_SetFontStyle(face, TTF_STYLE_BOLD);
+  if (outline > 0) TTF_SetFontOutline(face, outline);
   faces_.emplace(key, face);
   return face;
 }

@@ -5,7 +5,7 @@
 
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -21,15 +21,16 @@ class FontSet {
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
-  // The face for `size` pixels and `weight`; throws RenderError when the file cannot be read.
-  TTF_Font* Face(int size, FontWeight weight);
+  // The face for `size` pixels and `weight`, drawing glyph outlines `outline` pixels wide when
+  // above 0; throws RenderError when the file cannot be read.
+  TTF_Font* Face(int size, FontWeight weight, int outline = 0);
 
   const std::string& Path() const { return path_; }
 
  private:
   std::string path_;
   std::string bold_path_;  // empty: bold is synthesised from the regular face
-  std::map<std::pair<int, FontWeight>, TTF_Font*> faces_;
+  std::map<std::tuple<int, FontWeight, int>, TTF_Font*> faces_;
 };
 
 }  // namespace engine

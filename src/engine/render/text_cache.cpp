@@ -3,6 +3,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/presentation_warnings.h"
 #include "engine/render/render_error.h"
+#include "engine/render/surface_ptr.h"
 
 #include <SDL_ttf.h>
 
@@ -33,6 +34,7 @@ std::size_t TextCache::KeyHash::operator()(const KeyView& key) const {
   mix(static_cast<std::size_t>(key.style.weight));
   mix(static_cast<std::size_t>(key.style.wrap_width));
   mix(static_cast<std::size_t>(key.style.align));
+  mix(static_cast<std::size_t>(key.style.outline));
   return hash;
 }
 
@@ -97,27 +99,31 @@ const TextCache::Rendered* TextCache::Acquire(Slot& slot) {
   return &slot.rendered->second;
 }
 
-TextCache::Rendered TextCache::Render(std::string_view text, const TextStyle& style) {
-  TTF_Font* face = fonts_.Face(style.size, style.weight);
+SDL_Surface* TextCache::RenderGlyphs(std::string_view text, const TextStyle& style, int outline, SDL_Color color) {
+  TTF_Font* face = fonts_.Face(style.size, style.weight, outline);
   const std::string line(text);
-  const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = nullptr;
   if (style.wrap_width > 0) {
     TTF_SetFontWrappedAlign(face, ToTtfAlign(style.align));
-    surface = TTF_RenderUTF8_Blended_Wrapped(face, line.c_str(), white, static_cast<Uint32>(style.wrap_width));
+    surface = TTF_RenderUTF8_Blended_Wrapped(face, line.c_str(), color, static_cast<Uint32>(style.wrap_width));
   } else {
-    surface = TTF_RenderUTF8_Blended(face, line.c_str(), white);
+    surface = TTF_RenderUTF8_Blended(face, line.c_str(), color);
   }
   if (surface == nullptr) throw RenderError("The text \"" + line + "\" could not be rendered: " + TTF_GetError());
-  Rendered rendered{.texture = {}, .width = surface->w, .height = surface->h};
-  try {
-    rendered.texture = canvas_.CreateTexture(surface);
-  } catch (...) {
-    SDL_FreeSurface(surface);
-    throw;
+  return surface;
+}
+
+TextCache::Rendered TextCache::Render(std::string_view text, const TextStyle& style) {
+  SurfacePtr surface(RenderGlyphs(text, style, 0, {255, 255, 255, 255}));
+  if (style.outline > 0) {
+    // The outlined glyphs are larger by the outline on every side; the white fill goes on top.
+    SurfacePtr outlined(RenderGlyphs(text, style, style.outline, {0, 0, 0, 255}));
+    SDL_Rect at{style.outline, style.outline, surface->w, surface->h};
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(surface.get(), nullptr, outlined.get(), &at);
+    surface = std::move(outlined);
   }
-  SDL_FreeSurface(surface);
-  return rendered;
+  return {.texture = canvas_.CreateTexture(surface.get()), .width = surface->w, .height = surface->h};
 }
 
 TextureHandle TextCache::Texture(TextSlot slot) {

@@ -17,6 +17,9 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Color;
+struct SDL_Surface;
+
 namespace engine {
 
 class Canvas;
@@ -103,6 +106,7 @@ class TextCache {
   const Rendered* Acquire(Slot& slot);
   void Unhold(Slot& slot);
   Rendered Render(std::string_view text, const TextStyle& style);
+  SDL_Surface* RenderGlyphs(std::string_view text, const TextStyle& style, int outline, SDL_Color color);
 
   Canvas& canvas_;
   FontSet fonts_;

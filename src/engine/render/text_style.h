@@ -16,6 +16,8 @@ struct TextStyle {
   FontWeight weight = FontWeight::Regular;
   int wrap_width = 0;                   // logical pixels; 0 keeps the text on one line
   TextAlign align = TextAlign::Centre;  // of the lines of a wrapped text
+  int outline = 0;                      // pixels of black outline around the glyphs; the tint
+                                        // colours the fill and leaves the outline black
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -49,7 +49,7 @@ std::vector<std::uint32_t> DrawHudFrame(const std::filesystem::path& screenshot 
   const TextSlot coins = texts.CreateSlot();
   const TextSlot level = texts.CreateSlot();
   const TextSlot tip = texts.CreateSlot();
-  texts.Set(coins, "1.25M", {.size = 32, .weight = FontWeight::Bold});
+  texts.Set(coins, "1.25M", {.size = 32, .weight = FontWeight::Bold, .outline = 2});
   texts.Set(level, "12", {.size = 22, .weight = FontWeight::Bold});
   texts.Set(tip, "Merge two planes of the same level to build a better one", {.size = 20, .wrap_width = 420});
 

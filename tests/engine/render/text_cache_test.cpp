@@ -89,6 +89,16 @@ TEST_F(TextCacheTest, DestroyedSlotIsStaleAndEmptyTextDrawsNothing) {
   EXPECT_TRUE(cache_.Draw(reused, {}));
 }
 
+TEST_F(TextCacheTest, OutlineWidensTheLabelOnEverySide) {
+  const TextSlot plain = cache_.CreateSlot();
+  const TextSlot outlined = cache_.CreateSlot();
+  cache_.Set(plain, "+125", style_);
+  cache_.Set(outlined, "+125", {.size = 20, .outline = 2});
+  EXPECT_FLOAT_EQ(cache_.Size(outlined).x, cache_.Size(plain).x + 4);
+  EXPECT_FLOAT_EQ(cache_.Size(outlined).y, cache_.Size(plain).y + 4);
+  EXPECT_NE(cache_.Texture(outlined), cache_.Texture(plain));
+}
+
 TEST_F(TextCacheTest, WrappedTextGrowsDownwards) {
   const TextSlot line = cache_.CreateSlot();
   const TextSlot wrapped = cache_.CreateSlot();
