@@ -63,7 +63,7 @@ class Canvas {
   void Present();
 
   // The current frame as ARGB8888 pixels, row by row (the whole target: logical size headless,
-  // window pixels otherwise). Call before Present.
+  // window pixels otherwise). Call before Present; it ends a clip set with SetClip.
   std::vector<std::uint32_t> ReadPixels(int* width, int* height);
   // Writes the current frame to a PNG; throws RenderError when it cannot. Call before Present.
   void SaveScreenshot(const std::string& path);

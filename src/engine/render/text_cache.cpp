@@ -105,7 +105,9 @@ SDL_Surface* TextCache::RenderGlyphs(std::string_view text, const TextStyle& sty
   SDL_Surface* surface = nullptr;
   if (style.wrap_width > 0) {
     TTF_SetFontWrappedAlign(face, ToTtfAlign(style.align));
-    surface = TTF_RenderUTF8_Blended_Wrapped(face, line.c_str(), color, static_cast<Uint32>(style.wrap_width));
+    // Outlined glyphs are wider; widen their line by as much so both wrap at the same words.
+    const int width = style.wrap_width + 2 * outline;
+    surface = TTF_RenderUTF8_Blended_Wrapped(face, line.c_str(), color, static_cast<Uint32>(width));
   } else {
     surface = TTF_RenderUTF8_Blended(face, line.c_str(), color);
   }
