@@ -1,0 +1,77 @@
+#pragma once
+// Generated art by name: shapes are registered once at start-up, turned into textures the first
+// time they are drawn, and released again by the periodic clean-up when nothing drew them since
+// the previous clean-up (the next draw rebuilds them, the same pixels again).
+
+#include "engine/render/shape.h"
+#include "engine/render/texture_handle.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+
+// Names a registered shape for the life of the cache; 0 means none. Components keep one and
+// ask for its texture each frame, which costs an array index, not a name look-up.
+struct ArtId {
+  std::uint32_t index = 0;
+  bool IsNone() const { return index == 0; }
+  friend bool operator==(const ArtId&, const ArtId&) = default;
+};
+
+class ArtCache {
+ public:
+  // `supersample`: subpixels per texel along each axis when rasterising (4 gives smooth edges).
+  explicit ArtCache(Canvas& canvas, int supersample = 4);
+  ~ArtCache();
+  ArtCache(const ArtCache&) = delete;
+  ArtCache& operator=(const ArtCache&) = delete;
+
+  // Registers `shape` under `name`; registering a name again replaces its shape (and drops the
+  // old texture) but keeps its id.
+  ArtId Register(std::string_view name, ArtShape shape);
+  // The id of a registered name, or none.
+  ArtId Find(std::string_view name) const;
+
+  // The texture of `id`, built now if it is not alive; marks it used. None for an unknown id.
+  TextureHandle Texture(ArtId id);
+  // Same by name (a hash look-up; keep the id where it is called every frame).
+  TextureHandle Texture(std::string_view name) { return Texture(Find(name)); }
+
+  // Texture size of the shape in texels (its ArtShape width and height).
+  int Width(ArtId id) const;
+  int Height(ArtId id) const;
+
+  // Releases the textures nobody asked for since the previous call; returns how many.
+  int ReleaseUnused();
+  // Releases every texture (shapes stay registered).
+  void ReleaseAll();
+  // Number of shapes whose texture is alive.
+  int LiveTextureCount() const;
+
+ private:
+  struct Entry {
+    std::string name;
+    ArtShape shape;
+    TextureHandle texture;
+    bool used_since_sweep = false;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  const Entry* Get(ArtId id) const;
+  void Drop(Entry& entry);
+
+  Canvas& canvas_;
+  int supersample_;
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> by_name_;
+};
+
+}  // namespace engine

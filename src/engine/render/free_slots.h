@@ -1,0 +1,31 @@
+#pragma once
+// The free list behind generational handles: freed indices are reused before the table grows,
+// so handle indices stay small and the table stops growing in steady play.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class FreeSlots {
+ public:
+  // The index of a free entry of `table`, appending a default entry when none is free.
+  template <class Table>
+  std::uint32_t Take(Table& table) {
+    if (free_.empty()) {
+      table.emplace_back();
+      return static_cast<std::uint32_t>(table.size() - 1);
+    }
+    const std::uint32_t index = free_.back();
+    free_.pop_back();
+    return index;
+  }
+
+  // Marks `index` free for a later Take.
+  void Give(std::uint32_t index) { free_.push_back(index); }
+
+ private:
+  std::vector<std::uint32_t> free_;
+};
+
+}  // namespace engine

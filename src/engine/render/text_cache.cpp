@@ -1,0 +1,178 @@
+#include "engine/render/text_cache.h"
+
+#include "engine/render/canvas.h"
+#include "engine/render/presentation_warnings.h"
+#include "engine/render/render_error.h"
+#include "engine/render/surface_ptr.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+int ToTtfAlign(TextAlign align) {
+  switch (align) {
+    case TextAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Centre:
+      break;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+std::size_t TextCache::KeyHash::operator()(const KeyView& key) const {
+  std::size_t hash = std::hash<std::string_view>{}(key.text);
+  const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2); };
+  mix(static_cast<std::size_t>(key.style.size));
+  mix(static_cast<std::size_t>(key.style.weight));
+  mix(static_cast<std::size_t>(key.style.wrap_width));
+  mix(static_cast<std::size_t>(key.style.align));
+  mix(static_cast<std::size_t>(key.style.outline));
+  return hash;
+}
+
+TextCache::TextCache(Canvas& canvas, const FontSearch& search) : canvas_(canvas), fonts_(search) {}
+
+TextCache::~TextCache() {
+  for (auto& [key, rendered] : rendered_) canvas_.ReleaseTexture(rendered.texture);
+}
+
+TextSlot TextCache::CreateSlot() {
+  const std::uint32_t index = free_slots_.Take(slots_);
+  slots_[index].alive = true;
+  return {index + 1, slots_[index].generation};
+}
+
+TextCache::Slot* TextCache::Find(TextSlot slot) {
+  if (slot.index == 0 || slot.index > slots_.size()) return nullptr;
+  Slot& found = slots_[slot.index - 1];
+  return found.alive && found.generation == slot.generation ? &found : nullptr;
+}
+
+void TextCache::DestroySlot(TextSlot slot) {
+  Slot* found = Find(slot);
+  if (found == nullptr) return;
+  Unhold(*found);
+  found->alive = false;
+  found->used_since_sweep = false;
+  found->text.clear();
+  found->style = {};
+  ++found->generation;
+  free_slots_.Give(slot.index - 1);
+}
+
+void TextCache::Set(TextSlot slot, std::string_view text, const TextStyle& style) {
+  Slot* found = Find(slot);
+  if (found == nullptr || (found->text == text && found->style == style)) return;
+  Unhold(*found);
+  found->text.assign(text);
+  found->style = style;
+}
+
+void TextCache::Unhold(Slot& slot) {
+  if (!slot.holds_texture) return;
+  slot.holds_texture = false;
+  if (--slot.rendered->second.users > 0) return;
+  canvas_.ReleaseTexture(slot.rendered->second.texture);
+  rendered_.erase(slot.rendered);
+}
+
+const TextCache::Rendered* TextCache::Acquire(Slot& slot) {
+  slot.used_since_sweep = true;
+  if (slot.text.empty()) return nullptr;
+  if (!slot.holds_texture) {
+    auto found = rendered_.find(KeyView{slot.text, slot.style});
+    if (found == rendered_.end()) {
+      found = rendered_.emplace(Key{slot.text, slot.style}, Render(slot.text, slot.style)).first;
+    }
+    ++found->second.users;
+    slot.rendered = found;
+    slot.holds_texture = true;
+  }
+  return &slot.rendered->second;
+}
+
+SDL_Surface* TextCache::RenderGlyphs(std::string_view text, const TextStyle& style, int outline, SDL_Color color) {
+  TTF_Font* face = fonts_.Face(style.size, style.weight, outline);
+  const std::string line(text);
+  SDL_Surface* surface = nullptr;
+  if (style.wrap_width > 0) {
+    TTF_SetFontWrappedAlign(face, ToTtfAlign(style.align));
+    // Outlined glyphs are wider; widen their line by as much so both wrap at the same words.
+    const int width = style.wrap_width + 2 * outline;
+    surface = TTF_RenderUTF8_Blended_Wrapped(face, line.c_str(), color, static_cast<Uint32>(width));
+  } else {
+    surface = TTF_RenderUTF8_Blended(face, line.c_str(), color);
+  }
+  if (surface == nullptr) throw RenderError("The text \"" + line + "\" could not be rendered: " + TTF_GetError());
+  return surface;
+}
+
+TextCache::Rendered TextCache::Render(std::string_view text, const TextStyle& style) {
+  SurfacePtr surface(RenderGlyphs(text, style, 0, {255, 255, 255, 255}));
+  if (style.outline > 0) {
+    // The outlined glyphs are larger by the outline on every side; the white fill goes on top.
+    SurfacePtr outlined(RenderGlyphs(text, style, style.outline, {0, 0, 0, 255}));
+    SDL_Rect at{style.outline, style.outline, surface->w, surface->h};
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(surface.get(), nullptr, outlined.get(), &at);
+    surface = std::move(outlined);
+  }
+  return {.texture = canvas_.CreateTexture(surface.get()), .width = surface->w, .height = surface->h};
+}
+
+TextureHandle TextCache::Texture(TextSlot slot) {
+  Slot* found = Find(slot);
+  const Rendered* rendered = found != nullptr ? Acquire(*found) : nullptr;
+  return rendered != nullptr ? rendered->texture : TextureHandle{};
+}
+
+PointF TextCache::Size(TextSlot slot) {
+  Slot* found = Find(slot);
+  const Rendered* rendered = found != nullptr ? Acquire(*found) : nullptr;
+  if (rendered == nullptr) return {};
+  return {static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+}
+
+bool TextCache::Draw(TextSlot slot, const TextDraw& draw) {
+  Slot* found = Find(slot);
+  if (found == nullptr) {
+    PresentationWarning("TextCache: a draw used a destroyed text slot");
+    return false;
+  }
+  const Rendered* rendered = Acquire(*found);
+  if (rendered == nullptr) return true;
+  const PointF size{static_cast<float>(rendered->width) * draw.scale, static_cast<float>(rendered->height) * draw.scale};
+  // The canvas turns a sprite about its centre; place the centre so that the pivot lands on
+  // `position` and the whole box turns about it.
+  const float offset_x = (0.5f - draw.pivot.x) * size.x;
+  const float offset_y = (0.5f - draw.pivot.y) * size.y;
+  const float radians = draw.rotation_degrees * std::numbers::pi_v<float> / 180.0f;
+  const float cos_a = std::cos(radians);
+  const float sin_a = std::sin(radians);
+  const PointF centre{draw.position.x + offset_x * cos_a - offset_y * sin_a,
+                      draw.position.y + offset_x * sin_a + offset_y * cos_a};
+  return canvas_.DrawTexture(rendered->texture, {.centre = centre,
+                                                 .size = size,
+                                                 .rotation_degrees = draw.rotation_degrees,
+                                                 .tint = draw.color,
+                                                 .alpha = draw.alpha});
+}
+
+int TextCache::ReleaseUnused() {
+  const int before = LiveTextureCount();
+  for (Slot& slot : slots_) {
+    if (slot.alive && !slot.used_since_sweep) Unhold(slot);
+    slot.used_since_sweep = false;
+  }
+  return before - LiveTextureCount();
+}
+
+}  // namespace engine

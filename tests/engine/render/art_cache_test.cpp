@@ -1,0 +1,98 @@
+#include "engine/render/art_cache.h"
+
+#include "allocation_counter.h"
+#include "engine/render/art_raster.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sample_art.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+std::uint32_t PixelOf(SDL_Surface* surface, int x, int y) {
+  return static_cast<const std::uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
+}
+
+TEST(ArtCache, BuildsOnFirstUseAndKeepsTheTextureWhileUsed) {
+  Canvas canvas(16, 16);
+  ArtCache art(canvas);
+  const ArtId star = art.Register("star", SampleStar(kWhite, kWhite));
+  EXPECT_EQ(art.Find("star"), star);
+  EXPECT_TRUE(art.Find("moon").IsNone());
+  EXPECT_EQ(art.LiveTextureCount(), 0);  // nothing built until drawn
+  const TextureHandle first = art.Texture(star);
+  EXPECT_EQ(art.Texture("star"), first);
+  EXPECT_EQ(canvas.TextureSize(first).width, 64);
+  EXPECT_EQ(art.ReleaseUnused(), 0);  // used since the start
+  EXPECT_EQ(art.Texture(star), first);
+  EXPECT_TRUE(art.Texture(ArtId{99}).IsNone());
+}
+
+TEST(ArtCache, SteadyDrawsAllocateNothing) {
+  Canvas canvas(64, 64);
+  ArtCache art(canvas);
+  const ArtId plane = art.Register("plane", SamplePlane(kWhite, kWhite));
+  canvas.BeginFrame(kBlack);
+  canvas.DrawTexture(art.Texture(plane), {.centre = {32, 32}, .size = {32, 32}});
+  const std::size_t before = testing_support::AllocationCount();
+  for (int frame = 0; frame < 100; ++frame) {
+    canvas.BeginFrame(kBlack);
+    canvas.DrawTexture(art.Texture(plane), {.centre = {32, 32}, .size = {32, 32}, .rotation_degrees = 5});
+    canvas.FillRect({0, 0, 8, 8}, kWhite);
+  }
+  EXPECT_EQ(testing_support::AllocationCount(), before);
+}
+
+TEST(ArtCache, ReleaseUnusedFreesIdleArtWhichComesBackOnDemand) {
+  Canvas canvas(16, 16);
+  ArtCache art(canvas);
+  const ArtId idle = art.Register("idle", SampleCircle(kWhite, 16));
+  const ArtId busy = art.Register("busy", SampleCircle(kBlack, 16));
+  const TextureHandle idle_texture = art.Texture(idle);
+  art.Texture(busy);
+  art.ReleaseUnused();  // both were used: nothing goes, the marks are cleared
+  art.Texture(busy);
+  EXPECT_EQ(art.ReleaseUnused(), 1);
+  EXPECT_FALSE(canvas.IsLive(idle_texture));
+  EXPECT_EQ(art.LiveTextureCount(), 1);
+  EXPECT_TRUE(canvas.IsLive(art.Texture(idle)));
+}
+
+TEST(ArtCache, RegisteringANameAgainReplacesTheShapeUnderTheSameId) {
+  Canvas canvas(16, 16);
+  ArtCache art(canvas);
+  const ArtId id = art.Register("badge", SampleCircle(kWhite, 16));
+  const TextureHandle old_texture = art.Texture(id);
+  EXPECT_EQ(art.Register("badge", SampleCircle(kWhite, 32)), id);
+  EXPECT_FALSE(canvas.IsLive(old_texture));
+  EXPECT_EQ(art.Width(id), 32);
+  EXPECT_EQ(canvas.TextureSize(art.Texture(id)).width, 32);
+}
+
+TEST(ArtRaster, EdgesAreSmoothAndColoursStayStraight) {
+  // A half-transparent red square over nothing keeps its colour (no dark fringe), and the edge
+  // of a disc gets partial coverage from the supersampling.
+  const ArtShape square{.width = 8, .height = 8, .layers = {RoundedRectLayer{.rect = {0, 0, 8, 8},
+                                                                              .corner_radius = 0,
+                                                                              .top = {255, 0, 0, 128},
+                                                                              .bottom = {255, 0, 0, 128}}}};
+  const SurfacePtr flat = RasterizeShape(square, 4);
+  const std::uint32_t inside = PixelOf(flat.get(), 4, 4);
+  EXPECT_EQ(inside & 0xffffffu, 0xff0000u);
+  EXPECT_NEAR(static_cast<int>(inside >> 24), 128, 1);  // SDL's blend rounds by a step
+
+  const SurfacePtr disc = RasterizeShape(SampleCircle(kWhite, 32), 4);
+  const std::uint32_t centre = PixelOf(disc.get(), 16, 16);
+  EXPECT_EQ(centre >> 24, 255u);
+  bool partial_edge = false;
+  for (int i = 0; i < 16; ++i) {
+    const std::uint32_t alpha = PixelOf(disc.get(), i, i) >> 24;  // along the diagonal
+    partial_edge = partial_edge || (alpha > 0 && alpha < 255);
+  }
+  EXPECT_TRUE(partial_edge);
+}
+
+}  // namespace
+}  // namespace engine
