@@ -32,7 +32,7 @@ void BM_EngineFrame(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // warm up: every Start has run
 
-  const engine::testing::AllocationCounter allocations;
+  const engine::test_support::AllocationCounter allocations;
   long long frames = 0;
   for (auto _ : state) {
     engine.Step(1.0f / 60.0f);

@@ -32,7 +32,7 @@ class DataFilesTest : public ::testing::Test {
     folder_.Write("secret.txt", "outside the data folder");
   }
 
-  testing::TestFolder folder_;
+  test_support::TestFolder folder_;
   DataFiles files_{folder_.Path() / "data"};
 };
 

@@ -183,11 +183,11 @@ TEST_F(EventTest, RaisingNeverAllocates) {
   event.Add(&counter, [&sum](const Payload& payload) { sum += payload.AsInt(); });
   const Payload payload(2);
   {
-    const testing::AllocationCounter probe;  // the counter itself must see allocations
+    const test_support::AllocationCounter probe;  // the counter itself must see allocations
     const std::string text(100, 'x');
     EXPECT_EQ(probe.Count(), 1u) << text;
   }
-  const testing::AllocationCounter allocations;
+  const test_support::AllocationCounter allocations;
   for (int i = 0; i < 100; ++i) event.Raise(payload);
   event.Remove<&Counter::Add>(&counter);
   EXPECT_EQ(allocations.Count(), 0u);

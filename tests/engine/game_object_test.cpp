@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using testing::LifecycleRecorder;
+using test_support::LifecycleRecorder;
 using Log = std::vector<std::string>;
 
 struct Marker : Component {};

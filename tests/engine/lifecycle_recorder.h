@@ -6,7 +6,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 
-namespace engine::testing {
+namespace engine::test_support {
 
 // Writes "<object>.<hook>" to a shared log for every lifecycle call it receives.
 class LifecycleRecorder : public Component {
@@ -25,4 +25,4 @@ class LifecycleRecorder : public Component {
   std::vector<std::string>* log_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::test_support

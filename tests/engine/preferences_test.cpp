@@ -18,12 +18,12 @@ namespace {
 // Both backends must behave alike, since game tests run on the memory one.
 struct Backend {
   const char* name;
-  std::function<std::unique_ptr<Preferences>(const testing::TestFolder&)> make;
+  std::function<std::unique_ptr<Preferences>(const test_support::TestFolder&)> make;
 };
 
 class PreferencesSemantics : public ::testing::TestWithParam<Backend> {
  protected:
-  testing::TestFolder folder_;
+  test_support::TestFolder folder_;
   std::unique_ptr<Preferences> preferences_ = GetParam().make(folder_);
 };
 
@@ -119,9 +119,9 @@ TEST_P(PreferencesSemantics, NotANumberIsRefusedAndLogged) {
 INSTANTIATE_TEST_SUITE_P(
     Backends, PreferencesSemantics,
     ::testing::Values(
-        Backend{"Memory", [](const testing::TestFolder&) { return std::make_unique<MemoryPreferences>(); }},
+        Backend{"Memory", [](const test_support::TestFolder&) { return std::make_unique<MemoryPreferences>(); }},
         Backend{"Sqlite",
-                [](const testing::TestFolder& folder) {
+                [](const test_support::TestFolder& folder) {
                   return std::make_unique<SqlitePreferences>(folder.Path() / "preferences.db");
                 }}),
     [](const ::testing::TestParamInfo<Backend>& backend) { return backend.param.name; });

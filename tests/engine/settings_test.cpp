@@ -134,7 +134,7 @@ TEST(Settings, TypeErrorNamesSettingValueAndSource) {
 }
 
 TEST(Settings, LoadReadsTheUserConfigFileWhenPresent) {
-  const testing::TestFolder folder;
+  const test_support::TestFolder folder;
   const auto environment = FakeEnvironment({{"XDG_CONFIG_HOME", folder.Path().string()}});
   EXPECT_FALSE(Settings::Load({}, environment).Has("seed"));  // no file yet is fine
   folder.Write("squadron/settings.ini", "seed = 7\n");
@@ -143,7 +143,7 @@ TEST(Settings, LoadReadsTheUserConfigFileWhenPresent) {
 }
 
 TEST(Settings, LoadTakesAnExplicitConfigWhichMustExist) {
-  const testing::TestFolder folder;
+  const test_support::TestFolder folder;
   const auto file = folder.Write("profile.ini", "seed = 5\n");
   EXPECT_EQ(Settings::Load({"--config", file.string()}, nullptr).GetInt("seed", 0), 5);
   EXPECT_EQ(Settings::Load({}, FakeEnvironment({{"SQUADRON_CONFIG", file.string()}})).GetInt("seed", 0), 5);

@@ -40,7 +40,7 @@ std::string OpenError(const std::filesystem::path& file) {
 }
 
 TEST(SqlitePreferences, KeepsValuesAndKindsAcrossReopening) {
-  const testing::TestFolder folder;
+  const test_support::TestFolder folder;
   const auto file = folder.Path() / "nested" / "folder" / "preferences.db";
   {
     SqlitePreferences p(file);
@@ -58,7 +58,7 @@ TEST(SqlitePreferences, KeepsValuesAndKindsAcrossReopening) {
 }
 
 TEST(SqlitePreferences, EachWriteIsVisibleToAnotherConnectionAtOnce) {
-  const testing::TestFolder folder;
+  const test_support::TestFolder folder;
   const auto file = folder.Path() / "preferences.db";
   SqlitePreferences writer(file);
   const SqlitePreferences reader(file);
@@ -69,7 +69,7 @@ TEST(SqlitePreferences, EachWriteIsVisibleToAnotherConnectionAtOnce) {
 }
 
 TEST(SqlitePreferences, RefusesFilesThatAreNotSoundStores) {
-  const testing::TestFolder folder;
+  const test_support::TestFolder folder;
   const auto garbage = folder.Write("garbage.db", std::string(4096, 'x'));
   const auto directory = folder.Path() / "a-folder.db";
   std::filesystem::create_directory(directory);
@@ -104,7 +104,7 @@ TEST(SqlitePreferences, RefusesFilesThatAreNotSoundStores) {
 }
 
 TEST(SqlitePreferences, OpeningAFileLockedByAnotherProgramFailsAfterTheTimeout) {
-  const testing::TestFolder folder;
+  const test_support::TestFolder folder;
   const auto file = folder.Path() / "preferences.db";
   OtherConnection other(file);
   ASSERT_EQ(other.Exec("CREATE TABLE t (x); BEGIN EXCLUSIVE; INSERT INTO t VALUES (1);"), SQLITE_OK);
@@ -117,7 +117,7 @@ TEST(SqlitePreferences, OpeningAFileLockedByAnotherProgramFailsAfterTheTimeout) 
 
 TEST(SqlitePreferences, AWriteBlockedByAnotherProgramIsLoggedAndThrown) {
   const LogCapture capture;
-  const testing::TestFolder folder;
+  const test_support::TestFolder folder;
   const auto file = folder.Path() / "preferences.db";
   SqlitePreferences p(file, {.busyTimeout = 50ms});
   p.SetInt("PlayerDiamonds", 5);

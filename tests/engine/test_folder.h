@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace engine::testing {
+namespace engine::test_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TestFolder {
@@ -40,4 +40,4 @@ class TestFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::test_support

@@ -36,7 +36,7 @@ TEST(TweenAllocation, SteadyPlayAllocatesNothing) {
     }
   }
   for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);  // warm-up: storage reaches its size
-  const testing::AllocationCounter allocations;
+  const test_support::AllocationCounter allocations;
   for (int i = 0; i < 600; ++i) engine.Step(1.0f / 60.0f);
   EXPECT_EQ(allocations.Count(), 0u);
   EXPECT_EQ(engine.tweens().activeCount(), 300);

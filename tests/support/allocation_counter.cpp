@@ -22,10 +22,10 @@ void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
-namespace engine::testing {
+namespace engine::test_support {
 
 AllocationCounter::AllocationCounter() : start_(allocations) {}
 
 std::size_t AllocationCounter::Count() const { return allocations - start_; }
 
-}  // namespace engine::testing
+}  // namespace engine::test_support

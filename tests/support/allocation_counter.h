@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace engine::testing {
+namespace engine::test_support {
 
 // Counts the calls of the global operator new on this thread, to show that a path never allocates:
 //   const AllocationCounter counter;  ...work...;  EXPECT_EQ(counter.Count(), 0u);
@@ -17,4 +17,4 @@ class AllocationCounter {
   std::size_t start_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::test_support

@@ -1,6 +1,6 @@
 #include "engine/render/art_cache.h"
 
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 #include "engine/render/art_raster.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sample_art.h"
@@ -36,13 +36,13 @@ TEST(ArtCache, SteadyDrawsAllocateNothing) {
   const ArtId plane = art.Register("plane", SamplePlane(kWhite, kWhite));
   canvas.BeginFrame(kBlack);
   canvas.DrawTexture(art.Texture(plane), {.centre = {32, 32}, .size = {32, 32}});
-  const std::size_t before = testing_support::AllocationCount();
+  const test_support::AllocationCounter allocations;
   for (int frame = 0; frame < 100; ++frame) {
     canvas.BeginFrame(kBlack);
     canvas.DrawTexture(art.Texture(plane), {.centre = {32, 32}, .size = {32, 32}, .rotation_degrees = 5});
     canvas.FillRect({0, 0, 8, 8}, kWhite);
   }
-  EXPECT_EQ(testing_support::AllocationCount(), before);
+  EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST(ArtCache, ReleaseUnusedFreesIdleArtWhichComesBackOnDemand) {

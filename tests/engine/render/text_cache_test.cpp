@@ -1,6 +1,6 @@
 #include "engine/render/text_cache.h"
 
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 #include "engine/render/canvas.h"
 #include "engine/render/font_locator.h"
 
@@ -68,12 +68,12 @@ TEST_F(TextCacheTest, UnchangedLabelDrawsWithoutAllocating) {
   cache_.Set(label, "Coins: 1.25M", style_);
   canvas_.BeginFrame(kBlack);
   cache_.Draw(label, {.position = {100, 50}});
-  const std::size_t before = testing_support::AllocationCount();
+  const test_support::AllocationCounter allocations;
   for (int frame = 0; frame < 100; ++frame) {
     cache_.Set(label, "Coins: 1.25M", style_);
     cache_.Draw(label, {.position = {100, 50}, .color = {255, 220, 0, 255}});
   }
-  EXPECT_EQ(testing_support::AllocationCount(), before);
+  EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(TextCacheTest, DestroyedSlotIsStaleAndEmptyTextDrawsNothing) {
