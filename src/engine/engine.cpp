@@ -105,6 +105,7 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(std::string name) {
 }
 
 void Engine::Step(float realSeconds) {
+  input_.BeginFrame();
   if (time_.frameCount == 0) AdvanceSceneLoads();
   time_.Advance(realSeconds);
   routines_.BeginFrame(time_.frameCount);

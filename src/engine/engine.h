@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/prefab.h"
 #include "engine/routine_runner.h"
 #include "engine/scene_load.h"
@@ -35,6 +36,7 @@ class Engine {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   RoutineRunner& routines() { return routines_; }
+  Input& input() { return input_; }
 
   // Creates an active object at the root, or under parent.
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -111,6 +113,7 @@ class Engine {
 
   Time time_;
   RoutineRunner routines_;
+  Input input_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<ObjectSlot> slots_;
   std::vector<std::uint32_t> freeSlots_;
