@@ -110,6 +110,7 @@ void Engine::Step(float realSeconds) {
   time_.Advance(realSeconds);
   routines_.BeginFrame(time_.frameCount);
   RunStarts();
+  physics_.UpdateContacts();
   RunUpdates(false);
   routines_.Step(time_.deltaTime, time_.unscaledDeltaTime);
   RunUpdates(true);

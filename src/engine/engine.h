@@ -9,6 +9,7 @@
 
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/physics.h"
 #include "engine/prefab.h"
 #include "engine/routine_runner.h"
 #include "engine/scene_load.h"
@@ -37,6 +38,7 @@ class Engine {
   const Time& time() const { return time_; }
   RoutineRunner& routines() { return routines_; }
   Input& input() { return input_; }
+  Physics& physics() { return physics_; }
 
   // Creates an active object at the root, or under parent.
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -114,6 +116,7 @@ class Engine {
   Time time_;
   RoutineRunner routines_;
   Input input_;
+  Physics physics_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<ObjectSlot> slots_;
   std::vector<std::uint32_t> freeSlots_;
