@@ -27,9 +27,9 @@ using SceneBuilder = std::function<void(Engine& engine)>;
 // The replaceable services an engine hands to the game. Any left empty gets its default:
 // the system clock, a random source seeded with 1 and an in-memory preferences store.
 struct EngineServices {
-  std::unique_ptr<Clock> clock;
-  std::unique_ptr<Random> random;
-  std::unique_ptr<Preferences> preferences;
+  std::unique_ptr<Clock> clock = nullptr;
+  std::unique_ptr<Random> random = nullptr;
+  std::unique_ptr<Preferences> preferences = nullptr;
 };
 
 // The one context that owns a running game: its objects, scenes, frame clock, routines and tweens.

@@ -1,0 +1,49 @@
+#include "app/headless_run.h"
+
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+
+namespace app {
+
+HeadlessRun::HeadlessRun(engine::Engine& engine, engine::FakeClock& clock, std::vector<ScriptStep> script,
+                         float frameSeconds, std::function<void(float)> playFrame)
+    : engine_(engine),
+      clock_(clock),
+      script_(std::move(script)),
+      frameSeconds_(frameSeconds),
+      playFrame_(std::move(playFrame)) {}
+
+void HeadlessRun::PlayFrame() {
+  const long long frame = framesPlayed_ + 1;
+  while (nextStep_ < script_.size() && script_[nextStep_].frame <= frame) ApplyStep(script_[nextStep_++]);
+  // The fake clock follows the fixed frame time, so timers based on "now" run as in real play.
+  clock_.AdvanceSeconds(frameSeconds_);
+  playFrame_(frameSeconds_);
+  framesPlayed_ = frame;
+}
+
+void HeadlessRun::PlayFrames(long long count) {
+  for (long long i = 0; i < count; ++i) PlayFrame();
+}
+
+void HeadlessRun::ApplyStep(const ScriptStep& step) {
+  using Kind = ScriptStep::Kind;
+  const engine::Vec2 point{step.x, step.y};
+  switch (step.kind) {
+    case Kind::Press:
+      engine_.input().Feed({engine::PointerPhase::Down, point});
+      break;
+    case Kind::Move:
+      engine_.input().Feed({engine::PointerPhase::Move, point});
+      break;
+    case Kind::Release:
+      engine_.input().Feed({engine::PointerPhase::Up, point});
+      break;
+    case Kind::AdvanceClock:
+      clock_.AdvanceSeconds(step.seconds);
+      break;
+  }
+}
+
+}  // namespace app

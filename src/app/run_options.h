@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Settings;
+}
+
+namespace app {
+
+// How this run of the game is driven, read from the settings (command line first).
+struct RunOptions {
+  bool headless = false;       // --headless: no window, fixed frame time, fake clock
+  long long frames = 600;      // --frames: frames a headless run plays
+  float frameSeconds = 1.0f / 60.0f;  // --dt: seconds per headless frame
+  std::uint64_t seed = 1;      // --seed: the random source's seed (headless; a window run seeds from the clock)
+  std::string script;          // --script: pointer steps and clock jumps for a headless run
+  std::string screenshot;      // --screenshot: PNG of the last headless frame
+  bool help = false;           // --help
+};
+
+// Reads the options; throws engine::SettingsError with the setting's name on a bad value.
+RunOptions ReadRunOptions(const engine::Settings& settings);
+
+// The --help text.
+const char* RunOptionsHelp();
+
+}  // namespace app

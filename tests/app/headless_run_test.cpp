@@ -1,0 +1,44 @@
+#include "app/headless_run.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/engine.h"
+
+namespace app {
+namespace {
+
+// Notes what the pointer did on each frame, as a component would see it.
+struct PointerProbe : engine::Component {
+  std::vector<std::string> seen;
+  void Update() override {
+    const auto& input = engine().input();
+    const auto at = input.pointerPosition();
+    const auto frame = std::to_string(engine().time().frameCount);
+    if (input.pressedThisFrame()) seen.push_back(frame + " press " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
+    if (input.releasedThisFrame()) seen.push_back(frame + " release " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
+  }
+};
+
+TEST(HeadlessRun, AppliesScriptStepsAtTheStartOfTheirFrames) {
+  auto clock = std::make_unique<engine::FakeClock>();
+  engine::FakeClock& fakeClock = *clock;
+  engine::Engine engine({.clock = std::move(clock)});
+  auto& probe = engine.CreateObject("probe").AddComponent<PointerProbe>();
+  const auto start = fakeClock.UtcNow();
+
+  HeadlessRun run(engine, fakeClock,
+                  ParseInputScript("2 press 10 20\n3 move 30 40\n4 release 30 40\n5 clock 3600\n", "test"), 0.5f,
+                  [&](float seconds) { engine.Step(seconds); });
+  run.PlayFrames(3);
+  EXPECT_EQ(probe.seen, (std::vector<std::string>{"2 press 10,20"}));
+  run.PlayFrames(2);
+  EXPECT_EQ(probe.seen, (std::vector<std::string>{"2 press 10,20", "4 release 30,40"}));
+  EXPECT_EQ(run.framesPlayed(), 5);
+  // Five frames of half a second, plus the scripted hour.
+  EXPECT_EQ(fakeClock.UtcNow() - start, std::chrono::seconds(3600) + std::chrono::milliseconds(2500));
+}
+
+}  // namespace
+}  // namespace app
