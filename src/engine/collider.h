@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,7 @@ class Collider : public Component {
 
   std::string tag_;  // empty: the object's tag
   bool inWorld_ = false;
+  std::uint64_t worldOrder_ = 0;  // when it last entered the world; orders contacts deterministically
 };
 
 // An axis-aligned box collider.

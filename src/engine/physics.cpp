@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 
-// Registered colliders keep taking part until the end of the frame in which their object is
-// destroyed; queries and contacts already treat them as gone.
+// A destroyed object's colliders stay in the world until the frame ends; queries and contacts
+// treat them as gone already.
 bool TakesPart(const Collider& collider) { return !collider.gameObject().isDestroying(); }
 
 bool MayTouch(const Collider& a, const Collider& b) {
@@ -78,6 +78,7 @@ Collider* Physics::OverlapPoint(Vec2 point) const {
 void Physics::Register(Collider& collider) {
   if (collider.inWorld_) return;
   collider.inWorld_ = true;
+  collider.worldOrder_ = nextWorldOrder_++;
   colliders_.push_back(&collider);
 }
 
@@ -97,45 +98,56 @@ void Physics::Unregister(Collider& collider) {
   }
 }
 
+Physics::ContactKey Physics::KeyOf(const Collider* a, const Collider* b) {
+  return {std::min(a->worldOrder_, b->worldOrder_), std::max(a->worldOrder_, b->worldOrder_)};
+}
+
 Physics::Contact* Physics::FindContact(const Collider* a, const Collider* b) {
-  for (Contact& contact : contacts_) {
-    if ((contact.a == a && contact.b == b) || (contact.a == b && contact.b == a)) return &contact;
-  }
-  return nullptr;
+  const ContactKey key = KeyOf(a, b);
+  const auto found = std::lower_bound(contacts_.begin(), contacts_.end(), key, [](const Contact& c, ContactKey k) {
+    return KeyOf(c.a, c.b) < k;
+  });
+  return found != contacts_.end() && KeyOf(found->a, found->b) == key ? &*found : nullptr;
 }
 
 void Physics::FindOverlappingPairs() {
   shapes_.clear();
   for (const Collider* collider : colliders_) shapes_.push_back(collider->worldShape());
-  for (Contact& contact : contacts_) contact.seen = false;
+  overlaps_.clear();
+  // colliders_ is in world order, so the pairs come out sorted as contacts_ is.
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     Collider& a = *colliders_[i];
     if (!TakesPart(a)) continue;
     for (std::size_t j = i + 1; j < colliders_.size(); ++j) {
       Collider& b = *colliders_[j];
-      if (!TakesPart(b) || !MayTouch(a, b) || !Overlaps(shapes_[i], shapes_[j])) continue;
-      if (Contact* contact = FindContact(&a, &b)) {
-        contact->seen = true;
-      } else {
-        contacts_.push_back({&a, &b, true, false, false});
+      if (TakesPart(b) && MayTouch(a, b) && Overlaps(shapes_[i], shapes_[j])) {
+        overlaps_.push_back({&a, &b, false, false});
       }
     }
   }
 }
 
-void Physics::UpdateContacts() {
-  FindOverlappingPairs();
+void Physics::MergeContacts() {
   began_.clear();
   ended_.clear();
-  for (const Contact& contact : contacts_) {
-    if (!contact.seen) {
-      ended_.push_back(contact);
-    } else if (!contact.enteredA && !contact.enteredB) {
-      began_.push_back({contact.a, contact.b});
+  std::size_t previous = 0;
+  for (Contact& now : overlaps_) {
+    const ContactKey key = KeyOf(now.a, now.b);
+    while (previous < contacts_.size() && KeyOf(contacts_[previous].a, contacts_[previous].b) < key) {
+      ended_.push_back(contacts_[previous++]);
     }
+    if (previous < contacts_.size() && KeyOf(contacts_[previous].a, contacts_[previous].b) == key) {
+      now = contacts_[previous++];
+    }
+    if (!now.enteredA && !now.enteredB) began_.push_back({now.a, now.b});
   }
-  std::erase_if(contacts_, [](const Contact& contact) { return !contact.seen; });
+  while (previous < contacts_.size()) ended_.push_back(contacts_[previous++]);
+  contacts_.swap(overlaps_);
+}
 
+void Physics::UpdateContacts() {
+  FindOverlappingPairs();
+  MergeContacts();
   // Callbacks may enable, disable or move colliders, but nothing is freed before the frame ends,
   // so every pair here still points at live colliders.
   for (std::size_t i = 0; i < ended_.size(); ++i) ReportExit(ended_[i]);

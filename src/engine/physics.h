@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/collider_shape.h"
@@ -57,13 +59,14 @@ class Physics {
   friend class Collider;
   friend class Engine;
 
+  // A pair of overlapping colliders, a the one that entered the world first.
   struct Contact {
     Collider* a;
     Collider* b;
-    bool seen;       // still overlapping in this frame's pass
-    bool enteredA;   // a's object was told of the contact, so it is owed the exit
+    bool enteredA;  // a's object was told of the contact, so it is owed the exit
     bool enteredB;
   };
+  using ContactKey = std::pair<std::uint64_t, std::uint64_t>;  // world orders, the earlier first
   struct Pair {
     Collider* a;
     Collider* b;
@@ -75,14 +78,21 @@ class Physics {
   // Finds this frame's contacts and reports those that began and ended; the engine calls it once
   // per frame.
   void UpdateContacts();
+  // Fills overlaps_ with this frame's pairs, in contact order.
   void FindOverlappingPairs();
+  // Carries the flags of continuing contacts over to overlaps_, lists those that began and ended,
+  // and makes overlaps_ the contacts.
+  void MergeContacts();
+  static ContactKey KeyOf(const Collider* a, const Collider* b);
   Contact* FindContact(const Collider* a, const Collider* b);
   static void ReportExit(const Contact& contact);
 
-  std::vector<Collider*> colliders_;
-  std::vector<Contact> contacts_;
+  std::vector<Collider*> colliders_;  // in world order
+  std::vector<Contact> contacts_;     // sorted by the world order of a, then of b
+  std::uint64_t nextWorldOrder_ = 1;
   // Working lists of one pass, kept for their capacity.
   std::vector<ColliderShape> shapes_;
+  std::vector<Contact> overlaps_;
   std::vector<Pair> began_;
   std::vector<Contact> ended_;
 };

@@ -245,6 +245,24 @@ TEST_F(TriggerFixture, ContactEntersOnceAndExitsOnce) {
   (void)zone;
 }
 
+TEST_F(TriggerFixture, ContactsBeginEndAndContinueTogetherInWorldOrder) {
+  Recorded(Box("zone", {0, 0}, {4, 1}, true));
+  BoxCollider& stays = Recorded(Box("stays", {-1, 0}));
+  BoxCollider& leaves = Recorded(Box("leaves", {0, 0}));
+  BoxCollider& arrives = Recorded(Box("arrives", {0, 5}));
+  BoxCollider& late = Recorded(Box("late", {5, 5}, {1, 1}, true));
+  Frames();
+  arrives.transform().SetPosition({1, 0});
+  leaves.transform().SetPosition({0, -5});
+  late.transform().SetPosition({1.5f, 0});
+  EXPECT_EQ(Frames(), (Log{"zone.Exit(leaves)", "leaves.Exit(zone)", "zone.Enter(arrives)", "arrives.Enter(zone)",
+                           "zone.Enter(late)", "late.Enter(zone)", "arrives.Enter(late)", "late.Enter(arrives)"}))
+      << "a trigger touches any collider, another trigger included";
+  leaves.transform().SetPosition({0, 0});
+  stays.transform().SetPosition({-1.5f, 0});
+  EXPECT_EQ(Frames(2), (Log{"zone.Enter(leaves)", "leaves.Enter(zone)"}));
+}
+
 TEST_F(TriggerFixture, OnlyPairsWithATriggerOnDifferentObjectsReport) {
   Recorded(Box("solid a", {0, 0}));
   Recorded(Box("solid b", {0.5f, 0}));
