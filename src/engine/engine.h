@@ -98,8 +98,8 @@ class Engine {
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string name);
   const std::string& activeSceneName() const { return activeScene_; }
 
-  // Runs one frame that took realSeconds: Start of new components, Update, routines, tweens,
-  // LateUpdate, then destruction and scene changes.
+  // Runs one frame that took realSeconds: queued pointer events, Start of new components,
+  // trigger contacts, Update, routines, tweens, LateUpdate, then destruction and scene changes.
   void Step(float realSeconds);
 
   // Routines owned by no component; they run until they end or are stopped.
