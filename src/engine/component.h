@@ -46,6 +46,8 @@ class Component {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The application went to the background (paused) or came back; sent to every active component.
+  virtual void OnApplicationPause(bool /*paused*/) {}
   // Trigger contacts, reported once when a contact begins and once when it ends.
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}

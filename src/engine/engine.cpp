@@ -119,6 +119,26 @@ void Engine::Step(float realSeconds) {
   AdvanceSceneLoads();
 }
 
+template <class Visit>
+void Engine::ForEachActiveComponent(bool startedOnly, Visit visit) {
+  // Objects created during the pass wait for the next one.
+  const std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject& object = *objects_[i];
+    if (object.destroying_ || !object.activeInHierarchy()) continue;
+    for (std::size_t j = 0; j < object.components_.size(); ++j) {
+      Component& component = *object.components_[j];
+      if (!component.enabled_ || (startedOnly && !component.started_)) continue;
+      visit(component);
+      if (object.destroying_ || !object.activeInHierarchy()) break;
+    }
+  }
+}
+
+void Engine::NotifyApplicationPause(bool paused) {
+  ForEachActiveComponent(false, [paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
 void Engine::RunStarts() {
   for (std::size_t i = 0; i < startQueue_.size(); ++i) {
     Component& component = *startQueue_[i];
@@ -132,21 +152,10 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-  // Objects created during this pass wait for their Start next frame.
-  const std::size_t count = objects_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    GameObject& object = *objects_[i];
-    if (object.destroying_ || !object.activeInHierarchy()) continue;
-    for (std::size_t j = 0; j < object.components_.size(); ++j) {
-      Component& component = *object.components_[j];
-      if (!component.enabled_ || !component.started_) continue;
-      if (late) {
-        component.LateUpdate();
-      } else {
-        component.Update();
-      }
-      if (object.destroying_ || !object.activeInHierarchy()) break;
-    }
+  if (late) {
+    ForEachActiveComponent(true, [](Component& component) { component.LateUpdate(); });
+  } else {
+    ForEachActiveComponent(true, [](Component& component) { component.Update(); });
   }
 }
 

@@ -102,6 +102,9 @@ class Engine {
   // trigger contacts, Update, routines, tweens, LateUpdate, then destruction and scene changes.
   void Step(float realSeconds);
 
+  // Tells every active component that the application was paused or resumed.
+  void NotifyApplicationPause(bool paused);
+
   // Routines owned by no component; they run until they end or are stopped.
   RoutineHandle StartRoutine(Routine routine) { return routines_.Start(std::move(routine), nullptr); }
 
@@ -114,6 +117,9 @@ class Engine {
   // Stops the component's routines and runs OnDisable.
   void DisableComponent(Component& component);
   void RunStarts();
+  // Calls visit on every enabled component of every active object, in creation order.
+  template <class Visit>
+  void ForEachActiveComponent(bool startedOnly, Visit visit);
   void RunUpdates(bool late);
   void FlushDestroyed();
   void MarkDestroying(GameObject& object);

@@ -133,6 +133,22 @@ TEST(GameObject, FindsObjectsByTypeAndName) {
   EXPECT_EQ(all.size(), 2u);
 }
 
+TEST(GameObject, ApplicationPauseReachesActiveComponentsOnly) {
+  struct PauseProbe : Component {
+    std::vector<bool> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused); }
+  };
+  Engine engine;
+  auto& active = engine.CreateObject("active").AddComponent<PauseProbe>();
+  GameObject& hidden = engine.CreateObject("hidden");
+  auto& inactive = hidden.AddComponent<PauseProbe>();
+  hidden.SetActive(false);
+  engine.NotifyApplicationPause(true);
+  engine.NotifyApplicationPause(false);
+  EXPECT_EQ(active.seen, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(inactive.seen.empty());
+}
+
 TEST(Scene, PersistentObjectsSurviveASceneChange) {
   Engine engine;
   int builtA = 0;
