@@ -105,10 +105,12 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(std::string name) {
 }
 
 void Engine::Step(float realSeconds) {
+  input_.BeginFrame();
   if (time_.frameCount == 0) AdvanceSceneLoads();
   time_.Advance(realSeconds);
   routines_.BeginFrame(time_.frameCount);
   RunStarts();
+  physics_.UpdateContacts();
   RunUpdates(false);
   routines_.Step(time_.deltaTime, time_.unscaledDeltaTime);
   tweens_.Step(time_.deltaTime, time_.unscaledDeltaTime);

@@ -9,6 +9,8 @@
 
 #include "engine/clock.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/physics.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/prefab.h"
@@ -51,6 +53,8 @@ class Engine {
   Clock& clock() { return *services_.clock; }
   Random& random() { return *services_.random; }
   Preferences& preferences() { return *services_.preferences; }
+  Input& input() { return input_; }
+  Physics& physics() { return physics_; }
 
   // Creates an active object at the root, or under parent.
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -129,6 +133,8 @@ class Engine {
   Time time_;
   RoutineRunner routines_;
   Tweens tweens_{*this};
+  Input input_;
+  Physics physics_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<ObjectSlot> slots_;
   std::vector<std::uint32_t> freeSlots_;
