@@ -21,14 +21,17 @@ engine::Routine Ticker(int& ticks) {
   }
 }
 
-// One engine frame with 1,000 active objects, 100 running routines; reports heap allocations
-// per steady-state frame, which should be zero.
+// One engine frame with 1,000 active objects, 200 running tweens and 100 running routines;
+// reports heap allocations per steady-state frame, which should be zero.
 void BM_EngineFrame(benchmark::State& state) {
   engine::Engine engine;
   int ticks = 0;
   for (int i = 0; i < 1000; ++i) {
     auto& drifter = engine.CreateObject("object").AddComponent<Drifter>();
     if (i < 100) drifter.StartRoutine(Ticker(ticks));
+    if (i >= 800) {
+      engine.tweens().Scale(drifter.gameObject(), 1.5f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+    }
   }
   for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // warm up: every Start has run
 

@@ -1,1 +1,24 @@
-int main() { return 0; }
+#include <exception>
+#include <iostream>
+
+#include "app/play.h"
+#include "app/run_options.h"
+#include "engine/log.h"
+#include "engine/render/presentation_warnings.h"
+#include "engine/settings.h"
+
+int main(int argc, char** argv) {
+  try {
+    const engine::Settings settings = engine::Settings::FromProcess(argc, argv);
+    const app::RunOptions options = app::ReadRunOptions(settings);
+    if (options.help) {
+      std::cout << app::RunOptionsHelp();
+      return 0;
+    }
+    engine::SetPresentationWarningHandler([](std::string_view warning) { engine::LogWarning("{0}", warning); });
+    return options.headless ? app::PlayHeadless(settings, options) : app::PlayInWindow(settings, options);
+  } catch (const std::exception& error) {
+    engine::LogError("squadron: {0}", error.what());
+    return 1;
+  }
+}

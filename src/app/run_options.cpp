@@ -10,17 +10,22 @@ RunOptions ReadRunOptions(const engine::Settings& settings) {
   RunOptions options;
   options.help = settings.GetBool("help", false);
   options.headless = settings.GetBool("headless", false);
-  options.frames = settings.GetInt("frames", static_cast<int>(options.frames));
+  options.frames = settings.GetInt("frames", options.headless ? 600 : 0);
   options.frameSeconds = settings.GetFloat("dt", options.frameSeconds);
   options.seed = static_cast<std::uint64_t>(settings.GetInt("seed", static_cast<int>(options.seed)));
   options.script = settings.GetText("script", "");
   options.screenshot = settings.GetText("screenshot", "");
-  if (options.frames < 1) throw engine::SettingsError("--frames must be at least 1");
+  if (options.frames < 0 || (options.headless && options.frames == 0)) {
+    throw engine::SettingsError("--frames must be at least 1");
+  }
   if (!(options.frameSeconds > 0.0f && options.frameSeconds <= 1.0f)) {
     throw engine::SettingsError("--dt must be a frame time in seconds above 0 and at most 1");
   }
-  if (!options.headless && (!options.script.empty() || !options.screenshot.empty())) {
-    throw engine::SettingsError("--script and --screenshot drive a headless run: add --headless");
+  if (!options.headless && !options.script.empty()) {
+    throw engine::SettingsError("--script drives a headless run: add --headless");
+  }
+  if (!options.headless && !options.screenshot.empty() && options.frames == 0) {
+    throw engine::SettingsError("--screenshot in a window needs --frames to say when to take it");
   }
   return options;
 }
@@ -28,12 +33,12 @@ RunOptions ReadRunOptions(const engine::Settings& settings) {
 const char* RunOptionsHelp() {
   return "Usage: squadron [options]\n"
          "  --headless            run with no window: fixed frame time, fake clock\n"
-         "  --frames N            frames a headless run plays (600)\n"
+         "  --frames N            frames to play, then quit (headless: 600; window: until closed)\n"
          "  --dt S                seconds per headless frame (0.016667)\n"
          "  --seed N              seed of the random source (1)\n"
          "  --script FILE         headless pointer steps: '<frame> press|move|release <x> <y>' or\n"
          "                        '<frame> clock <seconds>' (screen points in logical pixels)\n"
-         "  --screenshot FILE     save the last headless frame as a PNG\n"
+         "  --screenshot FILE     save the last frame as a PNG\n"
          "  --save-dir DIR        folder of the saved game (default: the user's data folder)\n"
          "  --data-dir DIR        folder of the game's tables and language files\n"
          "  --config FILE         settings file (default: settings.ini in the user's config folder)\n"

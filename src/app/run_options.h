@@ -13,11 +13,12 @@ namespace app {
 // How this run of the game is driven, read from the settings (command line first).
 struct RunOptions {
   bool headless = false;       // --headless: no window, fixed frame time, fake clock
-  long long frames = 600;      // --frames: frames a headless run plays
+  long long frames = 0;        // --frames: frames to play, then quit (headless: 600 when not given;
+                               // a window run plays until closed)
   float frameSeconds = 1.0f / 60.0f;  // --dt: seconds per headless frame
   std::uint64_t seed = 1;      // --seed: the random source's seed (headless; a window run seeds from the clock)
   std::string script;          // --script: pointer steps and clock jumps for a headless run
-  std::string screenshot;      // --screenshot: PNG of the last headless frame
+  std::string screenshot;      // --screenshot: PNG of the last frame (a window run needs --frames)
   bool help = false;           // --help
 };
 

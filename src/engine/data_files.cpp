@@ -33,17 +33,18 @@ bool DataFiles::Exists(std::string_view relative) const {
   return std::filesystem::is_regular_file(Resolve(relative), ignored);
 }
 
-std::string DataFiles::ReadText(std::string_view relative) const {
-  const std::filesystem::path full = Resolve(relative);
+std::string ReadTextFile(const std::filesystem::path& path) {
   std::error_code error;
-  if (!std::filesystem::exists(full, error)) throw DataFileError(Format("data file not found: {0}", full.string()));
-  std::ifstream file(full, std::ios::binary);
+  if (!std::filesystem::exists(path, error)) throw DataFileError(Format("file not found: {0}", path.string()));
+  std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
-  if (!std::filesystem::is_regular_file(full, error) || !file || !(text << file.rdbuf())) {
-    throw DataFileError(Format("cannot read data file {0}", full.string()));
+  if (!std::filesystem::is_regular_file(path, error) || !file || !(text << file.rdbuf())) {
+    throw DataFileError(Format("cannot read file {0}", path.string()));
   }
   return std::move(text).str();
 }
+
+std::string DataFiles::ReadText(std::string_view relative) const { return ReadTextFile(Resolve(relative)); }
 
 nlohmann::json DataFiles::ReadJson(std::string_view relative) const {
   const std::string text = ReadText(relative);

@@ -19,6 +19,10 @@ class DataFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Reads a whole file the user named (a script, a settings file); throws DataFileError naming the
+// path when it is missing or unreadable.
+std::string ReadTextFile(const std::filesystem::path& path);
+
 // Read-only access to the game's authored files (tables, language files) inside one folder.
 // Paths are relative to the folder, with '/' between parts ("lang/en.json").
 class DataFiles {

@@ -58,10 +58,10 @@ TEST_F(DataFilesTest, RefusesPathsThatLeaveTheFolder) {
 
 TEST_F(DataFilesTest, ErrorsNameTheFile) {
   const std::string missing = ErrorOf([&] { files_.ReadText("lang/de.json"); });
-  EXPECT_EQ(missing, "data file not found: " + (folder_.Path() / "data/lang/de.json").string());
+  EXPECT_EQ(missing, "file not found: " + (folder_.Path() / "data/lang/de.json").string());
 
   const std::string folderRead = ErrorOf([&] { files_.ReadText("lang"); });
-  EXPECT_NE(folderRead.find("cannot read data file"), std::string::npos) << folderRead;
+  EXPECT_NE(folderRead.find("cannot read file"), std::string::npos) << folderRead;
 
   const std::string parse = ErrorOf([&] { files_.ReadJson("bad.json"); });
   EXPECT_NE(parse.find((folder_.Path() / "data/bad.json").string()), std::string::npos) << parse;

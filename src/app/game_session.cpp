@@ -1,0 +1,49 @@
+#include "app/game_session.h"
+
+#include <chrono>
+
+#include "app/run_options.h"
+#include "app/scenes.h"
+#include "engine/clock.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "engine/sqlite_preferences.h"
+#include "engine/ui/ui_pointer.h"
+
+namespace app {
+namespace {
+
+engine::EngineServices ServicesFor(const engine::Settings& settings, const RunOptions& options,
+                                   engine::FakeClock*& fakeClock) {
+  engine::EngineServices services;
+  if (options.headless) {
+    auto clock = std::make_unique<engine::FakeClock>();
+    fakeClock = clock.get();
+    services.clock = std::move(clock);
+    services.random = std::make_unique<engine::SeededRandom>(options.seed);
+  } else {
+    services.clock = std::make_unique<engine::SystemClock>();
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    services.random = std::make_unique<engine::SeededRandom>(static_cast<std::uint64_t>(now.count()));
+  }
+  services.preferences = std::make_unique<engine::SqlitePreferences>(engine::SqlitePreferences::DefaultFile(settings));
+  return services;
+}
+
+}  // namespace
+
+GameSession::GameSession(const engine::Settings& settings, const RunOptions& options) {
+  engine_ = std::make_unique<engine::Engine>(ServicesFor(settings, options, fakeClock_));
+  // The pointer object comes first so that every Update sees this frame's UI presses settled.
+  engine::GameObject& pointer = engine_->CreateObject("UIPointer");
+  pointer.AddComponent<engine::UIPointer>();
+  engine_->DontDestroyOnLoad(pointer);
+  RegisterScenes(*engine_);
+  engine_->LoadScene(settings.GetText("scene", kShowcaseScene));
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Frame(float seconds) { engine_->Step(seconds); }
+
+}  // namespace app

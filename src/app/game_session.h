@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/engine.h"
+
+namespace engine {
+class FakeClock;
+class Settings;
+}  // namespace engine
+
+namespace app {
+
+struct RunOptions;
+
+// One running game: the engine with the services this run uses (a fake clock and a seeded random
+// source when headless, the saved-game store of the save folder), the registered scenes, and
+// what one frame does. The first scene is the setting "scene" ("showcase" by default).
+class GameSession {
+ public:
+  GameSession(const engine::Settings& settings, const RunOptions& options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  engine::Engine& engine() { return *engine_; }
+  // The clock a headless run moves; nullptr in a window run.
+  engine::FakeClock* fakeClock() { return fakeClock_; }
+
+  // Plays one frame that took the given seconds.
+  void Frame(float seconds);
+
+ private:
+  engine::FakeClock* fakeClock_ = nullptr;  // owned by the engine
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace app

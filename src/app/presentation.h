@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/art_cache.h"
+#include "engine/render/canvas.h"
+#include "engine/render/text_cache.h"
+#include "engine/scene/render_context.h"
+#include "engine/scene/scene_renderer.h"
+
+namespace engine {
+class Engine;
+class Settings;
+class Window;
+}  // namespace engine
+
+namespace app {
+
+// What a running game draws with: a canvas (on the window, or an off-screen surface when
+// headless), the art and text caches, and the scene renderer. The caches must outlive the
+// engine's objects, so a session destroys its engine before its presentation.
+class Presentation {
+ public:
+  // Draws off-screen at the logical size, for headless runs and screenshots.
+  explicit Presentation(const engine::Settings& settings);
+  // Draws into the window.
+  Presentation(const engine::Settings& settings, engine::Window& window);
+
+  engine::Canvas& canvas() { return *canvas_; }
+  engine::ArtCache& art() { return art_; }
+  engine::RenderContext& context() { return context_; }
+
+  // Draws one frame of the engine's scene (call before Present or a screenshot).
+  void Draw(engine::Engine& engine);
+
+ private:
+  Presentation(const engine::Settings& settings, std::unique_ptr<engine::Canvas> canvas);
+
+  std::unique_ptr<engine::Canvas> canvas_;
+  engine::ArtCache art_;
+  engine::TextCache texts_;
+  engine::RenderContext context_;
+  engine::SceneRenderer renderer_;
+};
+
+}  // namespace app
