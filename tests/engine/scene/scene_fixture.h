@@ -26,7 +26,7 @@ inline constexpr Color kBackdrop{10, 20, 30, 255};
 inline constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 class SceneFixture : public testing::Test {
- protected:
+ public:
   SceneFixture() {
     // The pointer's object comes first, so it updates before everything else.
     pointer_ = &engine_.CreateObject("pointer").AddComponent<UIPointer>();
