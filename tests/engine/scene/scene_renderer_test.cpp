@@ -335,6 +335,59 @@ TEST_F(SceneRendererTest, ReleaseUnusedFreesWhatNoLongerDraws) {
   EXPECT_TRUE(Near(PixelAt(100, 100), kWhite));
 }
 
+TEST_F(SceneRendererTest, UITextSitsInItsRectByItsAlignment) {
+  GameObject& hud = MakeCanvas();
+  Text& label = engine_.CreateObject("label", &hud.transform()).AddComponent<Text>();
+  label.transform().SetPosition({270, 480});
+  label.size = {400, 60};  // from x 70 to 470
+  label.SetText("WWWW");
+  label.color = kGreen;
+  const auto litBetween = [this](int from, int to) {
+    int lit = 0;
+    for (int x = from; x < to; ++x) {
+      for (int y = 465; y < 495; ++y) lit += Near(PixelAt(x, y), kGreen, 60) ? 1 : 0;
+    }
+    return lit;
+  };
+  struct Case {
+    TextAlign align;
+    int litFrom;  // a band that must show glyphs
+    int litTo;
+    int darkFrom;  // a band that must not
+    int darkTo;
+  };
+  const Case cases[] = {
+      {TextAlign::Left, 70, 110, 0, 68},
+      {TextAlign::Centre, 250, 290, 0, 150},
+      {TextAlign::Right, 430, 470, 472, 540},
+  };
+  for (const Case& c : cases) {
+    label.SetStyle({.size = 32, .align = c.align});
+    Render();
+    EXPECT_GT(litBetween(c.litFrom, c.litTo), 20) << static_cast<int>(c.align);
+    EXPECT_EQ(litBetween(c.darkFrom, c.darkTo), 0) << static_cast<int>(c.align);
+  }
+}
+
+TEST_F(SceneRendererTest, TweensFadeAndFillTheComponents) {
+  GameObject& hud = MakeCanvas();
+  Image& bar = MakeImage(hud, {270, 480}, {200, 40}, kBlue);
+  bar.fillMethod = Fill::FromLeft;
+  bar.SetFillAmount(0);
+  CanvasGroup& group = hud.AddComponent<CanvasGroup>();
+  engine_.tweens().Fill(bar, 0.5f, 0.1f);
+  engine_.tweens().Fade(group, 0, 0.1f);
+  for (int frame = 0; frame < 4; ++frame) Step();
+  Render();
+  EXPECT_GT(bar.fillAmount(), 0);
+  EXPECT_LT(group.alpha(), 1);
+  EXPECT_FALSE(Near(PixelAt(180, 480), kBackdrop));  // part filled, part faded
+  for (int frame = 0; frame < 10; ++frame) Step();
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 0.5f);
+  Render();
+  EXPECT_TRUE(Near(PixelAt(180, 480), kBackdrop));  // faded out
+}
+
 TEST_F(SceneRendererTest, SteadyFrameAllocatesNothing) {
   BuildDemoScene();
   for (int frame = 0; frame < 3; ++frame) {  // warm-up: lists and label textures reach their size

@@ -72,6 +72,11 @@ const ClickCase kClickCases[] = {
                 t.button->onPointerDown.Add(&t, [&t] { t.button->interactable = false; });
               },
               kInside, kInside, "button down button up "},
+    ClickCase{"DestroyedWhileHeld",
+              [](UIPointerTest& t) {
+                t.button->onPointerDown.Add(&t, [&t] { t.engine_.Destroy(t.button->gameObject()); });
+              },
+              kInside, kInside, "button down "},
     ClickCase{"UnderItsOwnLabel",
               [](UIPointerTest& t) {
                 Text& label = t.engine_.CreateObject("label", &t.button->transform()).AddComponent<Text>();
