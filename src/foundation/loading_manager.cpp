@@ -26,8 +26,7 @@ void LoadingManager::RegisterEvent(std::function<void()> onBegin, std::function<
 void LoadingManager::Execute(std::string_view sceneName, bool isFade, bool isUseSplashScreen,
                              std::string_view message) {
   if (isUseSplashScreen && !gameObject().transform().root().gameObject().isPersistent()) {
-    engine::LogWarning("LoadingManager is not persistent: loading \"{0}\" removes it before the fade-out",
-                       sceneName);
+    engine::LogWarning("LoadingManager is not persistent: loading \"{0}\" removes it before the fade-out", sceneName);
   }
   StopRoutine(LoadingRoutine_);
   gameObject().SetActive(true);

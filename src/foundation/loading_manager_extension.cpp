@@ -33,8 +33,7 @@ LoadingManager* LoadingManagerExtension::ExecuteLoading(const engine::Component*
   return Load(SceneEnums::GetSceneString(sceneID), {}, nullptr, std::move(onEnd));
 }
 
-LoadingManager* LoadingManagerExtension::ExecuteLoading(const engine::Component* /*mono*/,
-                                                        std::string_view sceneName) {
+LoadingManager* LoadingManagerExtension::ExecuteLoading(const engine::Component* /*mono*/, std::string_view sceneName) {
   return Load(sceneName, {}, nullptr, nullptr);
 }
 

@@ -56,19 +56,27 @@ TEST_F(LoadingTest, WithoutALoaderEveryFormLoadsAtOnce) {
     std::string scene;
   };
   const Case cases[] = {
-      {"by id", [] { return LoadingManagerExtension::ExecuteLoading(nullptr, SceneEnums::SceneID::SceneInit); }, {},
+      {"by id",
+       [] { return LoadingManagerExtension::ExecuteLoading(nullptr, SceneEnums::SceneID::SceneInit); },
+       {},
        InitScene},
       {"by id with onEnd",
        [this] { return LoadingManagerExtension::ExecuteLoading(nullptr, SceneEnums::SceneID::SceneDev, Note("end")); },
-       {"end"}, DevScene},
+       {"end"},
+       DevScene},
       {"by name", [] { return LoadingManagerExtension::ExecuteLoading(nullptr, InitScene); }, {}, InitScene},
-      {"with a message", [] { return LoadingManagerExtension::ExecuteLoading(nullptr, DevScene, "Refuelling..."); },
-       {}, DevScene},
-      {"with onStart", [this] { return LoadingManagerExtension::ExecuteLoading(nullptr, InitScene, Note("start")); },
-       {"start"}, InitScene},
+      {"with a message",
+       [] { return LoadingManagerExtension::ExecuteLoading(nullptr, DevScene, "Refuelling..."); },
+       {},
+       DevScene},
+      {"with onStart",
+       [this] { return LoadingManagerExtension::ExecuteLoading(nullptr, InitScene, Note("start")); },
+       {"start"},
+       InitScene},
       {"with onStart and onEnd",
        [this] { return LoadingManagerExtension::ExecuteLoading(nullptr, DevScene, Note("start"), Note("end")); },
-       {"start", "end"}, DevScene},
+       {"start", "end"},
+       DevScene},
   };
   for (const Case& c : cases) {
     events.clear();
