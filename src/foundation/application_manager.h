@@ -97,7 +97,7 @@ class ApplicationManager final : public Singleton<ApplicationManager> {
 
   // The platform calls this when the application goes to the background (true) and returns (false):
   // saves the last-online time and stops game time; on return, game time runs at normal speed again.
-  void OnApplicationPause(bool pauseStatus);
+  void OnApplicationPause(bool pauseStatus) override;
 
   // Adds to the coin balance and posts RefreshUICoins; does not save.
   void AddGold(double value, int unit);

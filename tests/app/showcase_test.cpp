@@ -10,7 +10,7 @@
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "engine/settings.h"
-#include "engine/test_folder.h"
+#include "support/test_folder.h"
 
 namespace app {
 namespace {

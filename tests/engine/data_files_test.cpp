@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/settings.h"
-#include "engine/test_folder.h"
+#include "support/test_folder.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
 #include "engine/sqlite_preferences.h"
-#include "engine/test_folder.h"
+#include "support/test_folder.h"
 
 namespace engine {
 namespace {

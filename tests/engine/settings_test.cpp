@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/test_folder.h"
+#include "support/test_folder.h"
 #include "engine/user_folders.h"
 
 namespace engine {

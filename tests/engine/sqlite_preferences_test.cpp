@@ -9,7 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
-#include "engine/test_folder.h"
+#include "support/test_folder.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
-#include "engine/test_folder.h"
+#include "support/test_folder.h"
 #include "foundation/action_event_dispatcher.h"
 #include "foundation/player_data.h"
 #include "test_data_file.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using engine::testing::TestFolder;
+using engine::test_support::TestFolder;
 
 TEST(EnglishLanguageFile, HoldsEveryFixedTextEveryListEntryAndTheFormats) {
   const nlohmann::json file = nlohmann::json::parse(ReadDataFile("lang/en.json"));

@@ -9,7 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/sqlite_preferences.h"
-#include "engine/test_folder.h"
+#include "support/test_folder.h"
 #include "foundation/contains.h"
 #include "foundation/utc_time.h"
 #include "test_engine.h"
@@ -19,7 +19,7 @@ namespace {
 using engine::FakeClock;
 
 // An engine whose store is the SQLite file in folder, with the clock at now.
-std::unique_ptr<engine::Engine> EngineOnFile(const engine::testing::TestFolder& folder, engine::UtcTime now) {
+std::unique_ptr<engine::Engine> EngineOnFile(const engine::test_support::TestFolder& folder, engine::UtcTime now) {
   engine::EngineServices services;
   services.preferences = std::make_unique<engine::SqlitePreferences>(folder.Path() / "preferences.db");
   services.clock = std::make_unique<FakeClock>(now);
@@ -51,7 +51,7 @@ void ScrambleFields() {
 std::vector<int> Zeros(int count) { return std::vector<int>(static_cast<std::size_t>(count), 0); }
 
 TEST(PlayerDataStore, AFreshStartLoadsTheDefaultsAndARestartLoadsWhatWasSaved) {
-  const engine::testing::TestFolder folder;
+  const engine::test_support::TestFolder folder;
   const engine::UtcTime firstStart = FakeClock::DefaultStart + std::chrono::seconds(3725);
   {
     auto engine = EngineOnFile(folder, firstStart);
