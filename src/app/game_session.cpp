@@ -9,6 +9,7 @@
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "engine/ui/ui_pointer.h"
+#include "foundation/player_data.h"
 
 namespace app {
 namespace {
@@ -34,6 +35,8 @@ engine::EngineServices ServicesFor(const engine::Settings& settings, const RunOp
 
 GameSession::GameSession(const engine::Settings& settings, const RunOptions& options) {
   engine_ = std::make_unique<engine::Engine>(ServicesFor(settings, options, fakeClock_));
+  // Every scene object reads the saved game in its own set-up, so it is loaded before the first.
+  PlayerData::Load();
   // The pointer object comes first so that every Update sees this frame's UI presses settled.
   engine::GameObject& pointer = engine_->CreateObject("UIPointer");
   pointer.AddComponent<engine::UIPointer>();

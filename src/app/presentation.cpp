@@ -3,6 +3,7 @@
 #include "engine/render/font_locator.h"
 #include "engine/render/window.h"
 #include "engine/settings.h"
+#include "foundation/application_manager.h"
 
 namespace app {
 namespace {
@@ -29,7 +30,11 @@ Presentation::Presentation(const engine::Settings& settings, std::unique_ptr<eng
     : canvas_(std::move(canvas)),
       art_(*canvas_),
       texts_(*canvas_, FontSearchFrom(settings)),
-      context_(*canvas_, art_, texts_) {}
+      context_(*canvas_, art_, texts_) {
+  ApplicationManager::OnReleaseUnusedAssets.Add(this, [this] { context_.ReleaseUnused(); });
+}
+
+Presentation::~Presentation() { ApplicationManager::OnReleaseUnusedAssets.Remove(this); }
 
 void Presentation::Draw(engine::Engine& engine) {
   canvas_->BeginFrame(kBackground);

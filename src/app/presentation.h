@@ -18,13 +18,17 @@ namespace app {
 
 // What a running game draws with: a canvas (on the window, or an off-screen surface when
 // headless), the art and text caches, and the scene renderer. The caches must outlive the
-// engine's objects, so a session destroys its engine before its presentation.
+// engine's objects, so a session destroys its engine before its presentation. Textures nothing
+// drew lately are freed whenever the application controller's periodic clean-up asks.
 class Presentation {
  public:
   // Draws off-screen at the logical size, for headless runs and screenshots.
   explicit Presentation(const engine::Settings& settings);
   // Draws into the window.
   Presentation(const engine::Settings& settings, engine::Window& window);
+  ~Presentation();
+  Presentation(const Presentation&) = delete;
+  Presentation& operator=(const Presentation&) = delete;
 
   engine::Canvas& canvas() { return *canvas_; }
   engine::ArtCache& art() { return art_; }
