@@ -1,11 +1,11 @@
 #include "board/game_tables.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/data_files.h"
 #include "engine/test_folder.h"
@@ -85,7 +85,8 @@ TEST(ShippedTables, EveryUnlockedLevelHasBoxOddsAndEveryUnlockPays) {
   const GameTables& tables = Shipped();
   for (const RandomReward* odds : {&tables.RewardBoxOdds, &tables.TouchBoxOdds}) {
     ASSERT_EQ(odds->RewardProperties().size(), 30u);
-    for (int unlocked = 1; unlocked <= 30; ++unlocked) EXPECT_EQ(odds->RewardProperties()[unlocked - 1].Level, unlocked);
+    for (int unlocked = 1; unlocked <= 30; ++unlocked)
+      EXPECT_EQ(odds->RewardProperties()[unlocked - 1].Level, unlocked);
   }
   for (int level = 2; level <= 30; ++level) EXPECT_GT(tables.UnlockRewards.GetRewardValue(level), 0.0) << level;
 }
