@@ -1,8 +1,9 @@
 #include "board/image_tables.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "board/table_row_reader.h"
 #include "engine/format.h"

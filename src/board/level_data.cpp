@@ -1,6 +1,7 @@
 #include "board/level_data.h"
 
 #include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "board/table_row_reader.h"

@@ -1,8 +1,9 @@
 #include "board/random_reward.h"
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "board/table_row_reader.h"
 #include "engine/format.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 // The coins paid when a plane level is unlocked for the first time. Authored in data/share.json as
 //   {"ShareDataProperties": [{"ItemLevel": 2, "ValueReward": 25, "UnitReward": 0}, ...]}

@@ -1,6 +1,7 @@
 #include "board/table_row_reader.h"
 
 #include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/format.h"
