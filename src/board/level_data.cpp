@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/table_row_reader.h"
+#include "foundation/table_row_reader.h"
 #include "engine/format.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/data_files.h"
-#include "engine/test_folder.h"
+#include "support/test_folder.h"
 #include "foundation/data_error.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST(ShippedTables, EveryUnlockedLevelHasBoxOddsAndEveryUnlockPays) {
 }
 
 TEST(GameTables, ABadFileIsNamedInTheError) {
-  const engine::testing::TestFolder folder;
+  const engine::test_support::TestFolder folder;
   for (const auto& entry : std::filesystem::directory_iterator(ShippedDataFolder())) {
     if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
   }

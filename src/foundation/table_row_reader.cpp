@@ -1,4 +1,4 @@
-#include "board/table_row_reader.h"
+#include "foundation/table_row_reader.h"
 
 #include <limits>
 
