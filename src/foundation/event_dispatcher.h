@@ -8,6 +8,7 @@
 
 #include "engine/event.h"
 #include "engine/payload.h"
+#include "foundation/event_callbacks.h"
 #include "foundation/singleton.h"
 
 // A publish-subscribe bus: callback lists by event key. Derived is the bus's own class (one Singleton
@@ -31,11 +32,7 @@ class EventDispatcher : public Singleton<Derived> {
     const std::string_view key = KeyOf(id);
     auto found = PoolEvent_.find(key);
     if (found == PoolEvent_.end()) found = PoolEvent_.emplace(std::string(key), std::make_shared<Callbacks>()).first;
-    if constexpr (sizeof...(Member) == 0) {
-      found->second->Add(std::forward<Callback>(callback)...);
-    } else {
-      found->second->template Add<Member...>(std::forward<Callback>(callback)...);
-    }
+    AddCallback<Member...>(*found->second, std::forward<Callback>(callback)...);
     return Self();
   }
 
@@ -44,11 +41,7 @@ class EventDispatcher : public Singleton<Derived> {
   Derived& RemoveEvent(Id id, Callback&&... callback) {
     const auto found = PoolEvent_.find(KeyOf(id));
     if (found == PoolEvent_.end()) return Self();
-    if constexpr (sizeof...(Member) == 0) {
-      found->second->Remove(std::forward<Callback>(callback)...);
-    } else {
-      found->second->template Remove<Member...>(std::forward<Callback>(callback)...);
-    }
+    RemoveCallback<Member...>(*found->second, std::forward<Callback>(callback)...);
     return Self();
   }
 

@@ -1,0 +1,7 @@
+#include "foundation/time_manager.h"
+
+void TimeManager::Start() { RegisterTimeUpdate<&TimeManager::SumTime>(this); }
+
+void TimeManager::Update() { HandleOnUpdateTime.Raise(); }
+
+void TimeManager::SumTime() { CurrentTime_ += engine().time().deltaTime; }

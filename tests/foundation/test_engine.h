@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/memory_preferences.h"
+#include "engine/random.h"
+
+// An engine for the foundation tests: an in-memory store that counts its writes, a clock that stands
+// still at FakeClock::DefaultStart and a seeded random source; each test case reaches them by name.
+class TestEngine {
+ public:
+  TestEngine() : engine(MakeServices()) {}
+
+  engine::MemoryPreferences* store = nullptr;
+  engine::FakeClock* clock = nullptr;
+  engine::Engine engine;
+
+ private:
+  engine::EngineServices MakeServices() {
+    engine::EngineServices services;
+    auto preferences = std::make_unique<engine::MemoryPreferences>();
+    auto fakeClock = std::make_unique<engine::FakeClock>();
+    store = preferences.get();
+    clock = fakeClock.get();
+    services.preferences = std::move(preferences);
+    services.clock = std::move(fakeClock);
+    services.random = std::make_unique<engine::SeededRandom>(7);
+    return services;
+  }
+};

@@ -1,0 +1,39 @@
+#include "foundation/time_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct Ticker {
+  std::string name;
+  void Tick() { calls.push_back(name); }
+};
+
+TEST(TimeManager, RunsItsCallbacksEveryFrameInOrderAndSumsGameTime) {
+  calls.clear();
+  engine::Engine engine;
+  TimeManager& manager = engine.CreateObject("time").AddComponent<TimeManager>();
+  Ticker a{"a"};
+  Ticker b{"b"};
+  manager.RegisterTimeUpdate<&Ticker::Tick>(&a).RegisterTimeUpdate<&Ticker::Tick>(&b);
+  engine.Step(0.25f);
+  engine.Step(0.25f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a", "b"}));
+  EXPECT_FLOAT_EQ(manager.CurrentTime(), 0.5f);
+
+  manager.UnregisterTimeUpdate<&Ticker::Tick>(&a);
+  engine.time().timeScale = 0.5f;
+  calls.clear();
+  engine.Step(0.25f);
+  EXPECT_EQ(calls, std::vector<std::string>{"b"});
+  EXPECT_FLOAT_EQ(manager.CurrentTime(), 0.625f) << "game time, so slowed by the time scale";
+}
+
+}  // namespace
