@@ -1,5 +1,6 @@
 #include "foundation/application_language.h"
 
+#include <algorithm>
 #include <array>
 
 #include <nlohmann/json.hpp>

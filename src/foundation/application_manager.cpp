@@ -225,9 +225,7 @@ engine::Routine ApplicationManager::SystemClean() {
   }
 }
 
-IMessageManager* ApplicationManager::MessageManager() const {
-  return engine().FindObjectOfType<IMessageManager>();
-}
+IMessageManager* ApplicationManager::MessageManager() const { return engine().FindObjectOfType<IMessageManager>(); }
 
 void ApplicationManager::ShowMessage(std::string_view text) const {
   if (IMessageManager* messages = MessageManager()) messages->ShowMessage(text);

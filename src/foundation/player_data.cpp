@@ -60,8 +60,8 @@ std::string SlotKey(int xColumn, int yRow) {
 // A mantissa as a general decimal with up to 15 significant digits, "." and no grouping.
 std::string NumberText(double value) {
   char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general,
-                                     MostSignificantDigits);
+  const auto written =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, MostSignificantDigits);
   return std::string(digits, written.ptr);
 }
 
@@ -93,7 +93,9 @@ std::string ReadTime(std::string_view key, std::string_view fallback) {
 
 std::vector<int> ReadList(std::string_view prefix, int count) {
   std::vector<int> list(static_cast<std::size_t>(count));
-  for (int index = 0; index < count; ++index) list[static_cast<std::size_t>(index)] = Store().GetInt(ListKey(prefix, index), 0);
+  for (int index = 0; index < count; ++index) {
+    list[static_cast<std::size_t>(index)] = Store().GetInt(ListKey(prefix, index), 0);
+  }
   return list;
 }
 
@@ -166,7 +168,9 @@ void PlayerData::Load() {
   IsWatchAdsForSpin = store.GetInt(WatchForSpinKey, 0) == 1;
 }
 
-void PlayerData::SaveCoins() { SaveBalance(Coins, CoinUnit, LastCoinSaved_, LastCoinUnitSaved_, CoinsKey, CoinUnitKey); }
+void PlayerData::SaveCoins() {
+  SaveBalance(Coins, CoinUnit, LastCoinSaved_, LastCoinUnitSaved_, CoinsKey, CoinUnitKey);
+}
 
 void PlayerData::SaveCoca() { SaveBalance(Coca, CocaUnit, LastCocaSaved_, LastCocaUnitSaved_, CocaKey, CocaUnitKey); }
 
@@ -221,7 +225,9 @@ void PlayerData::SaveItemUpgradeProfitCoefficient(int item_level, int number_buy
   SaveListEntry(ShopItemUpgradeProfitPercent, ShopUpgradePrefix, item_level - 1, number_buy);
 }
 
-int PlayerData::GetNumberBuyItemProfitCoefficient(int itemLevel) { return ListEntry(ShopItemProfitPercent, itemLevel - 1); }
+int PlayerData::GetNumberBuyItemProfitCoefficient(int itemLevel) {
+  return ListEntry(ShopItemProfitPercent, itemLevel - 1);
+}
 
 int PlayerData::GetNumberUpgradeItemProfitCoefficient(int item_level) {
   return ListEntry(ShopItemUpgradeProfitPercent, item_level - 1);

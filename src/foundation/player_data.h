@@ -24,11 +24,11 @@ struct PlayerData {
   static inline double Coca = 0.0;
   static inline int CocaUnit = 0;
 
-  static inline int LevelRound = 1;         // current wave
-  static inline int HighLevelRound = 1;     // best wave reached
+  static inline int LevelRound = 1;      // current wave
+  static inline int HighLevelRound = 1;  // best wave reached
   static inline int Diamonds = 0;
-  static inline int Level = 1;              // player level
-  static inline int LastLevelUnlocked = 1;  // highest plane level unlocked
+  static inline int Level = 1;                      // player level
+  static inline int LastLevelUnlocked = 1;          // highest plane level unlocked
   static inline int TotalTimeSpeedUp = 0;           // s, counted from LastTimeForSpeedUp_
   static inline int TotalTimeMoreCash = 0;          // s, counted from LastTimeForMoreCash_
   static inline int TotalTimeMultiRewardCoins = 0;  // s, counted from LastTimeMultiRewardCoins_

@@ -32,9 +32,7 @@ int ReadDigits(std::string_view text, std::size_t at, std::size_t width) {
   return value;
 }
 
-engine::UtcTime DefaultInstant() {
-  return engine::UtcFromCivil(engine::CivilTime{.year = 2000, .month = 1, .day = 1});
-}
+engine::UtcTime DefaultInstant() { return engine::UtcFromCivil(engine::CivilTime{.year = 2000, .month = 1, .day = 1}); }
 
 }  // namespace
 
@@ -72,7 +70,8 @@ std::string ToUtcDateString(engine::UtcTime time) {
 std::optional<engine::UtcTime> TryParseUtcTime(std::string_view text) {
   if (text.size() != DateLength && text.size() != TimeLength) return std::nullopt;
   if (text[2] != '/' || text[5] != '/') return std::nullopt;
-  engine::CivilTime civil{.year = ReadDigits(text, 6, 4), .month = ReadDigits(text, 0, 2), .day = ReadDigits(text, 3, 2)};
+  engine::CivilTime civil{
+      .year = ReadDigits(text, 6, 4), .month = ReadDigits(text, 0, 2), .day = ReadDigits(text, 3, 2)};
   if (text.size() == TimeLength) {
     if (text[10] != ' ' || text[13] != ':' || text[16] != ':') return std::nullopt;
     civil.hour = ReadDigits(text, 11, 2);

@@ -36,9 +36,9 @@ TEST(EnglishLanguageFile, HoldsEveryFixedTextEveryListEntryAndTheFormats) {
   numbered("Text_title_notification_", sizes.size_title_notification);
   numbered("Text_description_notification_", sizes.size_description_notification);
   numbered("Text_tips_game_", sizes.size_tips_game);
-  for (const char* format : {"Text_description_earning_each_sec", "Text_description_require_level",
-                             "Text_description_add_seconds", "Text_description_lv", "Text_description_new_wave",
-                             "Text_description_mission_merge", "Text_label_get"}) {
+  for (const char* format :
+       {"Text_description_earning_each_sec", "Text_description_require_level", "Text_description_add_seconds",
+        "Text_description_lv", "Text_description_new_wave", "Text_description_mission_merge", "Text_label_get"}) {
     EXPECT_NE(text(format).find("{0}"), std::string::npos) << format;
   }
   EXPECT_NE(text("Text_description_wave_lost").find("{1}"), std::string::npos);
@@ -111,7 +111,8 @@ TEST_F(ApplicationLanguageTest, WithNoLanguageFileAtAllTheTextsStayAsTheyWere) {
 
 TEST_F(ApplicationLanguageTest, ChangingTheLanguageRewritesTheTextsAndSavesTheChoice) {
   WriteEnglish();
-  data.Write("lang/fr.json", R"({"Text_label_music": "Musique", "Text_label_item_name_2": "Biplan", "Text_label_sound": 3})");
+  data.Write("lang/fr.json",
+             R"({"Text_label_music": "Musique", "Text_label_item_name_2": "Biplan", "Text_label_sound": 3})");
   ApplicationLanguage& language = Create();
   EXPECT_EQ(language.GetSupportLanguage(), (std::vector<std::string>{"en", "fr"}));
 

@@ -60,7 +60,8 @@ class ApplicationManagerTest : public testing::Test {
  protected:
   void SetUp() override {
     PlayerData::Load();
-    manager = &CreateManager({.LevelData_ = &levels, .Unit_ = &units, .RandomReward_ = &draw, .RandomTouchBox_ = &draw});
+    manager =
+        &CreateManager({.LevelData_ = &levels, .Unit_ = &units, .RandomReward_ = &draw, .RandomTouchBox_ = &draw});
     ApplicationLanguage::Text_description_require_level = "Reach level {0}!";
     ApplicationLanguage::Text_description_no_more_park = "No room";
     ApplicationLanguage::Text_description_not_enough_diamonds = "Few diamonds";
@@ -78,9 +79,7 @@ class ApplicationManagerTest : public testing::Test {
   ApplicationManager& CreateManager(ApplicationTables tables) {
     return test.engine.CreateObject("application").AddComponent<ApplicationManager>(tables);
   }
-  RecordingMessages& CreateMessages() {
-    return test.engine.CreateObject("messages").AddComponent<RecordingMessages>();
-  }
+  RecordingMessages& CreateMessages() { return test.engine.CreateObject("messages").AddComponent<RecordingMessages>(); }
 
   TestEngine test;
   FiveLevels levels;
@@ -216,8 +215,8 @@ TEST_F(ApplicationManagerTest, AlertsGoToTheMessageManagerWhenThereIsOne) {
   for (CurrencyId id : {CurrencyId::Diamonds, CurrencyId::Coca, CurrencyId::Cash, CurrencyId::Ads, CurrencyId::Lock}) {
     manager->AlertNotEnoughCurrency(id);
   }
-  EXPECT_EQ(messages.shown,
-            (std::vector<std::string>{"Reach level 6!", "No room", "Few diamonds", "Little Coca", "Few coins", "Locked"}));
+  EXPECT_EQ(messages.shown, (std::vector<std::string>{"Reach level 6!", "No room", "Few diamonds", "Little Coca",
+                                                      "Few coins", "Locked"}));
 }
 
 TEST_F(ApplicationManagerTest, TheRatingPromptOpensEveryFifthLevelOncePerStartUntilAccepted) {
@@ -305,8 +304,10 @@ TEST_F(ApplicationManagerTest, GoldIsAddedWithoutSavingAndLevelsRiseToTheTablesT
   EXPECT_EQ(test.store->WriteCount(), writes);
 
   int reachLevel = 0;
-  test.engine.CreateObject("missions").AddComponent<MissionEventDispatcher>().RegisterEvent(
-      MissionEnums::MissionId::ReachLevel, this, [&reachLevel](const engine::Payload&) { ++reachLevel; });
+  test.engine.CreateObject("missions")
+      .AddComponent<MissionEventDispatcher>()
+      .RegisterEvent(MissionEnums::MissionId::ReachLevel, this,
+                     [&reachLevel](const engine::Payload&) { ++reachLevel; });
   PlayerData::Level = 2;
   manager->LevelUp();
   EXPECT_EQ(PlayerData::Level, 3);

@@ -56,7 +56,7 @@ TEST_F(EventDispatcherTest, CallsInOrderWithThePayloadAndRemovesTheLastOccurrenc
   EXPECT_EQ(Posted(ActionID::RefreshUICoins), (Calls{"free:none"}));
 
   bus.RemoveEvent(ActionID::RefreshUICoins, &LogAction);
-  bus.RemoveEvent(ActionID::RefreshUICoins, &LogAction);  // not in the list any more: no change
+  bus.RemoveEvent(ActionID::RefreshUICoins, &LogAction);         // not in the list any more: no change
   bus.RemoveEvent<&Listener::OnAction>(ActionID::MoreCash, &a);  // no such key: no change
   EXPECT_EQ(bus.CountOf(ActionID::SpeedUp), 2);
   EXPECT_FALSE(bus.HasKey(ActionID::MoreCash));
@@ -96,7 +96,8 @@ TEST_F(EventDispatcherTest, ACallbackMayPostClearOrEmptyTheKeyBeingPosted) {
 }
 
 TEST_F(EventDispatcherTest, AThrowingCallbackStopsThePostAndReachesThePoster) {
-  bus.RegisterEvent(ActionID::MoreCash, this, [](const engine::Payload&) { throw std::runtime_error("listener failed"); });
+  bus.RegisterEvent(ActionID::MoreCash, this,
+                    [](const engine::Payload&) { throw std::runtime_error("listener failed"); });
   bus.RegisterEvent(ActionID::MoreCash, &LogAction);
   calls.clear();
   EXPECT_THROW(bus.PostEvent(ActionID::MoreCash, true), std::runtime_error);

@@ -41,9 +41,9 @@ void ScrambleFields() {
         &PlayerData::LastTimeAppearBonusCurrency_, &PlayerData::DefaultLanguage}) {
     *text = "scrambled";
   }
-  for (std::vector<int>* list : {&PlayerData::ShopItemProfitPercent, &PlayerData::ShopItemUpgradeProfitPercent,
-                                 &PlayerData::TutorialId, &PlayerData::MissionId, &PlayerData::MissionLevel,
-                                 &PlayerData::EquipmentUpgrade}) {
+  for (std::vector<int>* list :
+       {&PlayerData::ShopItemProfitPercent, &PlayerData::ShopItemUpgradeProfitPercent, &PlayerData::TutorialId,
+        &PlayerData::MissionId, &PlayerData::MissionLevel, &PlayerData::EquipmentUpgrade}) {
     list->assign(3, -9);
   }
 }
@@ -248,8 +248,8 @@ TEST_F(PlayerDataTest, BalancesAreWrittenOnlyWhenTheIntegerPartOrTheUnitChanges)
     const char* unitKey;
   };
   const Balance balances[] = {
-      {"coins", &PlayerData::Coins, &PlayerData::CoinUnit, &PlayerData::LastCoinSaved_,
-       &PlayerData::LastCoinUnitSaved_, &PlayerData::SaveCoins, "PlayerCoins", "PlayerCoinsUnit"},
+      {"coins", &PlayerData::Coins, &PlayerData::CoinUnit, &PlayerData::LastCoinSaved_, &PlayerData::LastCoinUnitSaved_,
+       &PlayerData::SaveCoins, "PlayerCoins", "PlayerCoinsUnit"},
       {"coca", &PlayerData::Coca, &PlayerData::CocaUnit, &PlayerData::LastCocaSaved_, &PlayerData::LastCocaUnitSaved_,
        &PlayerData::SaveCoca, "PlayerCoca", "PlayerCocaUnit"},
   };

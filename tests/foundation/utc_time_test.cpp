@@ -32,9 +32,9 @@ TEST(UtcTime, ParsesBothFormsAndNothingElse) {
   EXPECT_EQ(Helper::TryParseUtcTime("12/18/2026 10:55:02"), At(2026, 12, 18, 10, 55, 2));
   EXPECT_EQ(Helper::TryParseUtcTime("01/01/2000"), At(2000, 1, 1));
   EXPECT_EQ(Helper::TryParseUtcTime("02/29/2024"), At(2024, 2, 29));
-  for (const char* bad : {"", "1/1/2000", "2000-01-01", "02/29/2023", "13/01/2000", "01/01/2000 24:00:00",
-                          "01/01/2000 10:60:00", "01/01/2000T10:00:00", "01/01/+200", "ab/cd/efgh",
-                          "01/01/2000 10:00:00 ", "01/01/2000 10:00"}) {
+  for (const char* bad :
+       {"", "1/1/2000", "2000-01-01", "02/29/2023", "13/01/2000", "01/01/2000 24:00:00", "01/01/2000 10:60:00",
+        "01/01/2000T10:00:00", "01/01/+200", "ab/cd/efgh", "01/01/2000 10:00:00 ", "01/01/2000 10:00"}) {
     EXPECT_FALSE(Helper::TryParseUtcTime(bad).has_value()) << '"' << bad << '"';
   }
 }
