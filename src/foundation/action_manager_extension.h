@@ -1,0 +1,33 @@
+#pragma once
+
+#include <utility>
+
+#include "foundation/action_event_dispatcher.h"
+
+namespace engine {
+class Component;
+}
+
+// One-line access to the action bus for any scene object. mono is the caller, which the bus does not
+// use. Each call does nothing and returns nullptr when there is no bus; otherwise it forwards and
+// returns the bus. Callbacks take the forms of EventDispatcher.
+struct ActionManagerExtension {
+  template <auto... Member, typename... Callback>
+  static ActionEventDispatcher* RegisterActionEvent(const engine::Component* /*mono*/, ActionEnums::ActionID actionID,
+                                                    Callback&&... callback) {
+    ActionEventDispatcher* bus = ActionEventDispatcher::InstanceAwake();
+    if (bus != nullptr) bus->RegisterEvent<Member...>(actionID, std::forward<Callback>(callback)...);
+    return bus;
+  }
+
+  template <auto... Member, typename... Callback>
+  static ActionEventDispatcher* RemoveActionEvent(const engine::Component* /*mono*/, ActionEnums::ActionID actionID,
+                                                  Callback&&... callback) {
+    ActionEventDispatcher* bus = ActionEventDispatcher::InstanceAwake();
+    if (bus != nullptr) bus->RemoveEvent<Member...>(actionID, std::forward<Callback>(callback)...);
+    return bus;
+  }
+
+  static ActionEventDispatcher* PostActionEvent(const engine::Component* mono, ActionEnums::ActionID actionID,
+                                                const engine::Payload& param = {});
+};
