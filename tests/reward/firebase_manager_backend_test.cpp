@@ -6,16 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <optional>
 #include <random>
 #include <string>
 
+#include "engine/callable_test_server.h"
 #include "engine/device_info_fixed.h"
 #include "engine/engine.h"
 #include "engine/settings.h"
@@ -28,17 +24,10 @@ using reward_test::LinesWith;
 using reward_test::PumpUntil;
 using reward_test::RaisedEvent;
 
-// A port on 127.0.0.1 that nothing listens on.
-int ClosedPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
+// A functions URL on 127.0.0.1 whose port nothing listens on any more.
+std::string ClosedUrl() {
+  const engine::test::CallableTestServer server({});
+  return server.baseUrl();
 }
 
 // A device no earlier run has logged in with, so every test starts with a fresh account.
@@ -177,8 +166,7 @@ TEST_F(FirebaseManagerBackendTest, ASecondRewardVideoInsideTheCoolDownIsRefused)
 }
 
 TEST_F(FirebaseManagerBackendTest, ABackendThatIsDownLeavesTheGameSilentWithOneLogLine) {
-  const BackendSettings closed{"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/demo-squadron/us-central1",
-                               std::string(reward_test::kTestPhrase)};
+  const BackendSettings closed{ClosedUrl(), std::string(reward_test::kTestPhrase)};
   AddManager(closed, "3");
   AwaitCompleted("login", 1);
   for (int frame = 0; frame < 10; ++frame) {
