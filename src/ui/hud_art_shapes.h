@@ -1,0 +1,74 @@
+#pragma once
+// Small builders of shape layers shared by the HUD's art files.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/render/shape.h"
+
+namespace hud_art_shapes {
+
+using engine::Color;
+using engine::PointF;
+
+// `color` with each channel scaled by `factor` (below 1 darkens, above 1 lightens).
+inline Color Shade(Color color, float factor) {
+  const auto scale = [factor](std::uint8_t c) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(static_cast<float>(c) * factor), 0L, 255L));
+  };
+  return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+inline Color WithAlphaByte(Color color, std::uint8_t alpha) { return {color.r, color.g, color.b, alpha}; }
+
+inline engine::CircleLayer Disc(PointF centre, float radius, Color inner, Color outer) {
+  return {.centre = centre, .radius = radius, .inner = inner, .outer = outer, .inner_radius = 0, .segments = 0};
+}
+
+inline engine::CircleLayer Ring(PointF centre, float radius, float innerRadius, Color color) {
+  return {.centre = centre, .radius = radius, .inner = color, .outer = color, .inner_radius = innerRadius, .segments = 0};
+}
+
+inline engine::RoundedRectLayer Rounded(engine::RectF rect, float radius, Color top, Color bottom) {
+  return {.rect = rect, .corner_radius = radius, .top = top, .bottom = bottom};
+}
+
+inline engine::PolygonLayer Polygon(std::vector<PointF> points, Color top, Color bottom) {
+  return {.points = std::move(points), .top = top, .bottom = bottom, .colors = {}};
+}
+
+inline engine::StrokeLayer Stroke(std::vector<PointF> points, float width, Color color, bool closed = false) {
+  return {.points = std::move(points), .width = width, .color = color, .closed = closed};
+}
+
+// A star of `tips` points around `centre`, the first pointing straight up.
+inline std::vector<PointF> StarPoints(PointF centre, float outer, float inner, int tips) {
+  std::vector<PointF> points;
+  for (int i = 0; i < tips * 2; ++i) {
+    const float angle = std::numbers::pi_v<float> * (static_cast<float>(i) / static_cast<float>(tips) - 0.5f);
+    const float radius = i % 2 == 0 ? outer : inner;
+    points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+  }
+  return points;
+}
+
+// A disc cut into `slices` wedges of alternating colours.
+inline std::vector<engine::ShapeLayer> Wedges(PointF centre, float radius, int slices, Color even, Color odd) {
+  std::vector<engine::ShapeLayer> layers;
+  constexpr int StepsPerWedge = 6;
+  for (int slice = 0; slice < slices; ++slice) {
+    std::vector<PointF> points{centre};
+    for (int step = 0; step <= StepsPerWedge; ++step) {
+      const float turn = (static_cast<float>(slice) + static_cast<float>(step) / StepsPerWedge) / static_cast<float>(slices);
+      const float angle = 2.0f * std::numbers::pi_v<float> * turn;
+      points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+    }
+    const Color color = slice % 2 == 0 ? even : odd;
+    layers.push_back(Polygon(std::move(points), color, color));
+  }
+  return layers;
+}
+
+}  // namespace hud_art_shapes

@@ -1,0 +1,73 @@
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/ui/text.h"
+#include "foundation/application_language.h"
+#include "ui/ui_game_manager.h"
+
+namespace {
+
+constexpr float PopSeconds = 0.2f;           // a title pops from nothing to full size
+constexpr float NewWaveHoldSeconds = 2.0f;
+constexpr float GameOverTitleSeconds = 1.0f;  // before the description and tip appear
+constexpr float GameOverHoldSeconds = 2.5f;
+
+void SetShown(engine::Transform* target, bool shown) {
+  if (target != nullptr) target->gameObject().SetActive(shown);
+}
+
+void SetShown(engine::Text* text, bool shown) {
+  if (text != nullptr) text->gameObject().SetActive(shown);
+}
+
+// Finishes what the text was doing, then pops it in from scale 0.
+void PopIn(engine::Text* text) {
+  if (text == nullptr) return;
+  engine::GameObject& object = text->gameObject();
+  engine::Tweens& tweens = object.engine().tweens();
+  tweens.Complete(object);
+  object.transform().SetLocalScale({0.0f, 0.0f});
+  tweens.Scale(object, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack);
+}
+
+}  // namespace
+
+// The banners may outlive the HUD when the routine belongs to the board: after every wait the HUD
+// is checked to still be the one in use.
+engine::Routine UIGameManager::EnableNewWave(std::string value) {
+  SetShown(transform_new_wave, true);
+  SetShown(transform_game_over, false);
+  if (text_new_wave != nullptr) text_new_wave->SetText(value);
+  PopIn(text_new_wave);
+  co_await engine::WaitSeconds{PopSeconds};
+  if (Instance != this) co_return;
+  co_await engine::WaitSeconds{NewWaveHoldSeconds};
+  if (Instance != this) co_return;
+  SetShown(transform_new_wave, false);
+}
+
+engine::Routine UIGameManager::EnableGameOver(std::string value, std::string description) {
+  SetShown(transform_game_over, true);
+  SetShown(transform_new_wave, false);
+  if (text_game_over != nullptr) text_game_over->SetText(value);
+  if (text_description_game_over != nullptr) text_description_game_over->SetText(description);
+  PopIn(text_game_over);
+  SetShown(text_description_game_over, false);
+  SetShown(text_description_tips_game, false);
+  if (text_description_tips_game != nullptr) text_description_tips_game->SetText(ApplicationLanguage::GetRandomTipsGame());
+  co_await engine::WaitSeconds{PopSeconds};
+  if (Instance != this) co_return;
+  co_await engine::WaitSeconds{GameOverTitleSeconds};
+  if (Instance != this) co_return;
+  SetShown(text_description_game_over, true);
+  SetShown(text_description_tips_game, true);
+  PopIn(text_description_game_over);
+  PopIn(text_description_tips_game);
+  co_await engine::WaitSeconds{PopSeconds};
+  if (Instance != this) co_return;
+  co_await engine::WaitSeconds{GameOverHoldSeconds};
+  if (Instance != this) co_return;
+  co_await engine::NextFrame{};
+  if (Instance != this) co_return;
+  SetShown(transform_game_over, false);
+}
