@@ -1,0 +1,24 @@
+#include "combat/fx_coin.h"
+
+#include "combat/pool_extension.h"
+#include "engine/engine.h"
+#include "engine/scene/world_text.h"
+
+namespace {
+constexpr float RiseHeight = 1.0f;   // world units
+constexpr float RiseSeconds = 0.5f;
+}  // namespace
+
+void FXCoin::Enable(engine::Vec2 position, std::string_view value) {
+  engine::GameObject& self = gameObject();
+  if (!self.activeSelf()) self.SetActive(true);
+  if (TextCoins_ != nullptr) TextCoins_->SetText(value);
+  transform().SetPosition(position);
+  // An earlier rise is dropped, not finished: finishing would run its return to the pool while the
+  // object is in use again.
+  engine().tweens().Kill(self);
+  const PoolEnums::PoolId pool = PoolId_;
+  engine().tweens().MoveY(self, position.y + RiseHeight, RiseSeconds).OnComplete([&self, pool] {
+    PoolExtension::SetPool(pool, self);
+  });
+}
