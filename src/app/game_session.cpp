@@ -5,11 +5,15 @@
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "engine/clock.h"
+#include "engine/device_info_linux.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "engine/ui/ui_pointer.h"
 #include "foundation/player_data.h"
+#include "reward/backend_settings.h"
+#include "reward/firebase_manager.h"
 
 namespace app {
 namespace {
@@ -33,7 +37,8 @@ engine::EngineServices ServicesFor(const engine::Settings& settings, const RunOp
 
 }  // namespace
 
-GameSession::GameSession(const engine::Settings& settings, const RunOptions& options) {
+GameSession::GameSession(const engine::Settings& settings, const RunOptions& options)
+    : mainThread_([](std::string_view warning) { engine::LogWarning("{0}", warning); }) {
   engine_ = std::make_unique<engine::Engine>(ServicesFor(settings, options, fakeClock_));
   // Every scene object reads the saved game in its own set-up, so it is loaded before the first.
   PlayerData::Load();
@@ -41,12 +46,22 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
   engine::GameObject& pointer = engine_->CreateObject("UIPointer");
   pointer.AddComponent<engine::UIPointer>();
   engine_->DontDestroyOnLoad(pointer);
+  engine::GameObject& backend = engine_->CreateObject("Backend");
+  const BackendSettings backendSettings = ReadBackendSettings(settings);
+  backend.AddComponent<FirebaseManager>(backendSettings, MakeBackendClient(backendSettings, mainThread_),
+                                        engine::LinuxDeviceInfo("/", [](std::string_view warning) {
+                                          engine::LogWarning("{0}", warning);
+                                        }),
+                                        [] { return std::to_string(PlayerData::LevelRound); });
   RegisterScenes(*engine_);
   engine_->LoadScene(settings.GetText("scene", kShowcaseScene));
 }
 
 GameSession::~GameSession() = default;
 
-void GameSession::Frame(float seconds) { engine_->Step(seconds); }
+void GameSession::Frame(float seconds) {
+  engine_->Step(seconds);
+  mainThread_.Pump();
+}
 
 }  // namespace app

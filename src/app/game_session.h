@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/main_thread_queue.h"
 
 namespace engine {
 class FakeClock;
@@ -14,8 +15,9 @@ namespace app {
 struct RunOptions;
 
 // One running game: the engine with the services this run uses (a fake clock and a seeded random
-// source when headless, the saved-game store of the save folder), the registered scenes, and
-// what one frame does. The first scene is the setting "scene" ("showcase" by default).
+// source when headless, the saved-game store of the save folder), the objects that live across
+// scenes (the UI pointer, the reward backend's door), the registered scenes, and what one frame
+// does. The first scene is the setting "scene" ("showcase" by default).
 class GameSession {
  public:
   GameSession(const engine::Settings& settings, const RunOptions& options);
@@ -27,10 +29,13 @@ class GameSession {
   // The clock a headless run moves; nullptr in a window run.
   engine::FakeClock* fakeClock() { return fakeClock_; }
 
-  // Plays one frame that took the given seconds.
+  // Plays one frame that took the given seconds, then hands the backend's answers to the game.
   void Frame(float seconds);
 
  private:
+  // Answers of the backend client's worker thread wait here for the main thread; it outlives the
+  // engine, whose objects own the client.
+  engine::MainThreadQueue mainThread_;
   engine::FakeClock* fakeClock_ = nullptr;  // owned by the engine
   std::unique_ptr<engine::Engine> engine_;
 };

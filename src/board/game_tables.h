@@ -26,16 +26,16 @@ struct GameTables {
   static constexpr std::string_view RewardIconsFile = "reward_icons.json";
   static constexpr std::string_view CurrencyImagesFile = "currency_images.json";
 
-  ItemNodeGroupData ItemNodes;  // plane levels 1 ... 30
-  LevelData Levels;             // player levels
-  RandomReward RewardBoxOdds;   // plane levels of reward boxes
-  RandomReward TouchBoxOdds;    // plane levels of tap boxes
-  ShareData UnlockRewards;      // coins for a plane level's first unlock
-  ItemNodeImage ItemImages;     // plane images by level
-  NumberIcon NumberIcons;       // slot level badges
-  BoxData BoxImages;            // box images by kind
-  RewardIcon RewardIcons;       // reward images
-  CurrencyImage CurrencyImages; // currency images
+  ItemNodeGroupData ItemNodes;   // plane levels 1 ... 30
+  LevelData Levels;              // player levels
+  RandomReward RewardBoxOdds;    // plane levels of reward boxes
+  RandomReward TouchBoxOdds;     // plane levels of tap boxes
+  ShareData UnlockRewards;       // coins for a plane level's first unlock
+  ItemNodeImage ItemImages;      // plane images by level
+  NumberIcon NumberIcons;        // slot level badges
+  BoxData BoxImages;             // box images by kind
+  RewardIcon RewardIcons;        // reward images
+  CurrencyImage CurrencyImages;  // currency images
 
   // Reads and checks every table from the data folder. Throws engine::DataFileError when a file is
   // missing or not JSON, DataError naming the file, row and field of the first bad value; the game

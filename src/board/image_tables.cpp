@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/table_row_reader.h"
+#include "foundation/table_row_reader.h"
 #include "engine/format.h"
 #include "foundation/game_config.h"
 
@@ -51,11 +51,14 @@ std::vector<Row> ReadImageRows(const nlohmann::json& table, std::string_view fil
   return result;
 }
 
-int ReadPlaneLevel(const TableRowReader& row, std::string_view field) { return row.Int(field, 1, GameConfig::TotalItem); }
+int ReadPlaneLevel(const TableRowReader& row, std::string_view field) {
+  return row.Int(field, 1, GameConfig::TotalItem);
+}
 
 template <typename Id, std::size_t Count>
 auto ReaderOfNames(const std::array<std::string_view, Count>& names) {
-  return [&names](const TableRowReader& row, std::string_view field) { return static_cast<Id>(row.OneOf(field, names)); };
+  return
+      [&names](const TableRowReader& row, std::string_view field) { return static_cast<Id>(row.OneOf(field, names)); };
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ struct ItemNodeData {
   float PerCircleTime = 0.0f;                              // s per earning lap
   float ProfitPerSec = 0.0f;                               // coins per second of one plane, at ProfitPerSecUnit
   int ProfitPerSecUnit = 0;
-  int Exp = 0;           // player experience granted by merging two planes of this level
-  float Prices = 0.0f;   // base purchase price, at PricesUnit
+  int Exp = 0;          // player experience granted by merging two planes of this level
+  float Prices = 0.0f;  // base purchase price, at PricesUnit
   int PricesUnit = 0;
   float PricesUpgrade = 0.0f;  // base upgrade price, at PricesUnitUpgrade
   int PricesUnitUpgrade = 0;

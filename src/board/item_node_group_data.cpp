@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/table_row_reader.h"
+#include "foundation/table_row_reader.h"
 #include "engine/format.h"
 #include "foundation/game_config.h"
 
@@ -18,7 +18,8 @@ PoolEnums::PoolId ReadPlanePool(const TableRowReader& row, std::vector<bool>& ta
   const auto pool = PoolEnums::FindByName(name);
   if (!pool) throw row.Error(field, engine::Format("is \"{0}\", which names no pool", name));
   if (!PoolEnums::IsPlanePool(*pool)) {
-    throw row.Error(field, engine::Format("is \"{0}\", must be a plane pool (BaseItemGrid or Item_1 ... Item_30)", name));
+    throw row.Error(field,
+                    engine::Format("is \"{0}\", must be a plane pool (BaseItemGrid or Item_1 ... Item_30)", name));
   }
   // A plane goes back to the pool it came from; two levels sharing one would swap their looks.
   const auto index = static_cast<std::size_t>(*pool);
@@ -56,10 +57,11 @@ ItemNodeData ReadRow(const TableRowReader& row, std::vector<bool>& takenPools) {
 ItemNodeGroupData ItemNodeGroupData::FromJson(const nlohmann::json& table, std::string_view file) {
   std::vector<ItemNodeData> records;
   std::vector<bool> takenPools(PoolEnums::Count, false);
-  ForEachRow(table, "ItemNodeDatas", file, [&](const TableRowReader& row) { records.push_back(ReadRow(row, takenPools)); });
+  ForEachRow(table, "ItemNodeDatas", file,
+             [&](const TableRowReader& row) { records.push_back(ReadRow(row, takenPools)); });
   if (records.size() != static_cast<std::size_t>(GameConfig::TotalItem)) {
-    throw DataError(file, engine::Format("needs one row per plane level 1 ... {0}, has {1} rows",
-                                         GameConfig::TotalItem, records.size()));
+    throw DataError(file, engine::Format("needs one row per plane level 1 ... {0}, has {1} rows", GameConfig::TotalItem,
+                                         records.size()));
   }
   return ItemNodeGroupData(std::move(records));
 }

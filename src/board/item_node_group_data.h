@@ -9,8 +9,8 @@
 
 // The plane levels, one record per level. Authored in data/item_nodes.json as
 //   {"ItemNodeDatas": [{"ItemPoolId": "Item_1", "Level": 1, "PerCircleTime": 3.0, "ProfitPerSec": 1,
-//     "ProfitPerSecUnit": 0, "Exp": 1, "Prices": 10, "PricesUnit": 0, "PricesUpgrade": 40,
-//     "PricesUnitUpgrade": 0, "PricesCoefficient": 1.12, "PriceUpgradeCoefficient": 1.25,
+//     "ProfitPerSecUnit": 0, "Exp": 1, "Prices": 30, "PricesUnit": 0, "PricesUpgrade": 150,
+//     "PricesUnitUpgrade": 0, "PricesCoefficient": 1.15, "PriceUpgradeCoefficient": 1.25,
 //     "ProfitPerUpgradeCoefficient": 1.1, "BuyFromLevel": 1}, ...]}
 // with exactly the levels 1 ... 30 in order, each from its own plane pool.
 class ItemNodeGroupData {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/table_row_reader.h"
+#include "foundation/table_row_reader.h"
 #include "engine/format.h"
 
 namespace {
@@ -13,7 +13,8 @@ constexpr int MaxLevelUpExp = 1000000000;
 constexpr int MaxOpenSlots = 1000;  // far beyond any board; the board clamps to its own grid
 
 const LevelData::LevelProperty* RowOfLevel(const std::vector<LevelData::LevelProperty>& rows, int level) {
-  const auto row = std::find_if(rows.begin(), rows.end(), [level](const auto& property) { return property.Level == level; });
+  const auto row =
+      std::find_if(rows.begin(), rows.end(), [level](const auto& property) { return property.Level == level; });
   return row == rows.end() ? nullptr : &*row;
 }
 

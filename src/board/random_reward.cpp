@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/table_row_reader.h"
+#include "foundation/table_row_reader.h"
 #include "engine/format.h"
 #include "engine/random.h"
 #include "foundation/game_config.h"
@@ -39,15 +39,16 @@ RandomReward::RandomRewardProperty ReadRow(const TableRowReader& row) {
   RandomReward::RandomRewardProperty property;
   property.Level = row.RowNumber("Level");
   if (property.Level > GameConfig::TotalItem) {
-    throw row.Error("Level", engine::Format("is {0}, beyond the last plane level {1}", property.Level,
-                                            GameConfig::TotalItem));
+    throw row.Error("Level",
+                    engine::Format("is {0}, beyond the last plane level {1}", property.Level, GameConfig::TotalItem));
   }
   std::set<int> levels;
   int total = 0;
   row.ForEachIn("Details", [&](const TableRowReader& detail) {
     const RandomReward::RandomRewardDetails read = ReadDetail(detail, property.Level);
     if (!levels.insert(read.ItemLevel).second) {
-      throw detail.Error("ItemLevel", engine::Format("is {0}, which an earlier detail of the row already has", read.ItemLevel));
+      throw detail.Error("ItemLevel",
+                         engine::Format("is {0}, which an earlier detail of the row already has", read.ItemLevel));
     }
     total += read.Percent;
     property.Details.push_back(read);
@@ -61,7 +62,8 @@ RandomReward::RandomRewardProperty ReadRow(const TableRowReader& row) {
 
 RandomReward RandomReward::FromJson(const nlohmann::json& table, std::string_view file) {
   std::vector<RandomRewardProperty> properties;
-  ForEachRow(table, "RewardProperties", file, [&properties](const TableRowReader& row) { properties.push_back(ReadRow(row)); });
+  ForEachRow(table, "RewardProperties", file,
+             [&properties](const TableRowReader& row) { properties.push_back(ReadRow(row)); });
   return RandomReward(std::move(properties));
 }
 

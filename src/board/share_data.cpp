@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/table_row_reader.h"
+#include "foundation/table_row_reader.h"
 #include "engine/format.h"
 #include "foundation/game_config.h"
 

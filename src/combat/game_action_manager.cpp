@@ -1,7 +1,6 @@
 #include "combat/game_action_manager.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "combat/fx_coin.h"

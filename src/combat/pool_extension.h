@@ -9,6 +9,10 @@ class PoolRegister;
 
 // One-line access to the pools for any scene object. Each call goes to the scene's PoolManager and
 // does nothing (taking gives nullptr) when the scene has none.
+//
+//   engine::GameObject* plane = PoolExtension::GetPool(data.ItemPoolId, true);  // nullptr: nothing to show
+//   ...
+//   PoolExtension::SetPool(data.ItemPoolId, *plane);  // idle again, inactive
 struct PoolExtension {
   // An object of the pool with its active flag set to IsEnable, or nullptr when the pool is dry and
   // may not grow. Spawners take it inactive, place it, then activate it.

@@ -1,14 +1,14 @@
 #include "board/game_tables.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "engine/data_files.h"
-#include "engine/test_folder.h"
+#include "support/test_folder.h"
 #include "foundation/data_error.h"
 
 namespace {
@@ -85,13 +85,14 @@ TEST(ShippedTables, EveryUnlockedLevelHasBoxOddsAndEveryUnlockPays) {
   const GameTables& tables = Shipped();
   for (const RandomReward* odds : {&tables.RewardBoxOdds, &tables.TouchBoxOdds}) {
     ASSERT_EQ(odds->RewardProperties().size(), 30u);
-    for (int unlocked = 1; unlocked <= 30; ++unlocked) EXPECT_EQ(odds->RewardProperties()[unlocked - 1].Level, unlocked);
+    for (int unlocked = 1; unlocked <= 30; ++unlocked)
+      EXPECT_EQ(odds->RewardProperties()[unlocked - 1].Level, unlocked);
   }
   for (int level = 2; level <= 30; ++level) EXPECT_GT(tables.UnlockRewards.GetRewardValue(level), 0.0) << level;
 }
 
 TEST(GameTables, ABadFileIsNamedInTheError) {
-  const engine::testing::TestFolder folder;
+  const engine::test_support::TestFolder folder;
   for (const auto& entry : std::filesystem::directory_iterator(ShippedDataFolder())) {
     if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
   }

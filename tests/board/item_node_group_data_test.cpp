@@ -1,8 +1,8 @@
 #include "board/item_node_group_data.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "table_test_support.h"
 
@@ -21,8 +21,7 @@ TEST(ItemNodeGroupData, ALevelWithoutARecordTakesTheFirstRecord) {
     int level;
     float profit;
   } cases[] = {
-      {1, 1.0f}, {3, 4.0f},
-      {2, 2.0f},               // the first of two records of a level
+      {1, 1.0f}, {3, 4.0f}, {2, 2.0f},  // the first of two records of a level
       {0, 1.0f}, {4, 1.0f}, {-1, 1.0f},
   };
   for (const auto& c : cases) {
@@ -58,11 +57,19 @@ nlohmann::json ValidTable() {
 
 TEST(ItemNodeGroupData, ReadsEveryFieldOfARow) {
   nlohmann::json table = ValidTable();
-  table["ItemNodeDatas"][1] = {{"ItemPoolId", "BaseItemGrid"}, {"Level", 2}, {"PerCircleTime", 3.4},
-                               {"ProfitPerSec", 2.12}, {"ProfitPerSecUnit", 1}, {"Exp", 7},
-                               {"Prices", 90}, {"PricesUnit", 2}, {"PricesUpgrade", 4.5},
-                               {"PricesUnitUpgrade", 3}, {"PricesCoefficient", 1.152},
-                               {"PriceUpgradeCoefficient", 1.3}, {"ProfitPerUpgradeCoefficient", 1.05},
+  table["ItemNodeDatas"][1] = {{"ItemPoolId", "BaseItemGrid"},
+                               {"Level", 2},
+                               {"PerCircleTime", 3.4},
+                               {"ProfitPerSec", 2.12},
+                               {"ProfitPerSecUnit", 1},
+                               {"Exp", 7},
+                               {"Prices", 90},
+                               {"PricesUnit", 2},
+                               {"PricesUpgrade", 4.5},
+                               {"PricesUnitUpgrade", 3},
+                               {"PricesCoefficient", 1.152},
+                               {"PriceUpgradeCoefficient", 1.3},
+                               {"ProfitPerUpgradeCoefficient", 1.05},
                                {"BuyFromLevel", 4}};
   const ItemNodeData data = ItemNodeGroupData::FromJson(table, "item_nodes.json").ItemNodeDatas().at(1);
   EXPECT_EQ(data.ItemPoolId, PoolEnums::PoolId::BaseItemGrid);
@@ -89,7 +96,10 @@ TEST(ItemNodeGroupData, BadRowsAreReportedByFileRowAndField) {
       {[](nlohmann::json& t) { t["ItemNodeDatas"][4].erase("Exp"); }, R"(row 4, field "Exp": is missing)"},
       {[](nlohmann::json& t) { t["ItemNodeDatas"][0]["Prices"] = "30"; },
        R"(row 0, field "Prices": is "30", must be a number)"},
-      {[](nlohmann::json& t) { t["ItemNodeDatas"][0]["Exp"] = 2.5; }, R"(row 0, field "Exp": is 2.5, must be a whole number)"},
+      {[](nlohmann::json& t) { t["ItemNodeDatas"][0]["Exp"] = 2.5; },
+       R"(row 0, field "Exp": is 2.5, must be a whole number)"},
+      {[](nlohmann::json& t) { t["ItemNodeDatas"][0]["Exp"] = 18446744073709551615ull; },
+       R"(row 0, field "Exp": is 18446744073709551615, must be from 0 to 1000000)"},
       {[](nlohmann::json& t) { t["ItemNodeDatas"][2]["PricesCoefficient"] = 0.9; },
        R"(row 2, field "PricesCoefficient": is 0.9, must be from 1 to 10)"},
       {[](nlohmann::json& t) { t["ItemNodeDatas"][2]["Prices"] = 0; },
@@ -114,9 +124,12 @@ TEST(ItemNodeGroupData, BadRowsAreReportedByFileRowAndField) {
        R"(row 7, field "BuyFromLevel": is 31, must be from 1 to 30)"},
       {[](nlohmann::json& t) { t["ItemNodeDatas"][7] = nlohmann::json::array(); }, "row 7 must be an object"},
       {[](nlohmann::json& t) { t["ItemNodeDatas"].erase(29); }, "needs one row per plane level 1 ... 30, has 29 rows"},
-      {[](nlohmann::json& t) { t = {{"ItemNodeDatas", nlohmann::json::array()}}; },
+      {[](nlohmann::json& t) {
+         t = {{"ItemNodeDatas", nlohmann::json::array()}};
+       },
        R"(needs a field "ItemNodeDatas" holding at least one row)"},
-      {[](nlohmann::json& t) { t = nlohmann::json::array(); }, R"(needs a field "ItemNodeDatas" holding at least one row)"},
+      {[](nlohmann::json& t) { t = nlohmann::json::array(); },
+       R"(needs a field "ItemNodeDatas" holding at least one row)"},
   };
   for (const auto& c : cases) {
     nlohmann::json table = ValidTable();

@@ -1,9 +1,9 @@
 #include "board/level_data.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "table_test_support.h"
 

@@ -1,8 +1,8 @@
 #include "board/random_reward.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/random.h"
 #include "table_test_support.h"
@@ -81,14 +81,17 @@ TEST(RandomReward, LoadsRowsAndReportsBadOnes) {
        R"(row 2, field "Details": must hold at least one weight above 0)"},
       {[](nlohmann::json& t) { t["RewardProperties"][0]["Details"] = nlohmann::json::array(); },
        R"(row 0, field "Details": must hold at least one weight above 0)"},
-      {[](nlohmann::json& t) { t["RewardProperties"][0]["Details"] = 5; }, R"(row 0, field "Details": is 5, must be an array)"},
-      {[](nlohmann::json& t) { t["RewardProperties"][0]["Details"][0] = "1"; }, R"(row 0, field "Details[0]": must be an object)"},
+      {[](nlohmann::json& t) { t["RewardProperties"][0]["Details"] = 5; },
+       R"(row 0, field "Details": is 5, must be an array)"},
+      {[](nlohmann::json& t) { t["RewardProperties"][0]["Details"][0] = "1"; },
+       R"(row 0, field "Details[0]": must be an object)"},
       {[](nlohmann::json& t) { t["RewardProperties"][2]["Level"] = 2; },
        R"(row 2, field "Level": is 2, must be 3: the rows are levels 1, 2, 3 ... in order)"},
       {[](nlohmann::json& t) { t["RewardProperties"].erase(0); },
        R"(row 0, field "Level": is 2, must be 1: the rows are levels 1, 2, 3 ... in order)"},
       {[](nlohmann::json& t) {
-         for (int level = 4; level <= 31; ++level) t["RewardProperties"].push_back({{"Level", level}, {"Details", {{{"ItemLevel", 1}, {"Percent", 1}}}}});
+         for (int level = 4; level <= 31; ++level)
+           t["RewardProperties"].push_back({{"Level", level}, {"Details", {{{"ItemLevel", 1}, {"Percent", 1}}}}});
        },
        R"(row 30, field "Level": is 31, beyond the last plane level 30)"},
   };

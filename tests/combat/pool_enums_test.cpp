@@ -1,8 +1,8 @@
 #include "combat/pool_enums.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "board/table_row_reader.h"
+#include "foundation/table_row_reader.h"
 
 #include <limits>
 
@@ -53,11 +53,9 @@ const nlohmann::json& TableRowReader::Required(std::string_view field) const {
 int TableRowReader::Int(std::string_view field, int min, int max) const {
   const nlohmann::json& value = Required(field);
   if (!value.is_number_integer()) throw Error(field, engine::Format("is {0}, must be a whole number", value.dump()));
-  // Unsigned JSON numbers above the signed range are out of range too; they read as the largest value.
-  const long long number = value.is_number_unsigned() && value.get<unsigned long long>() >
-                                                             static_cast<unsigned long long>(std::numeric_limits<long long>::max())
-                               ? std::numeric_limits<long long>::max()
-                               : value.get<long long>();
+  // A number past the signed range reads as unsigned; it must not wrap around into the range.
+  const bool huge = value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(max);
+  const long long number = huge ? static_cast<long long>(max) + 1 : value.get<long long>();
   if (number < min || number > max) {
     throw Error(field, engine::Format("is {0}, must be from {1} to {2}", value.dump(), min, max));
   }
@@ -68,8 +66,8 @@ int TableRowReader::RowNumber(std::string_view field) const {
   const int expected = index_ + 1;
   const nlohmann::json& value = Required(field);
   if (!value.is_number_integer() || value.get<long long>() != expected) {
-    throw Error(field, engine::Format("is {0}, must be {1}: the rows are levels 1, 2, 3 ... in order", value.dump(),
-                                      expected));
+    throw Error(
+        field, engine::Format("is {0}, must be {1}: the rows are levels 1, 2, 3 ... in order", value.dump(), expected));
   }
   return expected;
 }

@@ -67,4 +67,3 @@ class TableRowReader {
   int index_;
   std::string fieldPrefix_;
 };
-

@@ -1,0 +1,153 @@
+#include "reward/firebase_manager.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/callable_result.h"
+#include "engine/format.h"
+#include "engine/log.h"
+#include "reward/response_fields.h"
+
+FirebaseManager::FirebaseManager(BackendSettings settings, std::unique_ptr<engine::CallableFunctions> client,
+                                 const engine::DeviceInfo& device, std::function<std::string()> currentWave)
+    : settings_(std::move(settings)),
+      client_(std::move(client)),
+      currentWave_(std::move(currentWave)),
+      request_(device) {}
+
+FirebaseManager::~FirebaseManager() = default;
+
+void FirebaseManager::Awake() {
+  IsPersistent_ = true;
+  Singleton::Awake();
+}
+
+void FirebaseManager::Start() {
+  if (!IsInstance()) return;
+  if (std::string problem = settings_.Problem(); !problem.empty()) {
+    return ReportDependencies({.status = engine::DependencyStatus::UnavailableInvalid, .reason = std::move(problem)});
+  }
+  if (client_ == nullptr) {
+    return ReportDependencies({.status = engine::DependencyStatus::UnavailableOther, .reason = "no backend client was set up"});
+  }
+  client_->CheckDependencies([this](const engine::DependencyReport& report) { ReportDependencies(report); });
+}
+
+void FirebaseManager::ReportDependencies(const engine::DependencyReport& report) {
+  dependencyStatus_ = report.status;
+  if (!report.available()) {
+    Log("Start", engine::Format("Could not resolve all backend dependencies: {0} ({1})",
+                                engine::DependencyStatusName(report.status), report.reason));
+    return;
+  }
+  InitializeFirebase();
+  awaitingStartUpLogin_ = true;
+  Login();
+}
+
+void FirebaseManager::InitializeFirebase() { functions_ = client_.get(); }
+
+void FirebaseManager::Login() { Send("login", &FirebaseManager::LoginHandler); }
+
+void FirebaseManager::RewardPlayerByWave(std::string_view wave) {
+  request_.wave = wave;
+  Send("updateCurrency", &FirebaseManager::RewardPlayerByWaveHandler);
+}
+
+void FirebaseManager::GetReward() { Send("getReward", &FirebaseManager::GetRewardHandler); }
+
+void FirebaseManager::RewardPlayer() { Send("rewardPlayer", &FirebaseManager::RewardPlayerHandler); }
+
+void FirebaseManager::GetMissions(std::string_view wave) {
+  request_.wave = wave;
+  Send("getMessions", &FirebaseManager::GetMissionsHandler);
+}
+
+void FirebaseManager::Log(std::string_view methodName, std::string_view output) {
+  engine::LogWarning("{0} > {1}(), log: {2}", "FirebaseManager", methodName, output);
+}
+
+void FirebaseManager::Send(std::string_view functionName, ResponseHandler callBack) {
+  std::string data;
+  if (!ErrorCatcher(functionName, [&] { data = request_.EncryptedJson(settings_.passPhrase); })) return;
+  FunctionHandler(functionName, std::move(data), callBack);
+}
+
+void FirebaseManager::FunctionHandler(std::string_view functionName, std::string data, ResponseHandler callBack) {
+  engine::LogInfo("Function {0} called!", functionName);
+  ErrorCatcher("FunctionHandler", [&] {
+    if (functions_ == nullptr) {
+      throw std::runtime_error(engine::Format("the backend is not available, so {0} is not sent", functionName));
+    }
+    // The client owns the pending answers and drops them when it goes, so `this` outlives them.
+    functions_->Call(functionName, std::move(data),
+                     [this, name = std::string(functionName), callBack](const engine::CallableResult& result) {
+                       FunctionCompleted(name, result, callBack);
+                     });
+  });
+}
+
+void FirebaseManager::FunctionCompleted(const std::string& functionName, const engine::CallableResult& result,
+                                        ResponseHandler callBack) {
+  if (!result.succeeded()) {
+    Log("FunctionCompleted", "Task is faulted! " + result.error());
+    return;
+  }
+  ErrorCatcher(functionName, [&] {
+    engine::LogInfo("Got response from {0}", functionName);
+    const nlohmann::json& answer = result.data();
+    // An absent result goes on to the handler, whose first field read reports it.
+    if (!answer.is_object() && !answer.is_null()) throw ResponseError("the result is not a map");
+    (this->*callBack)(answer);
+  });
+}
+
+bool FirebaseManager::ErrorCatcher(std::string_view name, const std::function<void()>& method) {
+  try {
+    method();
+    return true;
+  } catch (const std::exception& error) {
+    Log(name, error.what());
+    return false;
+  }
+}
+
+void FirebaseManager::LoginHandler(const nlohmann::json& answer) {
+  if (!FieldFlag(answer, "success")) return;
+  // Every field is read before anything changes, so a malformed answer leaves the record as it was.
+  const std::string token = FieldText(answer, "accessToken");
+  const std::string coins = FieldText(answer, "coins");
+  const std::string exchangeRate = FieldText(answer, "exchangeRate");
+  const std::string homeLink = FieldText(answer, "homeLink");
+  const std::string invitationLink = FieldText(answer, "invitationLink");
+  const std::string interstitialAdChance = FieldText(answer, "interstitialAdChance");
+  request_.accessToken = token;
+  if (awaitingStartUpLogin_) {
+    awaitingStartUpLogin_ = false;
+    GetReward();
+    GetMissions(currentWave_ ? currentWave_() : "0");
+  }
+  OnLogin.Raise(token, coins, exchangeRate, homeLink, invitationLink, interstitialAdChance);
+}
+
+void FirebaseManager::RewardPlayerByWaveHandler(const nlohmann::json& answer) {
+  OnRewardPlayerByWave.Raise(FieldText(answer, "totalCoins"));
+}
+
+void FirebaseManager::GetRewardHandler(const nlohmann::json& answer) {
+  if (!FieldFlag(answer, "success")) return;
+  OnGetReward.Raise(FieldText(answer, "dailyReward"), FieldText(answer, "nextRewardDate"));
+}
+
+void FirebaseManager::RewardPlayerHandler(const nlohmann::json& answer) {
+  if (!FieldFlag(answer, "success")) return;
+  OnRewardPlayer.Raise(FieldText(answer, "currency"), FieldText(answer, "nextRewardDate"));
+}
+
+void FirebaseManager::GetMissionsHandler(const nlohmann::json& answer) {
+  if (!FieldFlag(answer, "success")) return;
+  OnGetMissions.Raise(FieldList(answer, "missions"));
+}
