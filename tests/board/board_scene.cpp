@@ -4,6 +4,7 @@
 
 #include "board/board_prefabs.h"
 #include "board/node_component.h"
+#include "board/node_grid_component.h"
 #include "board/trigger_collider.h"
 #include "combat/pool_manager.h"
 #include "combat/pool_register.h"
@@ -13,6 +14,7 @@
 #include "engine/memory_preferences.h"
 #include "engine/random.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/ui/ui_pointer.h"
 #include "foundation/action_event_dispatcher.h"
 #include "foundation/mission_event_dispatcher.h"
 #include "foundation/player_data.h"
@@ -57,6 +59,8 @@ engine::EngineServices Services(std::unique_ptr<engine::Preferences> store) {
 BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options options)
     : planes(PlaneRows()), levels(options.levels), planeImages(PlaneImageRows()), engine(Services(std::move(store))) {
   PlayerData::Load();
+  // First, as in the game, so that every Update sees this frame's UI presses settled.
+  engine.CreateObject("UIPointer").AddComponent<engine::UIPointer>();
 
   engine::GameObject& view = engine.CreateObject("Main Camera");
   view.SetTag(engine::Camera::MainCameraTag);
@@ -118,6 +122,16 @@ BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options optio
 }
 
 BoardScene::~BoardScene() = default;
+
+BoardScene::Options BoardScene::Opening(int maxItem) {
+  Options options;
+  options.levels = {{.Level = 1, .LevelUpExp = 3, .MaxItem = maxItem}};
+  return options;
+}
+
+const NodeGridComponent& BoardScene::Cell(int x, int y) const {
+  return dynamic_cast<const NodeGridComponent&>(*board->GetGridInSlot(x, y));
+}
 
 void BoardScene::Feed(engine::PointerPhase phase, engine::Vec2 world) {
   engine.input().Feed({phase, camera->WorldToScreenPoint(world)});

@@ -15,6 +15,7 @@ namespace engine {
 class Camera;
 }
 class NodeComponent;
+class NodeGridComponent;
 
 // Readable failures for the board's values.
 inline void PrintTo(const SlotIndex& slot, std::ostream* out) { *out << "(" << slot.x << ", " << slot.y << ")"; }
@@ -42,6 +43,9 @@ class BoardScene {
   static constexpr engine::Vec2 DeleteAreaSize{3.2f, 1.6f};
   static constexpr float DeathZoneY = 0.4f;
 
+  // Options that open maxItem slots at every player level.
+  static Options Opening(int maxItem);
+
   // An engine over store (a fresh in-memory one when none); PlayerData is loaded from it first.
   explicit BoardScene(std::unique_ptr<engine::Preferences> store = nullptr, Options options = {});
   ~BoardScene();
@@ -59,6 +63,8 @@ class BoardScene {
   void Settle() { PlayFrames(60); }
 
   engine::Vec2 Slot(int x, int y) const { return board->GetPositionWithIndex(x, y); }
+  // The cell of slot (x, y) of the full grid.
+  const NodeGridComponent& Cell(int x, int y) const;
   // The level of the slot's occupant, -1 when empty.
   int LevelAt(int x, int y) const;
   // True when the slot holds an unopened box.
