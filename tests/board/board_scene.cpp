@@ -16,6 +16,7 @@
 #include "engine/scene/sprite_renderer.h"
 #include "engine/ui/ui_pointer.h"
 #include "foundation/action_event_dispatcher.h"
+#include "foundation/application_manager.h"
 #include "foundation/mission_event_dispatcher.h"
 #include "foundation/player_data.h"
 
@@ -57,7 +58,11 @@ engine::EngineServices Services(std::unique_ptr<engine::Preferences> store) {
 }  // namespace
 
 BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options options)
-    : planes(PlaneRows()), levels(options.levels), planeImages(PlaneImageRows()), engine(Services(std::move(store))) {
+    : planes(PlaneRows()),
+      levels(options.levels),
+      planeImages(PlaneImageRows()),
+      boxOdds({{.Level = 1, .Details = {{1, 100}}}, {.Level = 2, .Details = {{1, 50}, {2, 50}}}}),
+      engine(Services(std::move(store))) {
   PlayerData::Load();
   // First, as in the game, so that every Update sees this frame's UI presses settled.
   engine.CreateObject("UIPointer").AddComponent<engine::UIPointer>();
@@ -70,6 +75,12 @@ BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options optio
   engine::GameObject& buses = engine.CreateObject("Buses");
   buses.AddComponent<ActionEventDispatcher>();
   buses.AddComponent<MissionEventDispatcher>();
+  buses.AddComponent<ApplicationManager>(ApplicationTables{.LevelData_ = &levelView,
+                                                           .ItemNodeGroupData_ = &planes,
+                                                           .Unit_ = nullptr,
+                                                           .RandomReward_ = &boxOddsView,
+                                                           .RandomTouchBox_ = &boxOddsView,
+                                                           .RewardIcon_ = nullptr});
   engine.CreateObject("Pools").AddComponent<PoolManager>();
   std::vector<PoolRegister::PoolData> pools;
   for (const ItemNodeData& plane : planes.ItemNodeDatas()) {

@@ -8,6 +8,8 @@
 #include "board/image_tables.h"
 #include "board/item_node_group_data.h"
 #include "board/level_data.h"
+#include "board/random_reward.h"
+#include "board/table_views.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 
@@ -30,8 +32,9 @@ struct BoardSceneOptions {
 };
 
 // A board scene for the tests, driven through the real pointer input: a camera over the 540 x 960
-// screen, the buses, the pools with plane and box templates, the delete area, the death zone and the
-// board, on a 4 x 5 grid. Plane level n takes pool Item_n, lasts 3 s a lap, earns n a second and
+// screen, the buses, the application controller (reward boxes hold level 1 until level 2 is
+// unlocked, then levels 1 and 2 alike), the pools with plane and box templates, the delete area, the
+// death zone and the board, on a 4 x 5 grid. Plane level n takes pool Item_n, lasts 3 s a lap, earns n a second and
 // grants n experience. Building it plays the first frame, so the board has started.
 class BoardScene {
  public:
@@ -81,6 +84,9 @@ class BoardScene {
   ItemNodeGroupData planes;
   LevelData levels;
   ItemNodeImage planeImages;
+  RandomReward boxOdds;
+  LevelTableView levelView{levels};
+  RandomRewardView boxOddsView{boxOdds};
   engine::Engine engine;
   engine::Camera* camera = nullptr;
   GameManager* board = nullptr;
