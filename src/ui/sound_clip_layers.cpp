@@ -57,15 +57,24 @@ std::shared_ptr<const engine::Clip> ClipLayers::Finish(float peak) {
 float MidiHz(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
 
 engine::ToneDef Note(float midi, float seconds, engine::Wave wave) {
-  return {.start_hz = MidiHz(midi), .end_hz = 0, .seconds = seconds, .wave = wave, .volume = 0.5f,
+  return {.start_hz = MidiHz(midi),
+          .end_hz = 0,
+          .seconds = seconds,
+          .wave = wave,
+          .volume = 0.5f,
           .sample_rate = ClipLayers::SampleRate};
 }
 
 engine::ToneDef Sweep(float from_hz, float to_hz, float seconds, engine::Wave wave) {
-  return {.start_hz = from_hz, .end_hz = to_hz, .seconds = seconds, .wave = wave, .volume = 0.5f,
+  return {.start_hz = from_hz,
+          .end_hz = to_hz,
+          .seconds = seconds,
+          .wave = wave,
+          .volume = 0.5f,
           .sample_rate = ClipLayers::SampleRate};
 }
 
 engine::NoiseDef Burst(float seconds, float smoothing, std::uint32_t seed) {
-  return {.seconds = seconds, .volume = 0.5f, .smoothing = smoothing, .seed = seed, .sample_rate = ClipLayers::SampleRate};
+  return {
+      .seconds = seconds, .volume = 0.5f, .smoothing = smoothing, .seed = seed, .sample_rate = ClipLayers::SampleRate};
 }

@@ -32,7 +32,8 @@ struct Variant {
 
 // Bright two-note blip: the classic coin.
 ClipLayers& CoinBlip(ClipLayers& layers, float at, float up) {
-  return layers.Tone(at, Note(83 + up, 0.05f, Wave::Square), Blip).Tone(at + 0.05f, Note(88 + up, 0.16f, Wave::Square), Pluck);
+  return layers.Tone(at, Note(83 + up, 0.05f, Wave::Square), Blip)
+      .Tone(at + 0.05f, Note(88 + up, 0.16f, Wave::Square), Pluck);
 }
 
 Made Coins(std::string name, Variant v) {
@@ -131,7 +132,8 @@ Made Stars(std::string name, Variant v) {
 }
 
 // Three notes struck together.
-ClipLayers& Chord(ClipLayers& layers, float at, std::initializer_list<float> midi, float seconds, Wave wave, float gain) {
+ClipLayers& Chord(ClipLayers& layers, float at, std::initializer_list<float> midi, float seconds, Wave wave,
+                  float gain) {
   for (float pitch : midi) layers.Tone(at, Note(pitch, seconds, wave), Chime, gain);
   return layers;
 }
@@ -340,7 +342,8 @@ std::vector<SoundProperties> MakeSoundItems() {
       // Every take gets its own noise, the same on every run.
       const auto seed = static_cast<std::uint32_t>(static_cast<int>(recipe.id) * 16 + index + 1);
       std::string name = std::string(recipe.name) + "_" + std::to_string(index + 1);
-      items.push_back({.SoundId = recipe.id, .AudioClip = recipe.make(std::move(name), {.index = index, .seed = seed})});
+      items.push_back(
+          {.SoundId = recipe.id, .AudioClip = recipe.make(std::move(name), {.index = index, .seed = seed})});
     }
   }
   return items;

@@ -4,7 +4,8 @@
 
 #include "ui/sound_manager.h"
 
-SoundRegister::SoundRegister(std::vector<SoundProperties> sounds, std::vector<MusicProperties> music, bool automaticClear)
+SoundRegister::SoundRegister(std::vector<SoundProperties> sounds, std::vector<MusicProperties> music,
+                             bool automaticClear)
     : soundItems(std::move(sounds)), musicItems(std::move(music)), IsAutomaticClear(automaticClear) {}
 
 void SoundRegister::OnEnable() {

@@ -26,10 +26,8 @@ struct Switches {
   bool music;
 };
 
-const Switches AllSwitches[] = {{"BothOn", true, true},
-                                {"SoundOff", false, true},
-                                {"MusicOff", true, false},
-                                {"BothOff", false, false}};
+const Switches AllSwitches[] = {
+    {"BothOn", true, true}, {"SoundOff", false, true}, {"MusicOff", true, false}, {"BothOff", false, false}};
 
 class SoundManagerSwitches : public SoundTest, public testing::WithParamInterface<Switches> {
  protected:

@@ -45,9 +45,10 @@ class SoundTest : public testing::Test {
 
   // A quiet constant clip of `seconds` at 22050 Hz.
   static std::shared_ptr<const engine::Clip> ClipOf(std::string name, float seconds = 0.2f) {
-    return std::make_shared<const engine::Clip>(engine::Clip{
-        .name = std::move(name), .sample_rate = 22050,
-        .samples = std::vector<float>(static_cast<std::size_t>(seconds * 22050), 0.1f)});
+    return std::make_shared<const engine::Clip>(
+        engine::Clip{.name = std::move(name),
+                     .sample_rate = 22050,
+                     .samples = std::vector<float>(static_cast<std::size_t>(seconds * 22050), 0.1f)});
   }
 
   engine::AudioDevice::Locked Mixer() { return device.Lock(); }
