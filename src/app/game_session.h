@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 
 namespace engine {
+class AudioDevice;
 class FakeClock;
 class Settings;
 }  // namespace engine
@@ -14,8 +15,9 @@ namespace app {
 struct RunOptions;
 
 // One running game: the engine with the services this run uses (a fake clock and a seeded random
-// source when headless, the saved-game store of the save folder), the registered scenes, and
-// what one frame does. The first scene is the setting "scene" ("showcase" by default).
+// source when headless, the saved-game store of the save folder), the audio output with the sound
+// service and its synthesised clips (on SDL's dummy driver when headless), the registered scenes,
+// and what one frame does. The first scene is the setting "scene" ("showcase" by default).
 class GameSession {
  public:
   GameSession(const engine::Settings& settings, const RunOptions& options);
@@ -26,12 +28,15 @@ class GameSession {
   engine::Engine& engine() { return *engine_; }
   // The clock a headless run moves; nullptr in a window run.
   engine::FakeClock* fakeClock() { return fakeClock_; }
+  // The audio output the sound service plays on.
+  engine::AudioDevice& audio() { return *audio_; }
 
   // Plays one frame that took the given seconds.
   void Frame(float seconds);
 
  private:
-  engine::FakeClock* fakeClock_ = nullptr;  // owned by the engine
+  engine::FakeClock* fakeClock_ = nullptr;      // owned by the engine
+  std::unique_ptr<engine::AudioDevice> audio_;  // before the engine, so it outlives the objects that play on it
   std::unique_ptr<engine::Engine> engine_;
 };
 
