@@ -176,8 +176,8 @@ ArtShape SparkleShape() {
 }  // namespace
 
 void RegisterHudArt(engine::ArtCache& art) {
-  art.Register(hud_art::Bar, BarShape(64, 64));
   art.Register(hud_art::TopBar, BarShape(556, 104));
+  art.Register(hud_art::BottomBar, BarShape(556, 94));
   art.Register(hud_art::Plate, PlateShape(64, 48));
   art.Register(hud_art::CoinPlate, PlateShape(168, 44));
   art.Register(hud_art::Panel, PanelShape());

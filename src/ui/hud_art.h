@@ -7,8 +7,8 @@ class ArtCache;
 // The names of the HUD's generated art, registered by RegisterHudArt.
 namespace hud_art {
 
-inline constexpr const char* Bar = "hud_bar";              // the bottom strip, 9-sliced
-inline constexpr const char* TopBar = "hud_top_bar";       // the top strip, drawn in the world at its size
+inline constexpr const char* TopBar = "hud_top_bar";        // the strips, drawn in the world at their size
+inline constexpr const char* BottomBar = "hud_bottom_bar";
 inline constexpr const char* Plate = "hud_plate";          // a counter's plate, 9-sliced
 inline constexpr const char* CoinPlate = "hud_coin_plate";  // the coin counter's plate, drawn unstretched
 inline constexpr const char* Panel = "hud_panel";          // the game-over card, 9-sliced
@@ -46,7 +46,6 @@ inline constexpr const char* IconReward = "hud_icon_reward";
 inline constexpr const char* IconSettings = "hud_icon_settings";
 
 // Texels of the 9-sliced art kept unstretched at each edge.
-inline constexpr int BarBorder = 18;
 inline constexpr int PlateBorder = 18;
 inline constexpr int PanelBorder = 26;
 

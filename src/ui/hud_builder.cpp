@@ -24,8 +24,13 @@ using engine::Vec2;
 using namespace hud_layout;
 using namespace hud_widgets;
 
-constexpr int HudSortOrder = 10;   // above the world; dialogs sort above the HUD
-constexpr int CoinPlateOrder = 500;  // the world counter draws over the field and its effects
+constexpr int HudSortOrder = 10;      // above the world; dialogs sort above the HUD
+// World draw orders: the top strip over the enemies coming in (20, and built after them) but under
+// the coins flying to the counter (21); the counter over everything; the bottom strip under the
+// board's delete area (0).
+constexpr int TopStripOrder = 20;
+constexpr int CoinPlateOrder = 500;
+constexpr int BottomStripOrder = -10;
 constexpr Color CoinGold{255, 214, 70, 255};
 constexpr Color ProfitGreen{170, 255, 140, 255};
 constexpr Color Caption{235, 240, 255, 255};
@@ -67,11 +72,9 @@ engine::Transform& CurrencyPlate(engine::Engine& engine, engine::Transform& canv
 }  // namespace
 
 void BuildTopBar(engine::Engine& engine, engine::Transform& canvas, UIGameManager& hud) {
-  // The strip itself is drawn in the world under the coin counter (see BuildCoinCounter); here it
+  // The strip itself is drawn in the world under the coin counter (see BuildWorldPieces); here it
   // only keeps presses from reaching the board.
-  auto& blocker = Node(engine, canvas, "Top Bar", TopBarCentre).AddComponent<engine::UIRect>();
-  blocker.size = TopBarSize;
-  blocker.raycastTarget = true;
+  PressBlocker(engine, canvas, "Top Bar", TopBarCentre, TopBarSize);
   Picture(engine, canvas, "Level Badge", hud_art::LevelBadge, LevelBadge, {LevelBadgeSize, LevelBadgeSize});
   hud.TextLevel_ = &Label(engine, canvas, "Level", LevelBadge + Vec2{0, 1}, {60, 32}, Bold(26));
   Picture(engine, canvas, "Experience Groove", hud_art::BarBack, ExpBar, ExpBarSize);
@@ -80,6 +83,13 @@ void BuildTopBar(engine::Engine& engine, engine::Transform& canvas, UIGameManage
   fill.SetFillAmount(0.0f);
   hud.LevelProcess_ = &fill;
   hud.TextExp_ = &Label(engine, canvas, "Experience Text", ExpBar, ExpBarSize, Bold(14, 1));
+  Picture(engine, canvas, "Reward Timer Icon", hud_art::IconReward, RewardTimerIcon,
+          {RewardTimerIconSize, RewardTimerIconSize});
+  Picture(engine, canvas, "Reward Timer Groove", hud_art::BarBack, RewardTimerBar, RewardTimerBarSize);
+  engine::Image& timer = Picture(engine, canvas, "Reward Timer", hud_art::TimerFill, RewardTimerBar, RewardTimerBarSize);
+  timer.fillMethod = engine::Fill::FromLeft;
+  timer.SetFillAmount(0.0f);
+  hud.image_reward_timer = &timer;
 
   engine::Transform& diamond = CurrencyPlate(engine, canvas, "Diamonds", hud_art::Diamond, DiamondPlate, hud.TextDiamonds_);
   hud.transform_diamonds = &diamond;
@@ -88,14 +98,16 @@ void BuildTopBar(engine::Engine& engine, engine::Transform& canvas, UIGameManage
   hud_builder::BuildCurrencyButtons(engine, canvas, hud);
 }
 
-void BuildCoinCounter(engine::Engine& engine, UIGameManager& hud) {
+void BuildWorldPieces(engine::Engine& engine, UIGameManager& hud) {
   const engine::Camera* camera = engine::Camera::main();
-  if (camera == nullptr) engine::LogWarning("BuildHud > BuildCoinCounter(), log: no main camera to place the coins");
+  if (camera == nullptr) engine::LogWarning("BuildHud > BuildWorldPieces(), log: no main camera to place the coins");
   const float unitsPerPixel = camera != nullptr ? camera->worldUnitsPerPixel() : 1.0f;
-  // The top strip goes under the counter, so the counter, a world object, is not drawn over by the
-  // screen-space strip.
+  // The strips are world pictures too: the top one goes under the coin counter (which a
+  // screen-space strip would cover), the bottom one under the board's delete area.
+  WorldPicture(engine, nullptr, "HUD Bottom Strip", hud_art::BottomBar, BottomBarCentre, BottomBarSize, unitsPerPixel,
+               BottomStripOrder);
   engine::SpriteRenderer& strip = WorldPicture(engine, nullptr, "HUD Top Strip", hud_art::TopBar, TopBarCentre,
-                                               TopBarSize, unitsPerPixel, CoinPlateOrder - 1);
+                                               TopBarSize, unitsPerPixel, TopStripOrder);
   engine::SpriteRenderer& plate = WorldPicture(engine, &strip.transform(), "HUD Coins", hud_art::CoinPlate, CoinPlate,
                                                CoinPlateSize, unitsPerPixel, CoinPlateOrder);
   engine::Transform& root = plate.transform();
@@ -137,7 +149,7 @@ UIGameManager& BuildHud(engine::Engine& engine, const HudTables& tables) {
   root.AddComponent<engine::UICanvas>().sortOrder = hud_builder::HudSortOrder;
   auto& hud = root.AddComponent<UIGameManager>(tables);
   hud_builder::BuildTopBar(engine, root.transform(), hud);
-  hud_builder::BuildCoinCounter(engine, hud);
+  hud_builder::BuildWorldPieces(engine, hud);
   hud_builder::BuildSideButtons(engine, root.transform(), hud);
   hud_builder::BuildBottomBar(engine, root.transform(), hud);
   hud_builder::BuildBanners(engine, root.transform(), hud);

@@ -37,6 +37,7 @@ struct ButtonSpec {
   const char* face;
   const char* icon;
   const std::string* caption;  // none: icon only
+  float captionOffset;         // from the centre down
   void (UIGameManager::*open)();
 };
 
@@ -55,7 +56,7 @@ engine::Image& PanelButton(engine::Engine& engine, engine::Transform& canvas, UI
   view.button = &Pressable(face, hud, spec.open);
   Picture(engine, root, "Icon", spec.icon, spec.centre + Vec2{0, -2}, Vec2{spec.size, spec.size} * IconShare);
   if (spec.caption != nullptr) {
-    view.label = &Label(engine, root, "Caption", spec.centre + Vec2{0, LabelOffset}, {96, 20}, Bold(13));
+    view.label = &Label(engine, root, "Caption", spec.centre + Vec2{0, spec.captionOffset}, {96, 20}, Bold(13));
     view.label_text = spec.caption;
   }
   const float corner = spec.size * 0.36f;
@@ -126,7 +127,8 @@ void BuildSideButtons(engine::Engine& engine, engine::Transform& canvas, UIGameM
   engine::Image& wheel =
       PanelButton(engine, canvas, hud,
                   {HudPanel::WheelLucky, "Lucky Wheel", at(LeftColumn, 0), SideButtonSize, hud_art::ButtonOrange,
-                   hud_art::IconWheel, &ApplicationLanguage::Text_label_wheel_lucky, &UIGameManager::OpenWheelLucky});
+                   hud_art::IconWheel, &ApplicationLanguage::Text_label_wheel_lucky, SideCaptionOffset,
+                   &UIGameManager::OpenWheelLucky});
   engine::Transform* wheelIcon = wheel.transform().Find("Icon");
   auto& animation = wheelIcon->gameObject().AddComponent<HudIconAnimation>();
   animation.clips.push_back({.name = WheelClip});
@@ -137,33 +139,42 @@ void BuildSideButtons(engine::Engine& engine, engine::Transform& canvas, UIGameM
   engine::Image& mission =
       PanelButton(engine, canvas, hud,
                   {HudPanel::Mission, "Missions", at(LeftColumn, 1), SideButtonSize, hud_art::ButtonGreen,
-                   hud_art::IconMission, &ApplicationLanguage::Text_label_normal_quest, &UIGameManager::OpenMission});
+                   hud_art::IconMission, &ApplicationLanguage::Text_label_normal_quest, SideCaptionOffset,
+                   &UIGameManager::OpenMission});
   hud.icon_new_mission = &Notice(engine, mission, SideButtonSize);
   PanelButton(engine, canvas, hud,
               {HudPanel::RewardProgram, "Reward Program", at(LeftColumn, 2), SideButtonSize, hud_art::ButtonPurple,
-               hud_art::IconReward, nullptr, &UIGameManager::OpenRewardProgram});
+               hud_art::IconReward, nullptr, 0, &UIGameManager::OpenRewardProgram});
   PanelButton(engine, canvas, hud,
               {HudPanel::Settings, "Settings", at(RightColumn, 0), SideButtonSize, hud_art::ButtonBlue,
-               hud_art::IconSettings, &ApplicationLanguage::Text_label_settings, &UIGameManager::OpenSettings});
+               hud_art::IconSettings, &ApplicationLanguage::Text_label_settings, SideCaptionOffset,
+               &UIGameManager::OpenSettings});
   PanelButton(engine, canvas, hud,
               {HudPanel::MoreCash, "More Cash", at(RightColumn, 1), SideButtonSize, hud_art::ButtonGreen,
-               hud_art::IconMoreCash, nullptr, &UIGameManager::InteractMoreCash});
+               hud_art::IconMoreCash, nullptr, 0, &UIGameManager::InteractMoreCash});
+  PanelButton(engine, canvas, hud,
+              {HudPanel::BoostShop, "Boosts", at(RightColumn, 2), SideButtonSize, hud_art::ButtonPurple,
+               hud_art::IconBoost, &ApplicationLanguage::Text_label_booster, SideCaptionOffset,
+               &UIGameManager::InteractBoostShop});
 }
 
 void BuildBottomBar(engine::Engine& engine, engine::Transform& canvas, UIGameManager& hud) {
-  Panel(engine, canvas, "Bottom Bar", hud_art::Bar, BottomBarCentre, BottomBarSize, hud_art::BarBorder);
+  // The strip's picture is in the world (under the delete area, which the board keeps at its right
+  // end); presses are kept from the board left of the delete area only.
+  PressBlocker(engine, canvas, "Bottom Bar", {BottomBarCentre.x - 78, BottomBarCentre.y}, {400, BottomBarSize.y});
   const auto bottom = [](float x) { return Vec2{x, BottomButtonY}; };
 
-  engine::Image& upgrade =
-      PanelButton(engine, canvas, hud,
-                  {HudPanel::EquipmentShop, "Upgrades", bottom(UpgradeButtonX), BottomButtonSize, hud_art::ButtonBlue,
-                   hud_art::IconUpgrade, &ApplicationLanguage::Text_label_upgrade, &UIGameManager::OpenUpgradeShop});
+  engine::Image& upgrade = PanelButton(
+      engine, canvas, hud,
+      {HudPanel::EquipmentShop, "Upgrades", bottom(UpgradeButtonX), BottomButtonSize, hud_art::ButtonBlue,
+       hud_art::IconUpgrade, &ApplicationLanguage::Text_label_upgrade, BottomCaptionOffset, &UIGameManager::OpenUpgradeShop});
   hud.transform_equipments_button = &upgrade.transform();
   hud.transform_notice_equipments = &Notice(engine, upgrade, BottomButtonSize);
   engine::Image& shop =
       PanelButton(engine, canvas, hud,
                   {HudPanel::ItemShop, "Shop", bottom(ShopButtonX), BottomButtonSize, hud_art::ButtonOrange,
-                   hud_art::IconShop, &ApplicationLanguage::Text_label_shop, &UIGameManager::OpenKittyShop});
+                   hud_art::IconShop, &ApplicationLanguage::Text_label_shop, BottomCaptionOffset,
+                   &UIGameManager::OpenKittyShop});
   hud.transform_shop_button = &shop.transform();
   hud.transform_notice_shop = &Notice(engine, shop, BottomButtonSize);
 
@@ -171,20 +182,9 @@ void BuildBottomBar(engine::Engine& engine, engine::Transform& canvas, UIGameMan
   engine::Image& speedUp =
       PanelButton(engine, canvas, hud,
                   {HudPanel::SpeedUp, "Speed Up", bottom(SpeedUpButtonX), BottomButtonSize, hud_art::ButtonOrange,
-                   hud_art::IconSpeedUp, &ApplicationLanguage::Text_label_speed_up, &UIGameManager::OpenSpeedUp});
+                   hud_art::IconSpeedUp, &ApplicationLanguage::Text_label_speed_up, BottomCaptionOffset,
+                   &UIGameManager::OpenSpeedUp});
   hud.transform_speed_up_button = &speedUp.transform();
-  PanelButton(engine, canvas, hud,
-              {HudPanel::BoostShop, "Boosts", bottom(BoostButtonX), BottomButtonSize, hud_art::ButtonPurple,
-               hud_art::IconBoost, &ApplicationLanguage::Text_label_booster, &UIGameManager::InteractBoostShop});
-
-  // The reward-box timer over the tap box.
-  Picture(engine, canvas, "Reward Timer Icon", hud_art::IconReward, RewardTimerIcon,
-          {RewardTimerIconSize, RewardTimerIconSize});
-  Picture(engine, canvas, "Reward Timer Groove", hud_art::BarBack, RewardTimerBar, RewardTimerBarSize);
-  engine::Image& timer = Picture(engine, canvas, "Reward Timer", hud_art::TimerFill, RewardTimerBar, RewardTimerBarSize);
-  timer.fillMethod = engine::Fill::FromLeft;
-  timer.SetFillAmount(0.0f);
-  hud.image_reward_timer = &timer;
 
   // The tap box, with the plane it sells and its price on a plate.
   engine::Image& box = Picture(engine, canvas, "Tap Box", hud_art::TapBox, TapBox, {TapBoxSize, TapBoxSize});
@@ -193,8 +193,8 @@ void BuildBottomBar(engine::Engine& engine, engine::Transform& canvas, UIGameMan
   // Clear until the tap box knows its plane.
   hud.item_icon = &Picture(engine, box.transform(), "Plane", nullptr, TapBoxIcon, {TapBoxIconSize, TapBoxIconSize},
                            engine::kTransparent);
-  Panel(engine, box.transform(), "Price Plate", hud_art::Plate, PricePlate, PricePlateSize, hud_art::PlateBorder - 4);
-  hud.item_price_buy = &Label(engine, box.transform(), "Price", PricePlate + Vec2{0, 1}, PricePlateSize, Bold(19), PriceGold);
+  Panel(engine, box.transform(), "Price Plate", hud_art::Plate, PricePlate, PricePlateSize, hud_art::PlateBorder - 6);
+  hud.item_price_buy = &Label(engine, box.transform(), "Price", PricePlate + Vec2{0, 1}, PricePlateSize, Bold(17), PriceGold);
 }
 
 }  // namespace hud_builder

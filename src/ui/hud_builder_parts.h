@@ -10,13 +10,13 @@ class UIGameManager;
 
 namespace hud_builder {
 
-// Level badge, experience bar, diamonds and Coca with their shop buttons.
+// Level badge, experience bar, reward-box timer, diamonds and Coca with their shop buttons.
 void BuildTopBar(engine::Engine& engine, engine::Transform& canvas, UIGameManager& hud);
 // The small "+" buttons on the diamond and Coca plates.
 void BuildCurrencyButtons(engine::Engine& engine, engine::Transform& canvas, UIGameManager& hud);
-// The top strip's picture, the coin counter and the profit line, in the world.
-void BuildCoinCounter(engine::Engine& engine, UIGameManager& hud);
-// The bottom strip with the tap box, the reward-box timer and the buttons either side.
+// The pictures of both strips, the coin counter and the profit line, in the world.
+void BuildWorldPieces(engine::Engine& engine, UIGameManager& hud);
+// The bottom strip's buttons and the tap box.
 void BuildBottomBar(engine::Engine& engine, engine::Transform& canvas, UIGameManager& hud);
 // The side columns of panel buttons.
 void BuildSideButtons(engine::Engine& engine, engine::Transform& canvas, UIGameManager& hud);

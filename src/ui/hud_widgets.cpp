@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 
 namespace hud_widgets {
 
@@ -10,6 +11,13 @@ engine::GameObject& Node(engine::Engine& engine, engine::Transform& parent, std:
   engine::GameObject& object = engine.CreateObject(std::move(name), &parent);
   object.transform().SetPosition(centre);
   return object;
+}
+
+void PressBlocker(engine::Engine& engine, engine::Transform& parent, std::string name, engine::Vec2 centre,
+                  engine::Vec2 size) {
+  auto& area = Node(engine, parent, std::move(name), centre).AddComponent<engine::UIRect>();
+  area.size = size;
+  area.raycastTarget = true;
 }
 
 engine::Image& Picture(engine::Engine& engine, engine::Transform& parent, std::string name, const char* art,

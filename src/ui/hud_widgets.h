@@ -20,6 +20,9 @@ namespace hud_widgets {
 
 // An empty object under parent, centred at `centre`.
 engine::GameObject& Node(engine::Engine& engine, engine::Transform& parent, std::string name, engine::Vec2 centre);
+// An invisible area that keeps presses from reaching what lies below (the board).
+void PressBlocker(engine::Engine& engine, engine::Transform& parent, std::string name, engine::Vec2 centre,
+                  engine::Vec2 size);
 // A picture of registered art (none: a plain rectangle of the colour).
 engine::Image& Picture(engine::Engine& engine, engine::Transform& parent, std::string name, const char* art,
                        engine::Vec2 centre, engine::Vec2 size, engine::Color color = engine::kWhite);
