@@ -53,8 +53,8 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
                                           engine::LogWarning("{0}", warning);
                                         }),
                                         [] { return std::to_string(PlayerData::LevelRound); });
-  RegisterScenes(*engine_);
-  engine_->LoadScene(settings.GetText("scene", kShowcaseScene));
+  RegisterScenes(*engine_, engine::DataFiles(options.dataDir));
+  engine_->LoadScene(settings.GetText("scene", kFirstScene));
 }
 
 GameSession::~GameSession() = default;

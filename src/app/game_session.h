@@ -17,7 +17,7 @@ struct RunOptions;
 // One running game: the engine with the services this run uses (a fake clock and a seeded random
 // source when headless, the saved-game store of the save folder), the objects that live across
 // scenes (the UI pointer, the reward backend's door), the registered scenes, and what one frame
-// does. The first scene is the setting "scene" ("showcase" by default).
+// does. The first scene is the setting "scene" (the game by default).
 class GameSession {
  public:
   GameSession(const engine::Settings& settings, const RunOptions& options);
