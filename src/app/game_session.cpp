@@ -66,6 +66,8 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
   engine::GameObject& pointer = engine_->CreateObject("UIPointer");
   pointer.AddComponent<engine::UIPointer>();
   engine_->DontDestroyOnLoad(pointer);
+  // After the saved game, whose sound and music switches it applies.
+  CreateSound(*engine_, *audio_);
   engine::GameObject& backend = engine_->CreateObject("Backend");
   const BackendSettings backendSettings = ReadBackendSettings(settings);
   backend.AddComponent<FirebaseManager>(backendSettings, MakeBackendClient(backendSettings, mainThread_),
@@ -73,10 +75,8 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
                                           engine::LogWarning("{0}", warning);
                                         }),
                                         [] { return std::to_string(PlayerData::LevelRound); });
-  // After the saved game, whose sound and music switches it applies.
-  CreateSound(*engine_, *audio_);
-  RegisterScenes(*engine_);
-  engine_->LoadScene(settings.GetText("scene", kShowcaseScene));
+  RegisterScenes(*engine_, engine::DataFiles(options.dataDir));
+  engine_->LoadScene(settings.GetText("scene", kFirstScene));
 }
 
 GameSession::~GameSession() = default;

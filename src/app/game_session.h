@@ -19,7 +19,7 @@ struct RunOptions;
 // source when headless, the saved-game store of the save folder), the audio output with the sound
 // service and its synthesised clips (on SDL's dummy driver when headless), the objects that live
 // across scenes (the UI pointer, the reward backend's door), the registered scenes, and what one
-// frame does. The first scene is the setting "scene" ("showcase" by default).
+// frame does. The first scene is the setting "scene" (the game by default).
 class GameSession {
  public:
   GameSession(const engine::Settings& settings, const RunOptions& options);
@@ -40,7 +40,7 @@ class GameSession {
   // Answers of the backend client's worker thread wait here for the main thread; it outlives the
   // engine, whose objects own the client.
   engine::MainThreadQueue mainThread_;
-  engine::FakeClock* fakeClock_ = nullptr;  // owned by the engine
+  engine::FakeClock* fakeClock_ = nullptr;      // owned by the engine
   std::unique_ptr<engine::AudioDevice> audio_;  // before the engine, so it outlives the objects that play on it
   std::unique_ptr<engine::Engine> engine_;
 };

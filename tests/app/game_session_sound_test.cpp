@@ -13,7 +13,7 @@ namespace {
 
 TEST(GameSessionSound, TheSoundServiceHasEveryClipAndOutlivesSceneLoads) {
   const engine::test_support::TestFolder save;
-  const engine::Settings settings({"--headless", "--save-dir", save.Path().string()},
+  const engine::Settings settings({"--headless", "--scene", "showcase", "--save-dir", save.Path().string()},
                                   [](const std::string&) { return std::nullopt; });
   GameSession session(settings, ReadRunOptions(settings));
   EXPECT_TRUE(session.audio().IsOpen()) << "headless runs play on the dummy driver";

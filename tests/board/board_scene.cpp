@@ -84,11 +84,12 @@ BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options optio
   engine.CreateObject("Pools").AddComponent<PoolManager>();
   std::vector<PoolRegister::PoolData> pools;
   for (const ItemNodeData& plane : planes.ItemNodeDatas()) {
+    const bool missing = plane.Level == options.levelWithoutPlanes;
     pools.push_back({.poolID = plane.ItemPoolId,
                      .poolPrefab = PlanePrefab(
                          {.art = std::string(planeImages.GetIcon(plane.Level)), .size = SlotSize, .artOffset = {}}),
-                     .quantity = options.planeCopies,
-                     .IsExpand = true});
+                     .quantity = missing ? 0 : options.planeCopies,
+                     .IsExpand = !missing});
   }
   pools.push_back({.poolID = PoolId::BaseItemBox,
                    .poolPrefab = BoxPrefab({.size = SlotSize, .artOffset = {}, .boxes = nullptr}),

@@ -28,7 +28,8 @@ inline void PrintTo(const Vec2& point, std::ostream* out) { *out << "(" << point
 struct BoardSceneOptions {
   // Open slots by player level; the default opens the whole grid.
   std::vector<LevelData::LevelProperty> levels = {{.Level = 1, .LevelUpExp = 3, .MaxItem = 20}};
-  int planeCopies = 2;  // start copies per plane level (the pools grow on demand)
+  int planeCopies = 2;         // start copies per plane level (the pools grow on demand)
+  int levelWithoutPlanes = 0;  // a plane level whose pool has no copies and cannot grow (0: none)
 };
 
 // A board scene for the tests, driven through the real pointer input: a camera over the 540 x 960

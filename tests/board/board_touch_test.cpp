@@ -290,4 +290,33 @@ TEST(BoardTouch, AMergeOrSwapThatEndsAfterTheBoardHasGoneDoesNothing) {
   }
 }
 
+TEST(BoardTouch, ABoxOpenedUnderAHeldPressIsNotOpenedAgainOnRelease) {
+  BoardScene scene(nullptr, BoardScene::Opening(4));
+  scene.board->SetBoxReward(4);
+  scene.Settle();
+  int x = 0;
+  while (!scene.IsBoxAt(x, 0)) ++x;
+  scene.Press(scene.Slot(x, 0));
+  scene.board->ForceUnlockAllBoxes();
+  const NodeComponent* opened = scene.board->GetNodeInGrid(x, 0);
+  scene.Release(scene.Slot(x, 0));
+  scene.Settle();
+  EXPECT_EQ(scene.board->GetNodeInGrid(x, 0), opened) << "one plane in the slot, the one the box became";
+  EXPECT_EQ(scene.Levels(), With({{{x, 0}, 4}}));
+}
+
+TEST(BoardTouch, AMergeWhoseNextLevelHasNoPlaneLeavesTheSlotEmptyAndTheBoardReady) {
+  BoardScene::Options options;
+  options.levelWithoutPlanes = 8;
+  BoardScene scene(nullptr, options);
+  scene.PlacePlane(7, 0, 0);
+  scene.PlacePlane(7, 1, 0);
+  scene.Drag(scene.Slot(0, 0), scene.Slot(1, 0));
+  scene.Settle();
+  EXPECT_TRUE(scene.board->IsReady());
+  EXPECT_EQ(scene.Levels(), With({}));
+  EXPECT_EQ(scene.SavedLevels(), With({}));
+  EXPECT_EQ(scene.board->FreeSlots().size(), 20u);
+}
+
 }  // namespace

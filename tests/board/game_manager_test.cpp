@@ -171,4 +171,44 @@ TEST(GameManager, AnUnopenedBoxComesBackAsItsPlaneAfterARestart) {
   EXPECT_EQ(planes, 1);
 }
 
+TEST(GameManager, MergeHintsLightOnlyOnOtherReadyPlanesOfTheLevel) {
+  BoardScene scene;
+  scene.PlacePlane(2, 0, 0);  // the dragged one
+  scene.PlacePlane(2, 1, 0);  // lights
+  scene.PlacePlane(2, 2, 0);  // its plane is away
+  scene.PlacePlane(2, 3, 0);  // takes no hints
+  scene.PlacePlane(3, 0, 1);  // another level
+  scene.board->SetEnableNodeIconBack(2, 0);
+  scene.board->SetStateInGrid(3, 0, false);
+  scene.board->EnableOutlineSelected(scene.board->GetNodeInGrid(0, 0)->GetId(), 2);
+  const bool lit[] = {false, true, false, false};
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(scene.Cell(x, 0).TransformOutlineSelect_->activeSelf(), lit[x]) << x;
+  EXPECT_FALSE(scene.Cell(0, 1).TransformOutlineSelect_->activeSelf());
+  scene.board->DisableOutlineSelected();
+  EXPECT_FALSE(scene.Cell(1, 0).TransformOutlineSelect_->activeSelf());
+  // Cell operations outside the grid in use are ignored.
+  scene.board->SetEnableNodeIconBack(4, 0);
+  scene.board->SetEnableNodeIconItem(2, -1, 0, "");
+  scene.board->SetDisableNodeIconBack(2, 0);
+  EXPECT_FALSE(scene.Cell(2, 0).IsIconBackShown());
+}
+
+TEST(GameManager, ForcedOpeningOpensEveryLandedBox) {
+  BoardScene scene(nullptr, BoardScene::Opening(4));
+  scene.PlacePlane(1, 0, 0);
+  scene.DropBox(3);
+  scene.board->SetBoxReward(5);
+  scene.PlayFrames(2);  // the second box is still falling
+  scene.board->ForceUnlockAllBoxes();
+  int boxes = 0;
+  int opened = 0;
+  for (int x = 0; x < 4; ++x) {
+    boxes += scene.IsBoxAt(x, 0) ? 1 : 0;
+    opened += scene.LevelAt(x, 0) == 3 && !scene.IsBoxAt(x, 0) ? 1 : 0;
+  }
+  EXPECT_EQ(boxes, 1) << "the falling box stays closed";
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(scene.LevelAt(0, 0), 1);
+}
+
 }  // namespace
