@@ -28,6 +28,8 @@
 #include "foundation/tag_enums.h"
 #include "foundation/time_manager.h"
 #include "foundation/unit.h"
+#include "ui/hud_builder.h"
+#include "ui/ui_game_manager.h"
 
 namespace app {
 namespace {
@@ -217,6 +219,7 @@ void GameScene::Build(engine::Engine& engine) {
             .RewardIcon_ = &Tables_->RewardIcons});
   AddPools(engine, *Tables_);
   AddBoard(engine, *Tables_);
+  BuildHud(engine, {.ItemNodes = &Tables_->ItemNodes, .ItemImages = &Tables_->ItemImages});
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/board_art.h"
 #include "app/game_scene.h"
 #include "engine/engine.h"
+#include "ui/hud_art.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void RegisterScenes(engine::Engine& engine, engine::DataFiles data) {
 void RegisterSceneArt(engine::ArtCache& art) {
   RegisterShowcaseArt(art);
   RegisterBoardArt(art);
+  RegisterHudArt(art);
 }
 
 }  // namespace app

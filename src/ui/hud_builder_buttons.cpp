@@ -60,7 +60,11 @@ engine::Image& PanelButton(engine::Engine& engine, engine::Transform& canvas, UI
     view.label_text = spec.caption;
   }
   const float corner = spec.size * 0.36f;
-  view.soon_badge = &Picture(engine, root, "Soon", hud_art::Soon, spec.centre + Vec2{0, corner}, {50, 22}).transform();
+  // On the lower rim, unless the caption sits there.
+  const bool captionOnRim = spec.caption != nullptr && spec.captionOffset < spec.size * 0.5f;
+  view.soon_badge = &Picture(engine, root, "Soon", hud_art::Soon, spec.centre + Vec2{0, captionOnRim ? -corner : corner},
+                             {50, 22})
+                         .transform();
   if (HudPanelRequiredLevel(spec.panel) > 0) {
     // Top-left, clear of the notice marker in the top-right corner.
     engine::Image& lock = Picture(engine, root, "Lock", hud_art::Lock, spec.centre + Vec2{-corner, -corner}, {30, 30});

@@ -7,6 +7,7 @@
 #include "foundation/contains.h"
 #include "hud_fixture.h"
 #include "ui/hud_glow.h"
+#include "ui/hud_layout.h"
 
 namespace hud_test {
 namespace {
@@ -154,15 +155,16 @@ TEST_F(HudCounters, AnchorsAreTheWorldPointsTheCameraShowsUnderTheCounters) {
   Step();
   const auto onScreen = [this](engine::Vec2 world) { return camera->WorldToScreenPoint(world); };
   const auto near = [](engine::Vec2 a, engine::Vec2 b) { return (a - b).Length() < 0.5f; };
-  EXPECT_TRUE(near(onScreen(ui.GetPositionHubCoins()), {310, 31}));
-  EXPECT_TRUE(near(onScreen(ui.GetPositionHubDiamonds()), {404, 30}));
-  EXPECT_TRUE(near(onScreen(ui.GetPositionHubCoca()), {404, 74}));
-  EXPECT_TRUE(near(onScreen(ui.GetPositionHubExp()), {46, 43}));
-  EXPECT_TRUE(near(onScreen(ui.GetPositionTouchBox()), {270, 892}));
-  EXPECT_TRUE(near(onScreen(ui.GetPositionShopButton()), {150, 900}));
-  EXPECT_TRUE(near(onScreen(ui.GetPositionSpeedUpButton()), {390, 900}));
-  EXPECT_TRUE(near(onScreen(ui.GetPositionEquipmentsButton()), {56, 900}));
-  EXPECT_TRUE(near(onScreen(ui.position_box), {270, 939})) << "the tap effect spawns at the price";
+  using namespace hud_layout;
+  EXPECT_TRUE(near(onScreen(ui.GetPositionHubCoins()), CoinText));
+  EXPECT_TRUE(near(onScreen(ui.GetPositionHubDiamonds()), DiamondPlate + engine::Vec2{CurrencyIconOffset, 0}));
+  EXPECT_TRUE(near(onScreen(ui.GetPositionHubCoca()), CocaPlate + engine::Vec2{CurrencyIconOffset, 0}));
+  EXPECT_TRUE(near(onScreen(ui.GetPositionHubExp()), LevelBadge + engine::Vec2{0, 1}));
+  EXPECT_TRUE(near(onScreen(ui.GetPositionTouchBox()), TapBoxIcon));
+  EXPECT_TRUE(near(onScreen(ui.GetPositionShopButton()), {ShopButtonX, BottomButtonY}));
+  EXPECT_TRUE(near(onScreen(ui.GetPositionSpeedUpButton()), {SpeedUpButtonX, BottomButtonY}));
+  EXPECT_TRUE(near(onScreen(ui.GetPositionEquipmentsButton()), {UpgradeButtonX, BottomButtonY}));
+  EXPECT_TRUE(near(onScreen(ui.position_box), PricePlate + engine::Vec2{0, 1})) << "the tap effect spawns at the price";
 }
 
 }  // namespace
