@@ -1,0 +1,74 @@
+#include "board/board_prefabs.h"
+
+#include <utility>
+
+#include "board/base_plane_component.h"
+#include "board/box_behaviour.h"
+#include "board/node_grid_component.h"
+#include "engine/engine.h"
+#include "engine/scene/sprite_renderer.h"
+
+namespace {
+
+engine::SpriteRenderer& Picture(engine::Engine& engine, engine::Transform& parent, const char* name,
+                                const std::string& art, engine::Vec2 at, engine::Vec2 size, int order) {
+  engine::GameObject& object = engine.CreateObject(name, &parent);
+  object.transform().SetLocalPosition(at);
+  auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+  sprite.art.Set(art);
+  sprite.size = size;
+  sprite.sortingOrder = order;
+  return sprite;
+}
+
+}  // namespace
+
+engine::Prefab CellPrefab(CellLook look) {
+  return [look = std::move(look)](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
+    using Order = BoardSortingOrder;
+    engine::GameObject& cell = engine.CreateObject("Cell", parent);
+    engine::Transform& root = cell.transform();
+    Picture(engine, root, "Background", look.background, look.artOffset, look.size, Order::Cell);
+    engine::SpriteRenderer& outline =
+        Picture(engine, root, "Outline", look.outline, look.artOffset, look.size, Order::CellMarker);
+    engine::SpriteRenderer& away =
+        Picture(engine, root, "Away", look.iconBack, look.artOffset, look.size, Order::CellMarker);
+    engine::SpriteRenderer& ghost = Picture(engine, root, "Ghost", {}, look.artOffset, look.ghostSize, Order::Ghost);
+    engine::SpriteRenderer& badge =
+        Picture(engine, root, "Badge", {}, look.artOffset + look.badgeOffset, look.badgeSize, Order::Badge);
+    auto& node = cell.AddComponent<NodeGridComponent>();
+    node.ItemNodeImage_ = look.planeImages;
+    node.NumberIcon_ = look.badges;
+    node.sprite_renderer = &ghost;
+    node.TransformIconBack_ = &away.gameObject();
+    node.TransformOutlineSelect_ = &outline.gameObject();
+    node.transform_level_group = &badge;
+    outline.gameObject().SetActive(false);
+    away.gameObject().SetActive(false);
+    ghost.SetEnabled(false);
+    badge.SetEnabled(false);
+    return cell;
+  };
+}
+
+engine::Prefab PlanePrefab(PlaneLook look) {
+  return [look = std::move(look)](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
+    engine::GameObject& plane = engine.CreateObject("Plane", parent);
+    engine::SpriteRenderer& image =
+        Picture(engine, plane.transform(), "Image", look.art, look.artOffset, look.size, BoardSortingOrder::Occupant);
+    plane.AddComponent<BasePlaneComponent>().sprite_renderer = &image;
+    return plane;
+  };
+}
+
+engine::Prefab BoxPrefab(BoxLook look) {
+  return [look](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
+    engine::GameObject& box = engine.CreateObject("Box", parent);
+    engine::SpriteRenderer& image =
+        Picture(engine, box.transform(), "Image", {}, look.artOffset, look.size, BoardSortingOrder::Occupant);
+    auto& behaviour = box.AddComponent<BoxBehaviour>();
+    behaviour.SpriteBox_ = &image;
+    behaviour.BoxData_ = look.boxes;
+    return box;
+  };
+}

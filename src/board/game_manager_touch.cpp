@@ -1,0 +1,294 @@
+// The board's touch handler: a press on an occupant becomes a tap or a drag, and a drag's drop merges,
+// swaps, deletes, moves or sends the plane back.
+#include <cmath>
+
+#include "board/game_manager.h"
+#include "board/item_node_group_data.h"
+#include "board/node_component.h"
+#include "combat/game_action_manager.h"
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/ui/ui_pointer.h"
+#include "foundation/mission_manager_extension.h"
+#include "foundation/player_data.h"
+
+namespace {
+
+// Experience reaches the player through the effects front once it takes it (GameActionManager::SetExp,
+// with player levels); until then the star lands and nothing is added.
+template <class Effects>
+void GrantExp(Effects* effects, int exp) {
+  if constexpr (requires { effects->SetExp(exp); }) {
+    if (effects != nullptr) effects->SetExp(exp);
+  }
+}
+
+constexpr float DeleteHousePulseScale = 1.08f;
+constexpr float DeleteHousePulseSeconds = 0.35f;
+
+}  // namespace
+
+void GameManager::Update() {
+  const engine::Input& input = engine().input();
+  if (!IsReady_ || !IsTouchReady_ || MainCamera_.IsNull()) {
+    // A press here would reach the guided first game (TutorialManagerExtension::PostTapAnyWhere)
+    // once it exists.
+    return;
+  }
+  if (!IsBeginDrag_ && input.pressedThisFrame() && !Is_game_over_loading && !IsPressOnUI()) Press();
+  if (!IsBeginDrag_) return;
+  if (input.releasedThisFrame()) {
+    Release();
+  } else {
+    Hold();
+  }
+}
+
+void GameManager::LateUpdate() {
+  if (!IsReady_ || !IsRenderDrag_ || IsNodeInBusy_ || TransformInDrag_ == nullptr) return;
+  SetPosition_ = DragPosition_ - OffsetPosition_;
+  TransformInDrag_->transform().SetPosition(SetPosition_);
+  IsRenderDrag_ = false;
+}
+
+engine::Vec2 GameManager::ConvertScreenTouchToPosition() const {
+  const engine::Vec2 screen = engine().input().pointerPosition();
+  const engine::GameObject* camera = engine().Resolve(MainCamera_);
+  const engine::Camera* view = camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr;
+  return view != nullptr ? view->ScreenToWorldPoint(screen) : screen;
+}
+
+// Presses on the HUD and on dialogs belong to them, not to the board under them.
+bool GameManager::IsPressOnUI() const {
+  const auto* pointer = engine().FindObjectOfType<engine::UIPointer>();
+  return pointer != nullptr && pointer->IsPointerOverUI();
+}
+
+void GameManager::Press() {
+  // Every press also reaches the guided first game (PostTapAnyWhere) once it exists.
+  const engine::Vec2 finger = ConvertScreenTouchToPosition();
+  SetPosition_ = finger;
+  PreviousIndex_ = GetIndexWithPosition(finger);
+  // A floating bonus under the finger takes the press first (BonusManager::PostPositionBonusCoins)
+  // once bonus drops exist.
+  NodeComponentInDrag_ = GetNodeInGrid(PreviousIndex_);
+  if (NodeComponentInDrag_ == nullptr) return;
+  IsBeginDrag_ = true;
+  IsNodeInBusy_ = NodeComponentInDrag_->IsBusy();
+  TransformInDrag_ = &NodeComponentInDrag_->gameObject();
+  const engine::Vec2 at = NodeComponentInDrag_->GetPosition();
+  OffsetPosition_ = {finger.x - at.x, finger.y - at.y};
+  NodeComponentInDrag_->SetStatePause(true, true);
+}
+
+bool GameManager::IsHeldNodeOnBoard() const {
+  const NodeComponent* node = NodeComponentInDrag_;
+  return node != nullptr && GetNodeInGrid(node->GetIndexX(), node->GetIndexY()) == node;
+}
+
+void GameManager::Hold() {
+  // A box opened under a held press (the guided first game opens every box) is gone from its slot.
+  if (!IsHeldNodeOnBoard()) return;
+  const engine::Vec2 finger = ConvertScreenTouchToPosition();
+  DragPosition_ = finger;
+  if (IsDrag_) {
+    IsRenderDrag_ = true;
+    return;
+  }
+  if (engine::Distance(SetPosition_, DragPosition_) < DragThreshold) return;
+  IsDrag_ = true;
+  NodeComponent& node = *NodeComponentInDrag_;
+  if (!node.IsBusy()) SetEnableNodeIconItem(node.GetLevel(), PreviousIndex_.x, PreviousIndex_.y, node.GetKey());
+  if (IsNodeInBusy_) return;  // a box never moves
+  EnableOutlineSelected(node.GetId(), node.GetLevel());
+  EnableDeleteHouse();
+  IsRenderDrag_ = true;
+}
+
+void GameManager::Release() {
+  IsBeginDrag_ = false;
+  if (IsEnableOutline_) DisableOutlineSelected();
+  if (!IsHeldNodeOnBoard()) {
+    // The occupant left its slot during the press: opening or moving it now would put a second
+    // occupant in a slot.
+    IsDrag_ = false;
+    IsRenderDrag_ = false;
+    SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
+    DisableDeleteHouse();
+    return;
+  }
+  NodeComponent& node = *NodeComponentInDrag_;
+  node.SetStatePause(true, false);
+  if (!IsDrag_) {
+    if (IsNodeInBusy_) {
+      node.TouchBusy();
+    } else {
+      node.TouchHit();
+    }
+    // The tap also ends a waiting step of the guided first game (PostCompletedTutorial) once it exists.
+    return;
+  }
+  IsDrag_ = false;
+  if (IsNodeInBusy_) return;
+  SetPosition_ = ConvertScreenTouchToPosition() - OffsetPosition_;
+  LastIndex_ = GetIndexWithPosition(SetPosition_);
+  NodeComponentMerge_ = GetNodeInGrid(LastIndex_);
+  ResolveDrop(node);
+  DisableDeleteHouse();
+}
+
+void GameManager::ResolveDrop(NodeComponent& dragged) {
+  NodeComponent* target = NodeComponentMerge_;
+  if (target != nullptr && !target->IsBusy() && IsInteractGame_) {
+    const bool differs = target->GetId() != dragged.GetId();
+    if (target->GetLevel() <= MaxMergeLevel && target->GetLevel() == dragged.GetLevel() && differs) {
+      Merge(dragged, *target);
+      return;
+    }
+    if (differs) Swap(dragged, *target);
+  }
+  if (is_enable_delete_house && IsDeleteItems(dragged.GetPosition()) &&
+      PlayerData::IsTutorialCompleted(TutorialEnums::TutorialId::HowToPlayGame)) {
+    Delete(dragged);
+    return;
+  }
+  if (IsOutOfMaxBase(LastIndex_.x, LastIndex_.y) || IsOutOfGrid(LastIndex_.x, LastIndex_.y) ||
+      IsExistsNodeInGrid(LastIndex_.x, LastIndex_.y)) {
+    Return(dragged);
+  } else {
+    Move(dragged);
+  }
+}
+
+void GameManager::Merge(NodeComponent& dragged, NodeComponent& target) {
+  SetNodeInGrid(dragged.GetIndexX(), dragged.GetIndexY(), nullptr);
+  SetFreeIndexGrid(dragged.GetIndexX(), dragged.GetIndexY());
+  IsReady_ = false;
+  const SlotIndex slot = LastIndex_;
+  const engine::ObjectRef board = gameObject().ref();
+  FxMergeTwo(GetPositionWithIndex(slot), target.gameObject(), dragged.gameObject(), [board, &dragged, &target, slot] {
+    if (GameManager* self = Alive(board)) self->OnMergeCompleted(dragged, target, slot);
+  });
+  SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
+  MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::Merge);
+}
+
+void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target, SlotIndex slot) {
+  const int level = target.GetLevel();
+  const int exp = target.GetExp();
+  dragged.ReturnToPool();
+  dragged.SetDisable();
+  NodeComponentInDrag_ = nullptr;
+  target.ReturnToPool();
+  target.SetDisable();
+  const ItemNodeData* next =
+      ItemNodeGroupData_ != nullptr ? ItemNodeGroupData_->GetDataItemWithLevel(level + 1) : nullptr;
+  const engine::ObjectRef board = gameObject().ref();
+  if (SetBaseItemGrid(next, slot.x, slot.y, [board] {
+        if (GameManager* self = Alive(board)) self->IsReady_ = true;
+      }) == nullptr) {
+    // Both planes have gone back to their pools: the slot is empty rather than showing a plane
+    // that is not there.
+    SetNodeInGrid(slot.x, slot.y, nullptr);
+    SetFreeIndexGrid(slot.x, slot.y);
+    IsReady_ = true;
+  }
+  // The merge sound (AudioEnums::SoundId::MergeCompleted) plays here once the sound service exists.
+  const engine::Vec2 position = GetPositionWithIndex(slot);
+  FxStarsExp(position, HubPosition(), [exp] {
+    GrantExp(GameActionManager::Instance, exp);
+    // The star's sound (AudioEnums::SoundId::Stars) plays here once the sound service exists.
+  });
+  if (PlayerData::LastLevelUnlocked < level + 1) SetUnlockHighItem(level + 1);
+  FXSunshine(position);
+  if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapFlower(position);
+  // The merge also ends a waiting step of the guided first game, may play ItemTouchTalk, and
+  // refreshes the HUD's tap box, once those exist.
+}
+
+void GameManager::Swap(NodeComponent& dragged, NodeComponent& target) {
+  IsReady_ = false;
+  const SlotIndex from = PreviousIndex_;
+  const SlotIndex to = LastIndex_;
+  SetNodeInGrid(from.x, from.y, &target);
+  SetUnFreeIndexGrid(from.x, from.y);
+  SetNodeInGrid(to.x, to.y, &dragged);
+  SetUnFreeIndexGrid(to.x, to.y);
+  dragged.SetIndex(to.x, to.y).SetPosition(GetPositionWithIndex(to));
+  const engine::ObjectRef board = gameObject().ref();
+  FxMoveNode(GetPositionWithIndex(from), target.gameObject(), [board, &target, from] {
+    GameManager* self = Alive(board);
+    if (self == nullptr) return;
+    target.SetIndex(from.x, from.y).SetPosition(self->GetPositionWithIndex(from));
+    self->SetNodeInGrid(from.x, from.y, &target);
+    self->IsReady_ = true;
+  });
+  SetDisableNodeIconItem(from.x, from.y);
+  SetDisableNodeIconItem(to.x, to.y);
+}
+
+void GameManager::Delete(NodeComponent& dragged) {
+  SetNodeInGrid(dragged.GetIndexX(), dragged.GetIndexY(), nullptr);
+  SetFreeIndexGrid(dragged.GetIndexX(), dragged.GetIndexY());
+  dragged.ReturnToPool();
+  dragged.SetDisable();
+  NodeComponentInDrag_ = nullptr;
+  SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
+  if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapFlower(position_delete_house);
+  // The sound (AudioEnums::SoundId::Backward) and the HUD's tap-box refresh follow here once they exist.
+}
+
+void GameManager::Return(NodeComponent& dragged) {
+  IsReady_ = false;
+  SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
+  const SlotIndex home{dragged.GetIndexX(), dragged.GetIndexY()};
+  const engine::ObjectRef board = gameObject().ref();
+  FxMoveNode(GetPositionWithIndex(home), dragged.gameObject(), [board, &dragged, home] {
+    GameManager* self = Alive(board);
+    if (self == nullptr) return;
+    self->IsReady_ = true;
+    dragged.SetPosition(self->GetPositionWithIndex(home));
+  });
+  // The sound (AudioEnums::SoundId::Backward) plays here once the sound service exists.
+}
+
+void GameManager::Move(NodeComponent& dragged) {
+  SetNodeInGrid(dragged.GetIndexX(), dragged.GetIndexY(), nullptr);
+  SetFreeIndexGrid(dragged.GetIndexX(), dragged.GetIndexY());
+  dragged.SetIndex(LastIndex_.x, LastIndex_.y).SetPosition(GetPositionWithIndex(LastIndex_));
+  FxPutNode(dragged.gameObject());
+  SetNodeInGrid(LastIndex_.x, LastIndex_.y, &dragged);
+  SetUnFreeIndexGrid(LastIndex_.x, LastIndex_.y);
+  SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
+  // The sound (AudioEnums::SoundId::Backward) plays here once the sound service exists.
+}
+
+bool GameManager::IsDeleteItems(engine::Vec2 position) {
+  if (transform_delete == nullptr) return false;
+  position_delete_house = transform_delete->transform().position();
+  const float halfWidth = width_delete_house / 2.0f;
+  const float halfHeight = height_delete_house / 2.0f;
+  return position_delete_house.x - halfWidth < position.x && position.x < position_delete_house.x + halfWidth &&
+         position_delete_house.y - halfHeight < position.y && position.y < position_delete_house.y + halfHeight;
+}
+
+void GameManager::EnableDeleteHouse() {
+  if (transform_delete != nullptr) {
+    engine().tweens().Kill(*transform_delete);
+    transform_delete->transform().SetLocalScale({1.0f, 1.0f});
+    engine()
+        .tweens()
+        .Scale(*transform_delete, DeleteHousePulseScale, DeleteHousePulseSeconds)
+        .SetEase(engine::Ease::InOutQuad)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+  }
+  is_enable_delete_house = true;
+}
+
+void GameManager::DisableDeleteHouse() {
+  if (transform_delete != nullptr) {
+    engine().tweens().Kill(*transform_delete);
+    transform_delete->transform().SetLocalScale({1.0f, 1.0f});
+  }
+  is_enable_delete_house = false;
+}

@@ -1,0 +1,169 @@
+// The board's boxes, listeners and end-of-wave sequences.
+#include <algorithm>
+#include <string>
+
+#include "board/box_behaviour.h"
+#include "board/game_manager.h"
+#include "board/item_node_group_data.h"
+#include "board/node_component.h"
+#include "board/trigger_collider.h"
+#include "combat/game_action_manager.h"
+#include "combat/pool_extension.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/routine.h"
+#include "foundation/action_manager_extension.h"
+#include "foundation/application_manager.h"
+#include "foundation/big_value_math.h"
+#include "foundation/player_data.h"
+
+void GameManager::SetRandomReward() {
+  if (ApplicationManager* application = ApplicationManager::Instance) {
+    PlaceBox(application->GetRandomItemReward(), BoxEnums::BoxId::RewardBox, true);
+  }
+}
+
+void GameManager::SetRandomTouchBoxReward() {
+  if (ApplicationManager* application = ApplicationManager::Instance) {
+    PlaceBox(application->GetRandomItemTouchBox(), BoxEnums::BoxId::RandomBox, true);
+  }
+}
+
+// A bought box takes no merge hints until it is opened.
+void GameManager::SetBoxReward(int item_level) { PlaceBox(item_level, BoxEnums::BoxId::ShopBox, false); }
+
+void GameManager::PlaceBox(int itemLevel, BoxEnums::BoxId boxId, bool takesMergeHints) {
+  const SlotIndex slot = GetFreeIndexGrid();
+  if (IsOutOfGrid(slot.x, slot.y)) return;
+  engine::GameObject* object = PoolExtension::GetPool(PoolEnums::PoolId::BaseItemBox, true);
+  auto* box = object != nullptr ? object->GetComponent<BoxBehaviour>() : nullptr;
+  if (box == nullptr || ItemNodeGroupData_ == nullptr) {
+    engine::LogError("GameManager: no box to drop into slot ({0}, {1})", slot.x, slot.y);
+    if (object != nullptr) PoolExtension::SetPool(PoolEnums::PoolId::BaseItemBox, *object);
+    SetFreeIndexGrid(slot.x, slot.y);  // still empty
+    return;
+  }
+  box->SetBusy(false)
+      .SetIndex(slot.x, slot.y)
+      .SetPosition(GetPositionWithIndex(slot))
+      .Init(ItemNodeGroupData_->GetDataItemWithLevel(itemLevel))
+      .SetEnable()
+      .SetUnbox(false);
+  box->SetIcon(boxId);
+  SetNodeInGrid(slot.x, slot.y, box);
+  if (!takesMergeHints) SetStateInGrid(slot.x, slot.y, false);
+}
+
+void GameManager::ForceUnlockAllBoxes() {
+  ForEachOccupant([](NodeComponent& node, int, int) {
+    if (node.GetPoolId() == PoolEnums::PoolId::BaseItemBox) node.TouchBusy();
+  });
+}
+
+void GameManager::SetUnlockHighItem(int level) {
+  PlayerData::LastLevelUnlocked = level;
+  PlayerData::SaveUnlockItemLevel();
+  // The unlock panel with its reward (UnlockManager::UnlockItemLevel) opens here once it exists.
+  if (ApplicationManager* application = ApplicationManager::Instance) application->CheckUnlockLevelRate();
+}
+
+void GameManager::RefreshStateShooter(bool state) {
+  ForEachOccupant([state](NodeComponent& node, int, int) { node.SetStatePause(state, false); });
+}
+
+void GameManager::RegisterAction() {
+  ActionManagerExtension::RegisterActionEvent<&GameManager::OnStateInteractGame>(
+      this, ActionEnums::ActionID::SetStateInteractGame, this);
+  ActionManagerExtension::RegisterActionEvent<&GameManager::OnRefreshUpgradeItemsEvent>(
+      this, ActionEnums::ActionID::RefreshUpgradeItems, this);
+  // The equipment percents (RefreshEquipmentData -> OnRefreshUpgradeEquipment) join here once the
+  // equipment table holder (GameData) exists.
+  if (trigger_collider_box_death != nullptr) {
+    trigger_collider_box_death->OnTriggerEnter_.Add<&GameManager::TriggerColliderBoxDeathOnOnTriggerEnter>(this);
+    DeathZone_ = trigger_collider_box_death->gameObject().ref();
+  }
+  IsRegistered_ = true;
+}
+
+void GameManager::UnRegisterAction() {
+  if (!IsRegistered_) return;
+  IsRegistered_ = false;
+  ActionManagerExtension::RemoveActionEvent<&GameManager::OnStateInteractGame>(
+      this, ActionEnums::ActionID::SetStateInteractGame, this);
+  ActionManagerExtension::RemoveActionEvent<&GameManager::OnRefreshUpgradeItemsEvent>(
+      this, ActionEnums::ActionID::RefreshUpgradeItems, this);
+  // The zone may have gone first when the scene is taken down.
+  if (engine().Resolve(DeathZone_) != nullptr && trigger_collider_box_death != nullptr) {
+    trigger_collider_box_death->OnTriggerEnter_.Remove<&GameManager::TriggerColliderBoxDeathOnOnTriggerEnter>(this);
+  }
+}
+
+void GameManager::OnStateInteractGame(const engine::Payload& payload) { IsInteractGame_ = payload.AsBool(); }
+
+void GameManager::OnRefreshUpgradeItemsEvent(const engine::Payload& payload) { OnRefreshUpgradeItems(payload.AsInt()); }
+
+void GameManager::OnRefreshUpgradeItems(int level) {
+  ForEachOccupant([level](NodeComponent& node, int, int) {
+    if (node.GetLevel() == level) node.RefreshLevel();
+  });
+}
+
+void GameManager::TriggerColliderBoxDeathOnOnTriggerEnter(engine::Collider& other) {
+  if (!other.CompareTag(tag_enemy)) return;
+  // The enemy is taken off (EnemyBehaviour::AlterDestroy) and the camera shakes
+  // (CameraManager::FxShakeCamera) here once enemies exist.
+  if (GameActionManager* effects = GameActionManager::Instance) {
+    effects->InstanceFxExplodeTrap(other.transform().position());
+  }
+  // The explosion sound (AudioEnums::SoundId::FxTrapEnemyExplode) plays here once the sound service exists.
+  EnableGameOver();
+}
+
+void GameManager::EnableGameOver() {
+  if (Is_game_over_loading) return;
+  Is_game_over_loading = true;
+  StartRoutine(Enumerator_Animation_EndGame());
+}
+
+void GameManager::EnableNextGame() {
+  if (Is_game_over_loading) return;
+  Is_game_over_loading = true;
+  StartRoutine(Enumerator_Animation_NextWave());
+  if (OnEnableNextGame.Count() > 0) {
+    const std::string round = std::to_string(PlayerData::LevelRound);
+    // The reward program is told of the wave (RobuxConverterManager::RewardWave) here once it exists.
+    OnEnableNextGame.Raise(round);
+  }
+}
+
+engine::Routine GameManager::Enumerator_Animation_EndGame() {
+  RefreshStateShooter(false);
+  // The enemies' wave is taken off and held (EnemyManager::RemoveLevel, IsReady) once enemies exist.
+  co_await engine::NextFrame{};
+
+  Helper::FixNumber(PlayerData::Coins, PlayerData::CoinUnit);
+  const double penalty = GameOverPenalty * PlayerData::Coins;
+  Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, penalty, PlayerData::CoinUnit, PlayerData::Coins,
+                     PlayerData::CoinUnit);
+  PlayerData::SaveCoins();
+  ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
+  // The HUD's wave-failed banner (UIGameManager::EnableGameOver, saying the round and the amount
+  // lost) runs and is waited for here once the HUD exists.
+  co_await engine::NextFrame{};
+
+  PlayerData::LevelRound = std::max(PlayerData::HighLevelRound - 1, 1);
+  PlayerData::SaveLevelRound();
+  co_await Enumerator_Animation_NextWave();
+  Is_game_over_loading = false;
+}
+
+engine::Routine GameManager::Enumerator_Animation_NextWave() {
+  RefreshStateShooter(false);
+  co_await engine::NextFrame{};
+  // The enemies are held and the HUD's new-wave banner runs and is waited for here once they exist.
+  co_await engine::NextFrame{};
+  // The round's waves are reloaded (EnemyManager::ReloadLevel) and released here once enemies exist.
+  RefreshStateShooter(true);
+  Is_game_over_loading = false;
+}

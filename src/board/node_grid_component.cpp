@@ -1,0 +1,63 @@
+#include "board/node_grid_component.h"
+
+#include "board/image_tables.h"
+#include "engine/game_object.h"
+#include "engine/scene/sprite_renderer.h"
+
+namespace {
+
+void Show(engine::GameObject* object, bool shown) {
+  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+}  // namespace
+
+void NodeGridComponent::EnableIconItem(int level, std::string_view /*key*/) {
+  if (sprite_renderer == nullptr) return;
+  if (ItemNodeImage_ != nullptr) sprite_renderer->art.Set(ItemNodeImage_->GetIcon(level));
+  sprite_renderer->color = engine::kWhite;
+  sprite_renderer->SetAlpha(GhostAlpha);
+  sprite_renderer->SetEnabled(true);
+}
+
+void NodeGridComponent::DisableIconItem() {
+  if (sprite_renderer != nullptr) sprite_renderer->SetEnabled(false);
+}
+
+void NodeGridComponent::EnableIconBack() {
+  Show(TransformIconBack_, true);
+  IsBusy_ = true;
+}
+
+void NodeGridComponent::DisableIconBack() {
+  Show(TransformIconBack_, false);
+  IsBusy_ = false;
+}
+
+void NodeGridComponent::EnableOutline(int instanceId, int level) {
+  if (Level_ == level && InstanceId_ != instanceId && !IsBusy_ && IsActive_) Show(TransformOutlineSelect_, true);
+}
+
+void NodeGridComponent::DisableOutline() { Show(TransformOutlineSelect_, false); }
+
+void NodeGridComponent::SetInfo(int instanceId, int level) {
+  InstanceId_ = instanceId;
+  Level_ = level;
+}
+
+void NodeGridComponent::EnableLevel(int level) {
+  if (transform_level_group != nullptr) {
+    if (NumberIcon_ != nullptr) transform_level_group->art.Set(NumberIcon_->GetIcon(level));
+    transform_level_group->SetEnabled(true);
+  }
+  // Each badge shown is one chance of an interstitial (AdManager::ShowInterstitialAd with the
+  // backend's merge chance) once the ads service exists.
+}
+
+void NodeGridComponent::DisableLevel() {
+  if (transform_level_group != nullptr) transform_level_group->SetEnabled(false);
+}
+
+void NodeGridComponent::Enable() { Show(&gameObject(), true); }
+
+void NodeGridComponent::Disable() { Show(&gameObject(), false); }

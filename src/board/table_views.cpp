@@ -1,0 +1,13 @@
+#include "board/table_views.h"
+
+#include "board/level_data.h"
+#include "board/random_reward.h"
+#include "engine/engine.h"
+
+int LevelTableView::GetExpWithLevel(int level) const { return Table_->GetExpWithLevel(level); }
+
+int LevelTableView::GetMaxLevel() const { return Table_->GetMaxLevel(); }
+
+int RandomRewardView::GetRandomItemLevel(int lastLevelUnlocked) const {
+  return Table_->GetRandomItemLevel(lastLevelUnlocked, engine::Engine::Get().random());
+}
