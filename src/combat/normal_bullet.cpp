@@ -5,12 +5,12 @@
 #include "combat/hit_number.h"
 #include "engine/game_object.h"
 
-void NormalBullet::OnHit(engine::Vec2 position) {
+void NormalBullet::OnHit(engine::Vec2 hit_position) {
   CalculateDamage();
   if (transform_enemy != nullptr) {
     if (IHit* target = transform_enemy->GetComponent<IHit>()) target->OnHit(damage.damage, damage.damage_unit);
   }
-  ShowHitNumber(position, damage);
-  if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxHitDamage(position);
+  ShowHitNumber(hit_position, damage);
+  if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxHitDamage(hit_position);
   // The hit sound (AudioEnums::SoundId::FxHitEnemy) plays here once the sound service exists.
 }

@@ -5,5 +5,5 @@
 // A single-target shot: the enemy it hit takes the damage, with a hit number and a spark.
 class NormalBullet final : public BulletsBehaviour {
  public:
-  void OnHit(engine::Vec2 position) override;
+  void OnHit(engine::Vec2 hit_position) override;
 };

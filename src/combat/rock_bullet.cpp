@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
-void RockBullet::OnHit(engine::Vec2 position) {
-  engine().physics().OverlapCircleAll(position, size_explode, hits_);
+void RockBullet::OnHit(engine::Vec2 hit_position) {
+  engine().physics().OverlapCircleAll(hit_position, size_explode, hits_);
   CalculateDamage();
   for (engine::Collider* collider : hits_) {
     if (!collider->CompareTag(enemy_tag)) continue;
@@ -18,6 +18,6 @@ void RockBullet::OnHit(engine::Vec2 position) {
     if (IHit* target = enemy.GetComponent<IHit>()) target->OnHit(damage.damage, damage.damage_unit);
     ShowHitNumber(at, damage);
   }
-  if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxExplodeRocket(position);
+  if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxExplodeRocket(hit_position);
   // The blast sound (AudioEnums::SoundId::FxRocketExplode) plays here once the sound service exists.
 }

@@ -12,7 +12,7 @@ class Collider;
 // own hit number.
 class RockBullet final : public BulletsBehaviour {
  public:
-  void OnHit(engine::Vec2 position) override;
+  void OnHit(engine::Vec2 hit_position) override;
 
   // Scene data.
   float size_explode = 1.5f;  // blast radius, world units
