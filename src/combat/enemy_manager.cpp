@@ -151,12 +151,13 @@ void EnemyManager::AlterRefreshEnemy(IEnemy& enemy) {
 void EnemyManager::AlterRemoveEnemy(IEnemy& enemy) { UnRegister(enemy); }
 
 void EnemyManager::CountDestroyed() {
+  if (current_wave_data == nullptr) return;  // no wave table: no level to complete
   current_number_enemy_destroyed += 1;
   if (current_number_enemy_destroyed < total_enemy_in_the_wave) return;
   current_wave_index = 1;
   current_wave_level += 1;
   const ::WaveEnemyDataGroup* waves = Waves();
-  if (waves == nullptr || waves->IsLastedLevel(current_wave_level)) {
+  if (waves->IsLastedLevel(current_wave_level)) {
     current_wave_level = 1;
     PlayerData::LevelRound += 1;
     PlayerData::SaveLevelRound();

@@ -29,6 +29,7 @@ engine::Routine GameIdleAction::Laps(IIdle& idle, float time) {
   co_await engine::WaitSeconds{engine().random().Range(0.0f, LongestFirstDelay)};
   while (!idle.IsStop()) {
     co_await engine::WaitSeconds{time};
+    if (idle.IsStop()) break;
     idle.EarnCoins();
     // The lap sound (AudioEnums::SoundId::TapOnItem), and one lap in four ItemTouchTalk after a
     // draw below 0.25, play here once the sound service exists.

@@ -23,7 +23,7 @@ struct WaveProperty {
 class WaveEnemyData {
  public:
   int WaveLevel = 1;
-  std::vector<WaveProperty> wave_properties;
+  std::vector<WaveProperty> wave_properties{};
   int MaxEnemyOnScreen = 1;
 
   // The sub-wave index; past the last the last, otherwise (below or in a gap) the first.
