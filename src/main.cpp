@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   try {
     const engine::Settings settings = engine::Settings::FromProcess(argc, argv);
-    const app::RunOptions options = app::ReadRunOptions(settings);
+    const app::RunOptions options = app::ReadRunOptions(settings, SQUADRON_DATA_DIR);
     if (options.help) {
       std::cout << app::RunOptionsHelp();
       return 0;

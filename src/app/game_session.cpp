@@ -4,6 +4,7 @@
 
 #include "app/run_options.h"
 #include "app/scenes.h"
+#include "engine/audio/audio_device.h"
 #include "engine/clock.h"
 #include "engine/device_info_linux.h"
 #include "engine/log.h"
@@ -14,6 +15,9 @@
 #include "foundation/player_data.h"
 #include "reward/backend_settings.h"
 #include "reward/firebase_manager.h"
+#include "ui/sound_clips.h"
+#include "ui/sound_manager.h"
+#include "ui/sound_register.h"
 
 namespace app {
 namespace {
@@ -35,10 +39,26 @@ engine::EngineServices ServicesFor(const engine::Settings& settings, const RunOp
   return services;
 }
 
+// A headless run plays on SDL's dummy driver, which consumes the mix without a sound card.
+engine::AudioDeviceDef AudioFor(const RunOptions& options) {
+  engine::AudioDeviceDef def;
+  if (options.headless) def.driver = "dummy";
+  return def;
+}
+
+// The sound service lives across scenes, with every synthesised clip registered.
+void CreateSound(engine::Engine& engine, engine::AudioDevice& audio) {
+  engine::GameObject& sound = engine.CreateObject("SoundManager");
+  sound.AddComponent<SoundManager>(audio);
+  SoundClipSet clips = MakeSoundClips();
+  sound.AddComponent<SoundRegister>(std::move(clips.soundItems), std::move(clips.musicItems));
+}
+
 }  // namespace
 
 GameSession::GameSession(const engine::Settings& settings, const RunOptions& options)
-    : mainThread_([](std::string_view warning) { engine::LogWarning("{0}", warning); }) {
+    : mainThread_([](std::string_view warning) { engine::LogWarning("{0}", warning); }),
+      audio_(std::make_unique<engine::AudioDevice>(AudioFor(options))) {
   engine_ = std::make_unique<engine::Engine>(ServicesFor(settings, options, fakeClock_));
   // Every scene object reads the saved game in its own set-up, so it is loaded before the first.
   PlayerData::Load();
@@ -46,6 +66,8 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
   engine::GameObject& pointer = engine_->CreateObject("UIPointer");
   pointer.AddComponent<engine::UIPointer>();
   engine_->DontDestroyOnLoad(pointer);
+  // After the saved game, whose sound and music switches it applies.
+  CreateSound(*engine_, *audio_);
   engine::GameObject& backend = engine_->CreateObject("Backend");
   const BackendSettings backendSettings = ReadBackendSettings(settings);
   backend.AddComponent<FirebaseManager>(backendSettings, MakeBackendClient(backendSettings, mainThread_),
@@ -53,8 +75,8 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
                                           engine::LogWarning("{0}", warning);
                                         }),
                                         [] { return std::to_string(PlayerData::LevelRound); });
-  RegisterScenes(*engine_);
-  engine_->LoadScene(settings.GetText("scene", kShowcaseScene));
+  RegisterScenes(*engine_, engine::DataFiles(options.dataDir));
+  engine_->LoadScene(settings.GetText("scene", kFirstScene));
 }
 
 GameSession::~GameSession() = default;

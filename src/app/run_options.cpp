@@ -6,7 +6,7 @@
 
 namespace app {
 
-RunOptions ReadRunOptions(const engine::Settings& settings) {
+RunOptions ReadRunOptions(const engine::Settings& settings, std::string_view defaultDataDir) {
   RunOptions options;
   options.help = settings.GetBool("help", false);
   options.headless = settings.GetBool("headless", false);
@@ -15,6 +15,7 @@ RunOptions ReadRunOptions(const engine::Settings& settings) {
   options.seed = static_cast<std::uint64_t>(settings.GetInt("seed", static_cast<int>(options.seed)));
   options.script = settings.GetText("script", "");
   options.screenshot = settings.GetText("screenshot", "");
+  options.dataDir = settings.GetText("data-dir", defaultDataDir);
   if (options.frames < 0 || (options.headless && options.frames == 0)) {
     throw engine::SettingsError("--frames must be at least 1");
   }
@@ -41,6 +42,7 @@ const char* RunOptionsHelp() {
          "  --screenshot FILE     save the last frame as a PNG\n"
          "  --save-dir DIR        folder of the saved game (default: the user's data folder)\n"
          "  --data-dir DIR        folder of the game's tables and language files\n"
+         "  --scene NAME          the first scene: game (the default) or showcase\n"
          "  --config FILE         settings file (default: settings.ini in the user's config folder)\n"
          "Every setting can also come from the environment (SQUADRON_SAVE_DIR, ...) or the settings file.\n";
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Settings;
@@ -19,11 +20,13 @@ struct RunOptions {
   std::uint64_t seed = 1;      // --seed: the random source's seed (headless; a window run seeds from the clock)
   std::string script;          // --script: pointer steps and clock jumps for a headless run
   std::string screenshot;      // --screenshot: PNG of the last frame (a window run needs --frames)
+  std::string dataDir;         // --data-dir: the game's tables and language files
   bool help = false;           // --help
 };
 
 // Reads the options; throws engine::SettingsError with the setting's name on a bad value.
-RunOptions ReadRunOptions(const engine::Settings& settings);
+// defaultDataDir is the data folder when no setting names one (the program knows where its own is).
+RunOptions ReadRunOptions(const engine::Settings& settings, std::string_view defaultDataDir = "data");
 
 // The --help text.
 const char* RunOptionsHelp();

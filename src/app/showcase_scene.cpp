@@ -44,6 +44,8 @@ engine::Text& Label(engine::Engine& engine, engine::Transform& canvas, const cha
   return text;
 }
 
+}  // namespace
+
 void BuildShowcase(engine::Engine& engine) {
   GameObject& cameraObject = engine.CreateObject("Main Camera");
   cameraObject.SetTag(engine::Camera::MainCameraTag);
@@ -79,11 +81,7 @@ void BuildShowcase(engine::Engine& engine) {
   ui.transform().Find("Frame Counter")->gameObject().AddComponent<FrameCounter>(counter);
 }
 
-}  // namespace
-
-void RegisterScenes(engine::Engine& engine) { engine.RegisterScene(kShowcaseScene, BuildShowcase); }
-
-void RegisterSceneArt(engine::ArtCache& art) {
+void RegisterShowcaseArt(engine::ArtCache& art) {
   art.Register("showcase_plane", engine::SamplePlane(kSkyBlue, kWingWhite));
   art.Register("showcase_virus", engine::SampleCircle(kVirusGreen, 96));
   art.Register("showcase_star", engine::SampleStar(kGold, kOrange, 5, 64));

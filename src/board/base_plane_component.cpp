@@ -5,13 +5,16 @@
 #include "board/game_manager.h"
 #include "board/item_node_data.h"
 #include "combat/game_action_manager.h"
-#include "engine/game_object.h"
+#include "engine/engine.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/big_value_math.h"
 #include "foundation/game_config.h"
 #include "foundation/mission_manager_extension.h"
+#include "ui/sound_manager_extension.h"
 
 namespace {
+
+constexpr float TalkChance = 0.25f;  // of a tap making the plane talk
 
 void ShowImage(engine::SpriteRenderer* image, bool shown) {
   if (image != nullptr) image->SetEnabled(shown);
@@ -77,8 +80,10 @@ NodeComponent& BasePlaneComponent::TouchHit() {
   board->FxEarnCoin(value, unit, position);
   board->FxTapNode(gameObject());
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapCoins(position);
-  // The tap sound (AudioEnums::SoundId::TapOnItem), and one time in four ItemTouchTalk, play here
-  // once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
   MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::TapOnItem);
+  if (engine().random().Value() < TalkChance) {
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
+  }
   return *this;
 }

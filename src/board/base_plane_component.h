@@ -30,8 +30,8 @@ class BasePlaneComponent : public NodeComponent {
 
   // True while the plane stands outside the weapon row and so earns per lap.
   bool IsEarningRow() const { return IsIdleMinerGold; }
-  // The last pause state given (false after a forced resume).
-  bool IsIdlePaused() const { return IsIdlePause; }
+  // The last state given to SetStatePause: true lets the weapon run (false after a forced resume).
+  bool LastPauseState() const { return IsIdlePause; }
 
   // The tap reward of this plane as (value, unit), before it is paid.
   void GetTapReward(double& value, int& unit) const;

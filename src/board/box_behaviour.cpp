@@ -6,6 +6,7 @@
 #include "combat/pool_extension.h"
 #include "engine/engine.h"
 #include "engine/scene/sprite_renderer.h"
+#include "ui/sound_manager_extension.h"
 
 NodeComponent& BoxBehaviour::SetPosition(engine::Vec2 position) {
   IsReady = false;
@@ -15,7 +16,7 @@ NodeComponent& BoxBehaviour::SetPosition(engine::Vec2 position) {
   transform().SetPosition({position.x, position.y + DropHeight});
   engine().tweens().MoveY(self, position.y, DropSeconds).SetEase(engine::Ease::OutBack).OnComplete([this] {
     IsReady = true;
-    // The landing sound (AudioEnums::SoundId::BoxAppear) plays here once the sound service exists.
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::BoxAppear);
   });
   return *this;
 }
@@ -32,7 +33,7 @@ void BoxBehaviour::SetIcon(BoxEnums::BoxId id) {
 void BoxBehaviour::UnBox() {
   GameManager* board = GameManager::Instance;
   if (!IsReady || board == nullptr) return;
-  // The opening sound (AudioEnums::SoundId::BoxOpen) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::BoxOpen);
   // A box whose plane could not be made stays, so that the player can try again.
   if (board->SetBaseItemGrid(ItemNodeData_, XColumn_, YRow_) == nullptr) return;
   const engine::Vec2 position = GetPosition();

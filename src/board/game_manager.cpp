@@ -15,6 +15,7 @@
 #include "foundation/player_data.h"
 #include "foundation/tag_enums.h"
 #include "foundation/vector.h"
+#include "ui/sound_manager_extension.h"
 
 void GameManager::Awake() {
   Singleton::Awake();
@@ -44,9 +45,11 @@ void GameManager::Start() {
   InstanceBase();
   InitFreeList();
   LoadBase();
-  // The offline revenue offer (OfflineManager with EarningManager's profit), the background music
-  // and the first tutorial start here once those features exist.
+  // The offline revenue offer (OfflineManager with EarningManager's profit) is made here once
+  // those features exist.
+  SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, false);
   RegisterAction();
+  // The guided first game starts here when it is not completed, once the tutorial exists.
   ApplicationManager::IsGameReady = true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_pointer.h"
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
+#include "ui/sound_manager_extension.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void GrantExp(Effects* effects, int exp) {
   }
 }
 
+constexpr float MergeTalkChance = 0.4f;  // of a merge making the new plane talk
 constexpr float DeleteHousePulseScale = 1.08f;
 constexpr float DeleteHousePulseSeconds = 0.35f;
 
@@ -193,17 +195,20 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
     SetFreeIndexGrid(slot.x, slot.y);
     IsReady_ = true;
   }
-  // The merge sound (AudioEnums::SoundId::MergeCompleted) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
   const engine::Vec2 position = GetPositionWithIndex(slot);
-  FxStarsExp(position, HubPosition(), [exp] {
+  FxStarsExp(position, HubPosition(), [board, exp] {
     GrantExp(GameActionManager::Instance, exp);
-    // The star's sound (AudioEnums::SoundId::Stars) plays here once the sound service exists.
+    if (GameManager* self = Alive(board)) SoundManagerExtension::PlayAudioSound(self, AudioEnums::SoundId::Stars);
   });
   if (PlayerData::LastLevelUnlocked < level + 1) SetUnlockHighItem(level + 1);
   FXSunshine(position);
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapFlower(position);
-  // The merge also ends a waiting step of the guided first game, may play ItemTouchTalk, and
-  // refreshes the HUD's tap box, once those exist.
+  if (engine().random().Value() < MergeTalkChance) {
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
+  }
+  // The merge also ends a waiting step of the guided first game and refreshes the HUD's tap box,
+  // once those exist.
 }
 
 void GameManager::Swap(NodeComponent& dragged, NodeComponent& target) {
@@ -235,7 +240,8 @@ void GameManager::Delete(NodeComponent& dragged) {
   NodeComponentInDrag_ = nullptr;
   SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapFlower(position_delete_house);
-  // The sound (AudioEnums::SoundId::Backward) and the HUD's tap-box refresh follow here once they exist.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
+  // The HUD's tap box is refreshed here once the HUD exists.
 }
 
 void GameManager::Return(NodeComponent& dragged) {
@@ -249,7 +255,7 @@ void GameManager::Return(NodeComponent& dragged) {
     self->IsReady_ = true;
     dragged.SetPosition(self->GetPositionWithIndex(home));
   });
-  // The sound (AudioEnums::SoundId::Backward) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
 }
 
 void GameManager::Move(NodeComponent& dragged) {
@@ -260,7 +266,7 @@ void GameManager::Move(NodeComponent& dragged) {
   SetNodeInGrid(LastIndex_.x, LastIndex_.y, &dragged);
   SetUnFreeIndexGrid(LastIndex_.x, LastIndex_.y);
   SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
-  // The sound (AudioEnums::SoundId::Backward) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
 }
 
 bool GameManager::IsDeleteItems(engine::Vec2 position) {

@@ -17,6 +17,7 @@
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
 #include "foundation/player_data.h"
+#include "ui/sound_manager_extension.h"
 
 void GameManager::SetRandomReward() {
   if (ApplicationManager* application = ApplicationManager::Instance) {
@@ -116,7 +117,7 @@ void GameManager::TriggerColliderBoxDeathOnOnTriggerEnter(engine::Collider& othe
   if (GameActionManager* effects = GameActionManager::Instance) {
     effects->InstanceFxExplodeTrap(other.transform().position());
   }
-  // The explosion sound (AudioEnums::SoundId::FxTrapEnemyExplode) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxTrapEnemyExplode);
   EnableGameOver();
 }
 

@@ -25,7 +25,7 @@ struct Frame {
 // Plays the showcase headless, as `squadron --headless --frames N` does, and reads the last frame.
 Frame PlayShowcase(long long frames) {
   const engine::test_support::TestFolder save;
-  const engine::Settings settings({"--headless", "--save-dir", save.Path().string()},
+  const engine::Settings settings({"--headless", "--scene", "showcase", "--save-dir", save.Path().string()},
                                   [](const std::string&) { return std::nullopt; });
   const RunOptions options = ReadRunOptions(settings);
   Presentation presentation(settings);

@@ -4,6 +4,7 @@
 
 #include "board/board_prefabs.h"
 #include "board/node_component.h"
+#include "board/node_grid_component.h"
 #include "board/trigger_collider.h"
 #include "combat/pool_manager.h"
 #include "combat/pool_register.h"
@@ -13,7 +14,9 @@
 #include "engine/memory_preferences.h"
 #include "engine/random.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/ui/ui_pointer.h"
 #include "foundation/action_event_dispatcher.h"
+#include "foundation/application_manager.h"
 #include "foundation/mission_event_dispatcher.h"
 #include "foundation/player_data.h"
 
@@ -55,8 +58,14 @@ engine::EngineServices Services(std::unique_ptr<engine::Preferences> store) {
 }  // namespace
 
 BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options options)
-    : planes(PlaneRows()), levels(options.levels), planeImages(PlaneImageRows()), engine(Services(std::move(store))) {
+    : planes(PlaneRows()),
+      levels(options.levels),
+      planeImages(PlaneImageRows()),
+      boxOdds({{.Level = 1, .Details = {{1, 100}}}, {.Level = 2, .Details = {{1, 50}, {2, 50}}}}),
+      engine(Services(std::move(store))) {
   PlayerData::Load();
+  // First, as in the game, so that every Update sees this frame's UI presses settled.
+  engine.CreateObject("UIPointer").AddComponent<engine::UIPointer>();
 
   engine::GameObject& view = engine.CreateObject("Main Camera");
   view.SetTag(engine::Camera::MainCameraTag);
@@ -66,14 +75,21 @@ BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options optio
   engine::GameObject& buses = engine.CreateObject("Buses");
   buses.AddComponent<ActionEventDispatcher>();
   buses.AddComponent<MissionEventDispatcher>();
+  buses.AddComponent<ApplicationManager>(ApplicationTables{.LevelData_ = &levelView,
+                                                           .ItemNodeGroupData_ = &planes,
+                                                           .Unit_ = nullptr,
+                                                           .RandomReward_ = &boxOddsView,
+                                                           .RandomTouchBox_ = &boxOddsView,
+                                                           .RewardIcon_ = nullptr});
   engine.CreateObject("Pools").AddComponent<PoolManager>();
   std::vector<PoolRegister::PoolData> pools;
   for (const ItemNodeData& plane : planes.ItemNodeDatas()) {
+    const bool missing = plane.Level == options.levelWithoutPlanes;
     pools.push_back({.poolID = plane.ItemPoolId,
                      .poolPrefab = PlanePrefab(
                          {.art = std::string(planeImages.GetIcon(plane.Level)), .size = SlotSize, .artOffset = {}}),
-                     .quantity = options.planeCopies,
-                     .IsExpand = true});
+                     .quantity = missing ? 0 : options.planeCopies,
+                     .IsExpand = !missing});
   }
   pools.push_back({.poolID = PoolId::BaseItemBox,
                    .poolPrefab = BoxPrefab({.size = SlotSize, .artOffset = {}, .boxes = nullptr}),
@@ -118,6 +134,16 @@ BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options optio
 }
 
 BoardScene::~BoardScene() = default;
+
+BoardScene::Options BoardScene::Opening(int maxItem) {
+  Options options;
+  options.levels = {{.Level = 1, .LevelUpExp = 3, .MaxItem = maxItem}};
+  return options;
+}
+
+const NodeGridComponent& BoardScene::Cell(int x, int y) const {
+  return dynamic_cast<const NodeGridComponent&>(*board->GetGridInSlot(x, y));
+}
 
 void BoardScene::Feed(engine::PointerPhase phase, engine::Vec2 world) {
   engine.input().Feed({phase, camera->WorldToScreenPoint(world)});

@@ -8,6 +8,8 @@
 #include "board/image_tables.h"
 #include "board/item_node_group_data.h"
 #include "board/level_data.h"
+#include "board/random_reward.h"
+#include "board/table_views.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 
@@ -15,6 +17,7 @@ namespace engine {
 class Camera;
 }
 class NodeComponent;
+class NodeGridComponent;
 
 // Readable failures for the board's values.
 inline void PrintTo(const SlotIndex& slot, std::ostream* out) { *out << "(" << slot.x << ", " << slot.y << ")"; }
@@ -25,12 +28,14 @@ inline void PrintTo(const Vec2& point, std::ostream* out) { *out << "(" << point
 struct BoardSceneOptions {
   // Open slots by player level; the default opens the whole grid.
   std::vector<LevelData::LevelProperty> levels = {{.Level = 1, .LevelUpExp = 3, .MaxItem = 20}};
-  int planeCopies = 2;  // start copies per plane level (the pools grow on demand)
+  int planeCopies = 2;         // start copies per plane level (the pools grow on demand)
+  int levelWithoutPlanes = 0;  // a plane level whose pool has no copies and cannot grow (0: none)
 };
 
 // A board scene for the tests, driven through the real pointer input: a camera over the 540 x 960
-// screen, the buses, the pools with plane and box templates, the delete area, the death zone and the
-// board, on a 4 x 5 grid. Plane level n takes pool Item_n, lasts 3 s a lap, earns n a second and
+// screen, the buses, the application controller (reward boxes hold level 1 until level 2 is
+// unlocked, then levels 1 and 2 alike), the pools with plane and box templates, the delete area, the
+// death zone and the board, on a 4 x 5 grid. Plane level n takes pool Item_n, lasts 3 s a lap, earns n a second and
 // grants n experience. Building it plays the first frame, so the board has started.
 class BoardScene {
  public:
@@ -41,6 +46,9 @@ class BoardScene {
   static constexpr engine::Vec2 DeleteAreaCentre{0.0f, -9.0f};
   static constexpr engine::Vec2 DeleteAreaSize{3.2f, 1.6f};
   static constexpr float DeathZoneY = 0.4f;
+
+  // Options that open maxItem slots at every player level.
+  static Options Opening(int maxItem);
 
   // An engine over store (a fresh in-memory one when none); PlayerData is loaded from it first.
   explicit BoardScene(std::unique_ptr<engine::Preferences> store = nullptr, Options options = {});
@@ -59,6 +67,8 @@ class BoardScene {
   void Settle() { PlayFrames(60); }
 
   engine::Vec2 Slot(int x, int y) const { return board->GetPositionWithIndex(x, y); }
+  // The cell of slot (x, y) of the full grid.
+  const NodeGridComponent& Cell(int x, int y) const;
   // The level of the slot's occupant, -1 when empty.
   int LevelAt(int x, int y) const;
   // True when the slot holds an unopened box.
@@ -75,6 +85,9 @@ class BoardScene {
   ItemNodeGroupData planes;
   LevelData levels;
   ItemNodeImage planeImages;
+  RandomReward boxOdds;
+  LevelTableView levelView{levels};
+  RandomRewardView boxOddsView{boxOdds};
   engine::Engine engine;
   engine::Camera* camera = nullptr;
   GameManager* board = nullptr;

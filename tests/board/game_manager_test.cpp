@@ -19,16 +19,6 @@
 
 namespace {
 
-BoardScene::Options Opening(int maxItem) {
-  BoardScene::Options options;
-  options.levels = {{.Level = 1, .LevelUpExp = 3, .MaxItem = maxItem}};
-  return options;
-}
-
-const NodeGridComponent& Cell(const BoardScene& scene, int x, int y) {
-  return dynamic_cast<const NodeGridComponent&>(*scene.board->GetGridInSlot(x, y));
-}
-
 TEST(GameManager, StartOpensTheSlotsOfThePlayersLevelAndListsThemFree) {
   struct Case {
     int maxItem;
@@ -42,17 +32,17 @@ TEST(GameManager, StartOpensTheSlotsOfThePlayersLevelAndListsThemFree) {
   };
   for (const Case& c : cases) {
     ApplicationManager::IsGameReady = false;
-    BoardScene scene(nullptr, Opening(c.maxItem));
+    BoardScene scene(nullptr, BoardScene::Opening(c.maxItem));
     EXPECT_EQ(scene.board->Row(), c.rows) << "MaxItem " << c.maxItem;
     EXPECT_EQ(scene.board->FreeSlots(), c.open) << "MaxItem " << c.maxItem;
     int shown = 0;
     for (int x = 0; x < 4; ++x) {
       for (int y = 0; y < 5; ++y) {
         const bool open = scene.board->IsOutOfGrid(x, y) == false && !scene.board->IsOutOfMaxBase(x, y);
-        EXPECT_EQ(Cell(scene, x, y).gameObject().activeSelf(), open) << "slot " << x << "," << y;
+        EXPECT_EQ(scene.Cell(x, y).gameObject().activeSelf(), open) << "slot " << x << "," << y;
         if (open) {
           ++shown;
-          EXPECT_EQ(Cell(scene, x, y).GetPosition(), scene.Slot(x, y));
+          EXPECT_EQ(scene.Cell(x, y).GetPosition(), scene.Slot(x, y));
         }
       }
     }
@@ -67,7 +57,7 @@ TEST(GameManager, RestoresTheSavedPlanesOfTheOpenSlots) {
   store->SetInt("ItemStatic-1-1", 30);
   store->SetInt("ItemStatic-2-0", -1);
   store->SetInt("ItemStatic-3-4", 5);  // beyond the six open slots
-  BoardScene scene(std::move(store), Opening(6));
+  BoardScene scene(std::move(store), BoardScene::Opening(6));
   EXPECT_EQ(scene.LevelAt(0, 0), 3);
   EXPECT_EQ(scene.LevelAt(1, 1), 30);
   EXPECT_EQ(scene.LevelAt(2, 0), -1);
@@ -75,17 +65,17 @@ TEST(GameManager, RestoresTheSavedPlanesOfTheOpenSlots) {
   EXPECT_FALSE(scene.IsBoxAt(0, 0)) << "a restored plane is opened";
   // The cell mirrors its occupant and shows its badge.
   const NodeComponent& plane = *scene.board->GetNodeInGrid(1, 1);
-  EXPECT_EQ(Cell(scene, 1, 1).InstanceId(), plane.GetId());
-  EXPECT_EQ(Cell(scene, 1, 1).Level(), 30);
-  EXPECT_TRUE(Cell(scene, 1, 1).transform_level_group->enabled());
-  EXPECT_EQ(Cell(scene, 2, 0).Level(), -1);
+  EXPECT_EQ(scene.Cell(1, 1).InstanceId(), plane.GetId());
+  EXPECT_EQ(scene.Cell(1, 1).Level(), 30);
+  EXPECT_TRUE(scene.Cell(1, 1).transform_level_group->enabled());
+  EXPECT_EQ(scene.Cell(2, 0).Level(), -1);
   EXPECT_EQ(plane.GetPosition(), scene.Slot(1, 1));
   scene.Settle();
   EXPECT_EQ(plane.transform().localScale(), (engine::Vec2{1.0f, 1.0f})) << "the appear effect has ended";
 }
 
 TEST(GameManager, FreeListHandsOutEachEmptySlotOnceThenNone) {
-  BoardScene scene(nullptr, Opening(4));
+  BoardScene scene(nullptr, BoardScene::Opening(4));
   std::vector<SlotIndex> drawn;
   for (int i = 0; i < 4; ++i) drawn.push_back(scene.board->GetFreeIndexGrid());
   for (const SlotIndex slot : {SlotIndex{0, 0}, SlotIndex{1, 0}, SlotIndex{2, 0}, SlotIndex{3, 0}}) {
@@ -105,16 +95,16 @@ TEST(GameManager, FreeListHandsOutEachEmptySlotOnceThenNone) {
 }
 
 TEST(GameManager, BoxesDropIntoFreeSlotsAndAFullBoardTakesNone) {
-  BoardScene scene(nullptr, Opening(4));
+  BoardScene scene(nullptr, BoardScene::Opening(4));
   scene.PlacePlane(1, 0, 0);
   scene.PlacePlane(1, 1, 0);
   const SlotIndex first = scene.DropBox(7);
   ASSERT_NE(first, SlotIndex{});
   EXPECT_TRUE(scene.IsBoxAt(first.x, first.y));
   EXPECT_EQ(PlayerData::LoadLevelItemStatic(first.x, first.y), 7) << "saved as the plane it holds";
-  EXPECT_FALSE(Cell(scene, first.x, first.y).transform_level_group->enabled()) << "a box shows no badge";
-  EXPECT_FALSE(Cell(scene, first.x, first.y).IsActive()) << "a bought box takes no merge hints";
-  EXPECT_EQ(scene.board->GetPositionBusyItemNode(), Cell(scene, first.x, first.y).GetPosition());
+  EXPECT_FALSE(scene.Cell(first.x, first.y).transform_level_group->enabled()) << "a box shows no badge";
+  EXPECT_FALSE(scene.Cell(first.x, first.y).IsActive()) << "a bought box takes no merge hints";
+  EXPECT_EQ(scene.board->GetPositionBusyItemNode(), scene.Cell(first.x, first.y).GetPosition());
 
   const SlotIndex second = scene.DropBox(2);
   ASSERT_NE(second, SlotIndex{});
@@ -126,13 +116,13 @@ TEST(GameManager, BoxesDropIntoFreeSlotsAndAFullBoardTakesNone) {
 }
 
 TEST(GameManager, NoBusyOccupantAnswersTheNullPosition) {
-  BoardScene scene(nullptr, Opening(4));
+  BoardScene scene(nullptr, BoardScene::Opening(4));
   scene.PlacePlane(1, 0, 0);
   EXPECT_EQ(scene.board->GetPositionBusyItemNode(), (engine::Vec2{Vector::Vector3Null.x, Vector::Vector3Null.y}));
 }
 
 TEST(GameManager, TheFirstMergeablePairInSlotOrderIsOffered) {
-  BoardScene scene(nullptr, Opening(8));
+  BoardScene scene(nullptr, BoardScene::Opening(8));
   EXPECT_TRUE(scene.board->GetRandomFreeToUseItemNode().empty());
   scene.PlacePlane(1, 0, 0);
   scene.PlacePlane(3, 1, 0);
@@ -158,8 +148,8 @@ TEST(GameManager, ALevelUpOpensSlotsAndMovesTheBoardToTheNewLayout) {
   EXPECT_EQ(scene.board->Row(), 3);
   EXPECT_NE(scene.board->GetNodeInGrid(2, 0)->GetPosition(), before);
   EXPECT_EQ(scene.board->GetNodeInGrid(2, 0)->GetPosition(), scene.Slot(2, 0));
-  EXPECT_TRUE(Cell(scene, 0, 2).gameObject().activeSelf());
-  EXPECT_FALSE(Cell(scene, 1, 2).gameObject().activeSelf());
+  EXPECT_TRUE(scene.Cell(0, 2).gameObject().activeSelf());
+  EXPECT_FALSE(scene.Cell(1, 2).gameObject().activeSelf());
   EXPECT_EQ(scene.board->FreeSlots(), (std::vector<SlotIndex>{{0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 1}, {3, 0}, {3, 1}}));
 }
 
@@ -167,10 +157,10 @@ TEST(GameManager, AnUnopenedBoxComesBackAsItsPlaneAfterARestart) {
   const engine::test_support::TestFolder folder;
   const auto file = folder.Path() / "save.db";
   {
-    BoardScene scene(std::make_unique<engine::SqlitePreferences>(file), Opening(4));
+    BoardScene scene(std::make_unique<engine::SqlitePreferences>(file), BoardScene::Opening(4));
     scene.DropBox(6);
   }
-  BoardScene restarted(std::make_unique<engine::SqlitePreferences>(file), Opening(4));
+  BoardScene restarted(std::make_unique<engine::SqlitePreferences>(file), BoardScene::Opening(4));
   int planes = 0;
   for (int x = 0; x < 4; ++x) {
     if (restarted.LevelAt(x, 0) == 6) {
@@ -179,6 +169,46 @@ TEST(GameManager, AnUnopenedBoxComesBackAsItsPlaneAfterARestart) {
     }
   }
   EXPECT_EQ(planes, 1);
+}
+
+TEST(GameManager, MergeHintsLightOnlyOnOtherReadyPlanesOfTheLevel) {
+  BoardScene scene;
+  scene.PlacePlane(2, 0, 0);  // the dragged one
+  scene.PlacePlane(2, 1, 0);  // lights
+  scene.PlacePlane(2, 2, 0);  // its plane is away
+  scene.PlacePlane(2, 3, 0);  // takes no hints
+  scene.PlacePlane(3, 0, 1);  // another level
+  scene.board->SetEnableNodeIconBack(2, 0);
+  scene.board->SetStateInGrid(3, 0, false);
+  scene.board->EnableOutlineSelected(scene.board->GetNodeInGrid(0, 0)->GetId(), 2);
+  const bool lit[] = {false, true, false, false};
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(scene.Cell(x, 0).TransformOutlineSelect_->activeSelf(), lit[x]) << x;
+  EXPECT_FALSE(scene.Cell(0, 1).TransformOutlineSelect_->activeSelf());
+  scene.board->DisableOutlineSelected();
+  EXPECT_FALSE(scene.Cell(1, 0).TransformOutlineSelect_->activeSelf());
+  // Cell operations outside the grid in use are ignored.
+  scene.board->SetEnableNodeIconBack(4, 0);
+  scene.board->SetEnableNodeIconItem(2, -1, 0, "");
+  scene.board->SetDisableNodeIconBack(2, 0);
+  EXPECT_FALSE(scene.Cell(2, 0).IsIconBackShown());
+}
+
+TEST(GameManager, ForcedOpeningOpensEveryLandedBox) {
+  BoardScene scene(nullptr, BoardScene::Opening(4));
+  scene.PlacePlane(1, 0, 0);
+  scene.DropBox(3);
+  scene.board->SetBoxReward(5);
+  scene.PlayFrames(2);  // the second box is still falling
+  scene.board->ForceUnlockAllBoxes();
+  int boxes = 0;
+  int opened = 0;
+  for (int x = 0; x < 4; ++x) {
+    boxes += scene.IsBoxAt(x, 0) ? 1 : 0;
+    opened += scene.LevelAt(x, 0) == 3 && !scene.IsBoxAt(x, 0) ? 1 : 0;
+  }
+  EXPECT_EQ(boxes, 1) << "the falling box stays closed";
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(scene.LevelAt(0, 0), 1);
 }
 
 }  // namespace

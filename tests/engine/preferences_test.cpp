@@ -21,6 +21,9 @@ struct Backend {
   std::function<std::unique_ptr<Preferences>(const test_support::TestFolder&)> make;
 };
 
+// Names the backend in test output instead of dumping its bytes.
+void PrintTo(const Backend& backend, std::ostream* out) { *out << backend.name; }
+
 class PreferencesSemantics : public ::testing::TestWithParam<Backend> {
  protected:
   test_support::TestFolder folder_;

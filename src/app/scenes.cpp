@@ -1,0 +1,22 @@
+#include "app/scenes.h"
+
+#include <memory>
+
+#include "app/board_art.h"
+#include "app/game_scene.h"
+#include "engine/engine.h"
+
+namespace app {
+
+void RegisterScenes(engine::Engine& engine, engine::DataFiles data) {
+  engine.RegisterScene(kShowcaseScene, BuildShowcase);
+  auto game = std::make_shared<GameScene>(std::move(data));
+  engine.RegisterScene(kGameScene, [game](engine::Engine& e) { game->Build(e); });
+}
+
+void RegisterSceneArt(engine::ArtCache& art) {
+  RegisterShowcaseArt(art);
+  RegisterBoardArt(art);
+}
+
+}  // namespace app

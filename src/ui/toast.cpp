@@ -1,0 +1,57 @@
+#include "ui/toast.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/routine.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+constexpr float PaddingX = 28.0f;  // logical pixels around the text
+constexpr float PaddingY = 14.0f;
+constexpr float MinimumWidth = 120.0f;
+
+}  // namespace
+
+UIToast::UIToast(engine::CanvasGroup& group, engine::Text& label, engine::Image* background)
+    : Group_(&group), Label_(&label), Background_(background) {}
+
+void UIToast::Show(std::string_view text) {
+  Label_->SetText(text);
+  StopRoutine(Routine_);
+  engine().tweens().Kill(Group_->gameObject());
+  Routine_ = StartRoutine(Run());
+}
+
+bool UIToast::IsShowing() const { return Group_->gameObject().activeSelf(); }
+
+void UIToast::LateUpdate() {
+  if (Background_ == nullptr || !IsShowing()) return;
+  const engine::PointF textSize = Label_->renderedSize();
+  if (textSize.x <= 0) return;
+  Background_->size = {std::max(MinimumWidth, textSize.x + 2 * PaddingX), textSize.y + 2 * PaddingY};
+}
+
+engine::Routine UIToast::Run() {
+  engine::GameObject& object = Group_->gameObject();
+  if (!object.activeSelf()) {
+    Group_->SetAlpha(0.0f);
+    object.SetActive(true);
+  }
+  engine().tweens().Fade(*Group_, 1.0f, FadeInSeconds).SetUpdate(true);
+  co_await engine::WaitRealSeconds{FadeInSeconds + ShowSeconds};
+  engine().tweens().Fade(*Group_, 0.0f, FadeOutSeconds).SetUpdate(true);
+  co_await engine::WaitRealSeconds{FadeOutSeconds};
+  object.SetActive(false);
+}
+
+void NativeToast::Show(std::string_view text) {
+  engine::LogInfo("Toast: {0}", text);
+  if (!engine::Engine::Exists()) return;
+  if (UIToast* toast = engine::Engine::Get().FindObjectOfType<UIToast>()) toast->Show(text);
+}

@@ -1,0 +1,124 @@
+#include "app/game_scene.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/play.h"
+#include "app/run_options.h"
+#include "engine/settings.h"
+#include "engine/sqlite_preferences.h"
+#include "support/test_folder.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped data folder: SQUADRON_DATA_DIR when set (CTest sets it), else the repository's.
+fs::path DataFolder() {
+  const char* folder = std::getenv("SQUADRON_DATA_DIR");
+  return folder != nullptr ? fs::path(folder) : fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+}
+
+engine::Settings SettingsFor(const std::vector<std::string>& arguments) {
+  return engine::Settings(arguments, [](const std::string&) { return std::nullopt; });
+}
+
+// A saved game at player level 3 (six open slots, two rows) with four planes: two of level 2 side by
+// side in the weapon row, a level 5 beside them and a level 1 below.
+void SeedSave(const fs::path& saveFolder) {
+  engine::SqlitePreferences store(saveFolder / "preferences.db");
+  store.SetInt("PlayerLevel", 3);
+  store.SetInt("ItemStatic-0-0", 2);
+  store.SetInt("ItemStatic-1-0", 2);
+  store.SetInt("ItemStatic-2-0", 5);
+  store.SetInt("ItemStatic-0-1", 1);
+}
+
+// Screen points of the slots at two rows: x = 270 + 48 × (-3.6, -1.2, 1.2, 3.6), y = 480 - 48 × (-2.4, -4.5).
+// The level 2 in (0, 0) is dragged onto the one in (1, 0); the level 1 in (0, 1) moves to (1, 1).
+constexpr const char* Script =
+    "# merge two level 2 planes, then move the level 1\n"
+    "30 press 97 595\n"
+    "31 move 130 595\n"
+    "32 move 180 595\n"
+    "33 move 212 595\n"
+    "34 release 212 595\n"
+    "70 press 97 696\n"
+    "71 move 150 696\n"
+    "72 move 212 696\n"
+    "73 release 212 696\n";
+
+std::uint32_t PixelAt(SDL_Surface* image, int x, int y) {
+  const auto* row = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
+  std::uint32_t pixel = 0;
+  std::memcpy(&pixel, row + x * image->format->BytesPerPixel, image->format->BytesPerPixel);
+  return pixel;
+}
+
+int Brightness(SDL_Surface* image, int x, int y) {
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(PixelAt(image, x, y), image->format, &r, &g, &b);
+  return r + g + b;
+}
+
+TEST(GameScene, AHeadlessScriptedRunMergesAndMovesPlanesAndSavesTheBoard) {
+  const engine::test_support::TestFolder folder;
+  const fs::path save = folder.Path() / "save";
+  fs::create_directories(save);
+  SeedSave(save);
+  const fs::path script = folder.Write("merge.script", Script);
+  const fs::path shot = folder.Path() / "board.png";
+  const engine::Settings settings =
+      SettingsFor({"--headless", "--frames", "120", "--script", script.string(), "--screenshot", shot.string(),
+                   "--save-dir", save.string(), "--data-dir", DataFolder().string()});
+  ASSERT_EQ(PlayHeadless(settings, ReadRunOptions(settings)), 0);
+
+  engine::SqlitePreferences store(save / "preferences.db");
+  EXPECT_EQ(store.GetInt("ItemStatic-0-0", 0), -1);
+  EXPECT_EQ(store.GetInt("ItemStatic-1-0", 0), 3) << "the merge made a level 3";
+  EXPECT_EQ(store.GetInt("ItemStatic-2-0", 0), 5);
+  EXPECT_EQ(store.GetInt("ItemStatic-0-1", 0), -1);
+  EXPECT_EQ(store.GetInt("ItemStatic-1-1", 0), 1) << "the level 1 moved";
+  EXPECT_EQ(store.GetInt("PlayerLevelUnlocked", 0), 3);
+
+  SDL_Surface* image = IMG_Load(shot.string().c_str());
+  ASSERT_NE(image, nullptr) << IMG_GetError();
+  EXPECT_EQ(image->w, 540);
+  EXPECT_EQ(image->h, 960);
+  // The planes' fuselages are light; an empty slot is a dark panel. Pictures sit 0.45 units (22
+  // pixels) above the slot's point.
+  EXPECT_GT(Brightness(image, 212, 595 - 22), 400) << "the level 3 in (1, 0)";
+  EXPECT_GT(Brightness(image, 328, 595 - 22), 400) << "the level 5 in (2, 0)";
+  EXPECT_GT(Brightness(image, 212, 696 - 22), 400) << "the level 1 in (1, 1)";
+  EXPECT_LT(Brightness(image, 97, 595 - 22), 300) << "(0, 0) is empty";
+  EXPECT_LT(Brightness(image, 97, 696 - 22), 300) << "(0, 1) is empty";
+  SDL_FreeSurface(image);
+}
+
+TEST(GameScene, ABadTableStopsTheGameAtItsStartNamingTheFile) {
+  const engine::test_support::TestFolder folder;
+  const fs::path data = folder.Path() / "data";
+  fs::copy(DataFolder(), data, fs::copy_options::recursive);
+  std::ifstream in(data / "item_nodes.json");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  text.replace(text.find("\"Level\": 3"), 10, "\"Level\": \"three\"");
+  folder.Write("data/item_nodes.json", text);
+  const engine::Settings settings = SettingsFor(
+      {"--headless", "--frames", "2", "--save-dir", (folder.Path() / "save").string(), "--data-dir", data.string()});
+  EXPECT_THAT([&] { PlayHeadless(settings, ReadRunOptions(settings)); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("item_nodes.json")));
+}
+
+}  // namespace
+}  // namespace app
