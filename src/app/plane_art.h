@@ -9,7 +9,8 @@ namespace app {
 // getting darker and richer (sky blue, green, orange, red, violet, black and gold), and within a
 // block every step adds hardware: wider wings, then engines under the wings, then canards at the
 // nose, then a second pair of engines, wing stripes counting the step. From level 16 the wings
-// sweep back, from 21 two tail fins and exhaust flames, and the last block carries a golden halo.
+// sweep back, from 21 every plane has engines, two tail fins and exhaust flames, and the last
+// block carries a golden halo.
 engine::ArtShape PlaneArt(int level);
 
 }  // namespace app

@@ -37,8 +37,10 @@ struct ItemNodeData;
 // small effects to the rest of the game.
 //
 // The occupants belong to their pools and are only referenced; the cells are the board's own.
-// Managers of other features that the scene lacks are skipped: sounds, the HUD's banners and
-// counters, the tutorial, the unlock panel, the bonus drop, the enemies and the backend.
+// Managers of other features that the scene lacks are skipped where the board would call them: the
+// HUD's banners and counters, the guided first game, the unlock panel, the bonus drop, the enemies,
+// the earnings, the ads and the backend (each call site says which call waits for which feature).
+// Flights to a HUD counter land in the top-left corner of the field until the HUD says where.
 class GameManager final : public Singleton<GameManager> {
  public:
   static constexpr float DragThreshold = 0.1f;     // world units a press travels before it is a drag
@@ -48,13 +50,13 @@ class GameManager final : public Singleton<GameManager> {
   // Scene data, set before the board starts.
   engine::Prefab TransformNode_;                          // the cell template, copied once per slot
   engine::GameObject* TransformStartPosition_ = nullptr;  // parent of the cells; its position is the grid centre
-  int MaxRow_ = 0;
-  int MaxColumn_ = 0;
-  float DistanceOffset_ = 0.0f;  // gap between slots, world units
-  float WidthOffset_ = 0.0f;     // slot width, world units
-  float HeightOffset_ = 0.0f;    // slot height, world units
-  const ItemNodeGroupData* ItemNodeGroupData_ = nullptr;
-  const LevelData* LevelData_ = nullptr;
+  int MaxRow_ = 0;                                        // rows of the full grid
+  int MaxColumn_ = 0;                                     // columns of the full grid
+  float DistanceOffset_ = 0.0f;                           // gap between slots, world units
+  float WidthOffset_ = 0.0f;                              // slot width, world units
+  float HeightOffset_ = 0.0f;                             // slot height, world units
+  const ItemNodeGroupData* ItemNodeGroupData_ = nullptr;  // plane data by level
+  const LevelData* LevelData_ = nullptr;                  // open slots by player level
   // The delete area's image: its size times its object's scale is the area that deletes.
   engine::SpriteRenderer* transform_delete_house = nullptr;
   TriggerCollider* trigger_collider_box_death = nullptr;  // the zone enemies must not reach
@@ -62,6 +64,7 @@ class GameManager final : public Singleton<GameManager> {
   // Raised with the round as text when the next wave starts.
   engine::Event<const std::string&> OnEnableNextGame;
 
+  // Takes the singleton; a board without a grid-centre object centres the grid on itself.
   void Awake() override;
   // Builds the grid, opens the slots, restores the saved planes and registers the listeners.
   void Start() override;
@@ -69,6 +72,7 @@ class GameManager final : public Singleton<GameManager> {
   void Update() override;
   // Moves the dragged plane to the finger once the frame's input is handled.
   void LateUpdate() override;
+  // Removes the listeners and saves the multi-reward time.
   void OnDestroy() override;
 
   // ---- Slots ----
@@ -79,10 +83,12 @@ class GameManager final : public Singleton<GameManager> {
   // The world position of slot (x, y).
   engine::Vec2 GetPositionWithIndex(int xColumn, int yRow) const { return Layout_.GetPositionWithIndex(xColumn, yRow); }
   engine::Vec2 GetPositionWithIndex(SlotIndex slot) const { return GetPositionWithIndex(slot.x, slot.y); }
+  // The column and the row of a world point (BoardLayout's rules); -1 before the grid.
   int GetIndexXWithPositionX(float positionX) const { return Layout_.GetIndexXWithPositionX(positionX); }
   int GetIndexYWithPositionY(float positionY) const { return Layout_.GetIndexYWithPositionY(positionY); }
   // The slot a world point belongs to (each coordinate -1 before the grid).
   SlotIndex GetIndexWithPosition(engine::Vec2 position) const;
+  // Outside the columns and rows in use; beyond the open slots; holding an occupant.
   bool IsOutOfGrid(int xColumn, int yRow) const { return Layout_.IsOutOfGrid(xColumn, yRow); }
   bool IsOutOfMaxBase(int xColumn, int yRow) const { return Layout_.IsOutOfMaxBase(xColumn, yRow); }
   bool IsExistsNodeInGrid(int xColumn, int yRow) const;
@@ -91,6 +97,7 @@ class GameManager final : public Singleton<GameManager> {
   NodeComponent* GetNodeInGrid(SlotIndex slot) const { return GetNodeInGrid(slot.x, slot.y); }
   // The cell of any slot of the full grid, or nullptr.
   NodeComponent* GetGridInSlot(int xColumn, int yRow) const;
+  // Columns and rows in use, and the number of open slots.
   int Column() const { return Layout_.Column; }
   int Row() const { return Layout_.Row; }
   int MaxNodeActive() const { return Layout_.MaxNodeActive; }
@@ -119,12 +126,14 @@ class GameManager final : public Singleton<GameManager> {
   void SetStateInGrid(int xColumn, int yRow, bool isActive);
 
   // ---- Cell display; slots outside the grid in use are ignored ----
+  // The ghost of a dragged plane of level, and the plane-away marker, on or off.
   void SetEnableNodeIconItem(int level, int xColumn, int yRow, std::string_view key);
   void SetDisableNodeIconItem(int xColumn, int yRow);
   void SetEnableNodeIconBack(int xColumn, int yRow);
   void SetDisableNodeIconBack(int xColumn, int yRow);
   // Lights the outline of every open slot holding another plane of this level.
   void EnableOutlineSelected(int instanceId, int level);
+  // Puts every open slot's outline out.
   void DisableOutlineSelected();
 
   // ---- Queries of other features ----
@@ -145,9 +154,11 @@ class GameManager final : public Singleton<GameManager> {
   // Dialogs switch the board's touches off while they are open.
   void EnableTouch() { IsTouchReady_ = true; }
   void DisableTouch() { IsTouchReady_ = false; }
+  // The board takes presses (no drop animation runs); touches are on; merges and swaps are allowed.
   bool IsReady() const { return IsReady_; }
   bool IsTouchReady() const { return IsTouchReady_; }
   bool IsInteractGame() const { return IsInteractGame_; }
+  // The delete area is active (during a drag).
   bool IsDeleteHouseEnabled() const { return is_enable_delete_house; }
   // True when a world point lies strictly inside the delete area.
   bool IsDeleteItems(engine::Vec2 position);
@@ -168,6 +179,7 @@ class GameManager final : public Singleton<GameManager> {
   void EnableNextGame();
   // Starts the lost-wave sequence; ignored while an end-of-wave sequence runs.
   void EnableGameOver();
+  // True while an end-of-wave sequence runs.
   bool IsGameOverLoading() const { return Is_game_over_loading; }
 
   // ---- Effects; positions in world units ----
@@ -202,7 +214,8 @@ class GameManager final : public Singleton<GameManager> {
   template <class Visit>
   void ForEachOccupant(Visit visit) const;
   INodeGrid* CellInGrid(int xColumn, int yRow) const;
-  // The board object's reference, to tell in a late completion whether the board still exists.
+  // The board behind a reference taken earlier, or nullptr once it has gone: completions that
+  // arrive late check it.
   static GameManager* Alive(engine::ObjectRef board);
 
   // Touch handling (game_manager_touch.cpp).

@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "combat/bullet_data_group.h"
+#include "combat/bullets_behaviour.h"
 #include "combat/fx_coin.h"
+#include "combat/game_data.h"
 #include "combat/fx_level_up.h"
 #include "combat/fx_text_damage.h"
 #include "combat/piece_flight.h"
 #include "combat/pool_extension.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/big_value_math.h"
+#include "foundation/contains.h"
+#include "foundation/game_config.h"
 #include "foundation/player_data.h"
+#include "foundation/utc_time.h"
+#include "shop/equipment_group_data.h"
 
 namespace {
 
@@ -182,4 +189,38 @@ void GameActionManager::InstanceFxDiamonds(engine::Vec2 start, engine::Vec2 end,
                                            std::function<void()> OnCompleted) {
   FlyThenCall(engine(), PoolId::FxItem_Diamond, std::clamp(quantity, 0, MaxDiamondPieces), DiamondTiming, start,
               end, OnCompleted);
+}
+
+void GameActionManager::InstanceBullets(int level, int level_weapon, engine::Vec2 position_start,
+                                        std::string_view tag_enemy, float angle) {
+  const GameData* data = GameData::Instance;
+  const BulletsData* bullet = data != nullptr && data->BulletsData != nullptr ? data->BulletsData->GetBullets(level)
+                                                                               : nullptr;
+  if (bullet == nullptr) return;
+  engine::GameObject* object = PoolExtension::GetPool(bullet->BulletId, false);
+  if (object == nullptr) return;
+  BulletsBehaviour* behaviour = object->GetComponent<BulletsBehaviour>();
+  if (behaviour == nullptr) {
+    PoolExtension::SetPool(bullet->BulletId, *object);
+    return;
+  }
+  behaviour->Init(position_start, angle, tag_enemy, level_weapon);
+  behaviour->Register();
+  object->SetActive(true);
+}
+
+void GameActionManager::SetMultiRewardCoins(int time) {
+  if (PlayerData::TotalTimeMultiRewardCoins == 0) {
+    PlayerData::LastTimeMultiRewardCoins_ = Helper::GetUtcTimeString();
+    PlayerData::SaveLastTimeMultiRewardCoins();
+  }
+  PlayerData::TotalTimeMultiRewardCoins =
+      std::clamp(PlayerData::TotalTimeMultiRewardCoins + time, 0, GameConfig::MaxTimeMultiRewardCoins);
+  PlayerData::SaveTotalTimeMultiRewardCoins();
+  const GameData* data = GameData::Instance;
+  const float factor = data != nullptr && data->MultiRewardData != nullptr ? data->MultiRewardData->UpgradeValue : 0.0f;
+  Contains::MultiRewardFromLuckyWheel = PlayerData::TotalTimeMultiRewardCoins >= 1 ? factor + 1.0f : 0.0f;
+  ActionManagerExtension::PostActionEvent(
+      this, ActionEnums::ActionID::RefreshUIEquipments,
+      engine::Payload(EquipmentEnums::GetKey(EquipmentEnums::AbilityId::MultiRewardCoins)));
 }

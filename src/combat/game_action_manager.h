@@ -41,6 +41,16 @@ class GameActionManager final : public Singleton<GameActionManager> {
   void InstanceFxCoins(engine::Vec2 start, engine::Vec2 end, double coins, int unit);
   // Flies up to six coins and calls OnCompleted once the last has landed; pays nothing.
   void InstanceFxCoins(engine::Vec2 start, engine::Vec2 end, int quantity, std::function<void()> OnCompleted);
+  // Fires one bullet of bullet level `level` from position_start (world units), turned by angle
+  // (degrees counter-clockwise from straight up), hitting objects tagged tag_enemy; level_weapon is
+  // the plane level's upgrade count. Nothing when the level's bullet pool is dry.
+  void InstanceBullets(int level, int level_weapon, engine::Vec2 position_start, std::string_view tag_enemy,
+                       float angle);
+
+  // Adds time seconds (may be 0) of the multiplied-reward bonus, at most GameConfig::MaxTimeMultiRewardCoins
+  // in all, and sets its factor: the bonus row's UpgradeValue + 1 while time is left, else 0.
+  void SetMultiRewardCoins(int time);
+
   // Flies diamonds and pays them as they land: up to ten pieces of one, or ten equal pieces with
   // the rest paid at once. Saved with the last piece. Below one nothing happens.
   void InstanceFxDiamonds(engine::Vec2 start, engine::Vec2 end, int diamonds);

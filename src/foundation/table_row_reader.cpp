@@ -97,6 +97,12 @@ float TableRowReader::PositiveFloat(std::string_view field, float max) const {
   return static_cast<float>(Number(field, 0.0, max, false));
 }
 
+bool TableRowReader::Bool(std::string_view field) const {
+  const nlohmann::json& value = Required(field);
+  if (!value.is_boolean()) throw Error(field, engine::Format("is {0}, must be true or false", value.dump()));
+  return value.get<bool>();
+}
+
 std::string TableRowReader::Text(std::string_view field) const {
   const nlohmann::json& value = Required(field);
   if (!value.is_string() || value.get_ref<const std::string&>().empty()) {

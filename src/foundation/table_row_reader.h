@@ -38,6 +38,8 @@ class TableRowReader {
   float PositiveFloat(std::string_view field, float max) const;
   // A number in [min, max] in double precision.
   double Double(std::string_view field, double min, double max) const;
+  // true or false.
+  bool Bool(std::string_view field) const;
   // A non-empty text.
   std::string Text(std::string_view field) const;
   // A text that is one of names; the answer is its position in names.

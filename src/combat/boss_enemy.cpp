@@ -1,0 +1,33 @@
+#include "combat/boss_enemy.h"
+
+#include "combat/camera_manager.h"
+#include "combat/enemy_manager.h"
+#include "combat/game_action_manager.h"
+#include "engine/engine.h"
+
+void BossEnemy::Init(engine::Vec2 position_start) {
+  EnemyBehaviour::Init(position_start);
+  const EnemyManager* manager = EnemyManager::Instance;
+  middle_position = manager != nullptr ? manager->GetMiddlePositionScreenEnemy() : position;
+  target_position = middle_position;
+}
+
+void BossEnemy::Move(float distance) {
+  if (engine::Distance(position, target_position) < ArriveDistance) {
+    const EnemyManager* manager = EnemyManager::Instance;
+    const float left = manager != nullptr ? manager->GetLimitXLeftInstanceEnemy() : middle_position.x;
+    const float right = manager != nullptr ? manager->GetLimitYRightInstanceEnemy() : middle_position.x;
+    engine::Random& random = engine().random();
+    target_position.x = random.Range(left, right);
+    target_position.y = middle_position.y + random.Range(-RoamHeight, RoamHeight);
+  }
+  const engine::Vec2 toTarget = target_position - position;
+  const float remaining = toTarget.Length();
+  position = remaining <= distance ? target_position : position + toTarget * (distance / remaining);
+}
+
+void BossEnemy::Explode() {
+  if (CameraManager* camera = CameraManager::Instance) camera->FxShakeCamera();
+  if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxExplodeTrap(position);
+  // The blast sound (AudioEnums::SoundId::FxBossEnemyExplode) plays here once the sound service exists.
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "combat/pool_enums.h"
+#include "engine/prefab.h"
+#include "engine/render/draw_types.h"
+#include "engine/vec2.h"
+
+struct BulletsData;
+struct EnemyData;
+
+// The templates of the combat objects, wired as the managers expect them. The scene gives the looks
+// (art names, sizes in world units) and the table rows.
+
+// Draw order of the combat layers (higher on top); the board's planes sit at 10.
+struct CombatSortingOrder {
+  static constexpr int Enemy = 20;
+  static constexpr int EnemyText = 21;
+  static constexpr int Bullet = 15;
+  static constexpr int Burst = 30;
+  static constexpr int HitNumber = 40;
+};
+
+struct EnemyLook {
+  PoolEnums::PoolId pool = PoolEnums::PoolId::Enemy_1;  // the template's pool; its kind follows from it
+  const EnemyData* data = nullptr;
+  std::string art{};
+  engine::Vec2 size{1.0f, 1.0f};      // the picture
+  engine::Vec2 bodySize{0.8f, 0.8f};  // the trigger body bullets and the death zone find
+  int textSize = 22;                  // hit points, screen pixels
+  engine::Vec2 textOffset{0.0f, -0.7f};
+};
+
+enum class BulletKind { Normal, Rock };
+
+struct BulletLook {
+  const BulletsData* row = nullptr;  // its pool is the row's BulletId
+  BulletKind kind = BulletKind::Normal;
+  std::string art{};
+  engine::Vec2 size{0.3f, 0.6f};
+  engine::Vec2 hitBox{0.3f, 0.4f};  // swept ahead each step
+  float blastRadius = 1.5f;         // rock bullets only
+};
+
+// A hit number (FxTextDamage) of pool FxTextDamage or FxTextCritDamage.
+struct HitNumberLook {
+  PoolEnums::PoolId pool = PoolEnums::PoolId::FxTextDamage;
+  int textSize = 24;  // screen pixels
+  engine::Color color = engine::kWhite;
+};
+
+// A flash that swells, fades and returns itself to its pool after seconds.
+struct BurstLook {
+  PoolEnums::PoolId pool = PoolEnums::PoolId::FxExplodeNormalBullet;
+  std::string art{};
+  engine::Vec2 size{1.0f, 1.0f};
+  float seconds = 0.35f;
+};
+
+engine::Prefab HitNumberPrefab(HitNumberLook look);
+engine::Prefab BurstPrefab(BurstLook look);
+
+// An enemy of the pool's kind (VirusEnemy, RockEnemy, TrapEnemy or BossEnemy) tagged "Enemy", with
+// its picture, trigger body and hit-point text. An enemy pool must be given.
+engine::Prefab EnemyPrefab(EnemyLook look);
+// A bullet (NormalBullet or RockBullet) with its picture.
+engine::Prefab BulletPrefab(BulletLook look);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/bullets_behaviour.h"
+
+namespace engine {
+class Collider;
+}
+
+// An area blast: every enemy within size_explode of the hit takes the same damage, each with its
+// own hit number.
+class RockBullet final : public BulletsBehaviour {
+ public:
+  void OnHit(engine::Vec2 hit_position) override;
+
+  // Scene data.
+  float size_explode = 1.5f;  // blast radius, world units
+
+ private:
+  std::vector<engine::Collider*> hits_;  // kept for its capacity
+};

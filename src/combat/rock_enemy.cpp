@@ -1,0 +1,31 @@
+#include "combat/rock_enemy.h"
+
+#include "combat/enemy_manager.h"
+#include "combat/game_action_manager.h"
+#include "engine/engine.h"
+#include "foundation/player_data.h"
+
+void RockEnemy::Init(engine::Vec2 position_start) {
+  EnemyBehaviour::Init(position_start);
+  DirectionId = DirectionEnums::DirectionId::None;
+  if (const EnemyManager* manager = EnemyManager::Instance) {
+    if (position.x < manager->GetLimitXLeftInstanceEnemy()) DirectionId = DirectionEnums::DirectionId::Right;
+    if (position.x > manager->GetLimitYRightInstanceEnemy()) DirectionId = DirectionEnums::DirectionId::Left;
+  }
+}
+
+int RockEnemy::DrawLevelRound() const {
+  const int round = PlayerData::LevelRound;
+  return engine().random().Range(round / 2, round);
+}
+
+void RockEnemy::Move(float distance) {
+  if (DirectionId == DirectionEnums::DirectionId::Right) position.x += distance;
+  if (DirectionId == DirectionEnums::DirectionId::Left) position.x -= distance;
+  position.y -= distance;
+}
+
+void RockEnemy::Explode() {
+  if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxExplodeTrap(position);
+  // The crash sound (AudioEnums::SoundId::FxRockEnemyExplode) plays here once the sound service exists.
+}

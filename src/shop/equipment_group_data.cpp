@@ -1,0 +1,54 @@
+#include "shop/equipment_group_data.h"
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/table_row_reader.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 5> CurrencyName = {"Diamonds", "Coca", "Cash", "Ads", "Lock"};
+constexpr float MaxUpgradeValue = 1000.0f;  // percent per level
+constexpr float MaxCoefficient = 10.0f;
+constexpr int MaxPlayerLevel = 1000;
+constexpr int MaxAbilityLevel = 100000;
+
+EquipmentData ReadRow(const TableRowReader& row, std::vector<bool>& taken) {
+  EquipmentData data;
+  const int ability = row.OneOf("AbilityId", EquipmentEnums::EquipmentKey);
+  if (ability == static_cast<int>(EquipmentEnums::AbilityId::None)) throw row.Error("AbilityId", "must name an ability");
+  if (taken[static_cast<std::size_t>(ability)]) throw row.Error("AbilityId", "names an ability an earlier row has");
+  taken[static_cast<std::size_t>(ability)] = true;
+  data.AbilityId = static_cast<EquipmentEnums::AbilityId>(ability);
+  data.CurrencyId = static_cast<CurrencyEnums::CurrencyId>(row.OneOf("CurrencyId", CurrencyName));
+  data.UpgradeValue = row.Float("UpgradeValue", 0.0f, MaxUpgradeValue);
+  const ValueWithUnit price = row.Amount("Price", "PriceUnit", false);
+  data.Price = static_cast<float>(price.value);
+  data.PriceUnit = price.unit;
+  data.PriceCoefficient = row.Float("PriceCoefficient", 1.0f, MaxCoefficient);
+  data.UpgradeFromLevel = row.Int("UpgradeFromLevel", 1, MaxPlayerLevel);
+  data.MaxLevel = row.Int("MaxLevel", 0, MaxAbilityLevel);
+  return data;
+}
+
+}  // namespace
+
+EquipmentGroupData EquipmentGroupData::FromJson(const nlohmann::json& table, std::string_view file) {
+  std::vector<EquipmentData> rows;
+  std::vector<bool> taken(static_cast<std::size_t>(EquipmentEnums::GetLength()), false);
+  ForEachRow(table, "_EquipmentData", file, [&](const TableRowReader& row) { rows.push_back(ReadRow(row, taken)); });
+  return EquipmentGroupData(std::move(rows));
+}
+
+const EquipmentData* EquipmentGroupData::GetData(EquipmentEnums::AbilityId id) const {
+  for (const EquipmentData& data : EquipmentData_) {
+    if (data.AbilityId == id) return &data;
+  }
+  return nullptr;
+}
+
+const EquipmentData* EquipmentGroupData::GetData(int index) const {
+  if (index < 0 || index >= GetSize()) return nullptr;
+  return &EquipmentData_[static_cast<std::size_t>(index)];
+}

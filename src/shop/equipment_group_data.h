@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "foundation/currency_enums.h"
+#include "foundation/equipment_enums.h"
+
+// One equipment ability: what a level gives and what the next one costs. The effect of an
+// ability is UpgradeValue × its saved level (a percentage for earnings, discounts and combat).
+struct EquipmentData {
+  EquipmentEnums::AbilityId AbilityId = EquipmentEnums::AbilityId::None;
+  CurrencyEnums::CurrencyId CurrencyId = CurrencyEnums::CurrencyId::Cash;  // currency of the price
+  float UpgradeValue = 0.0f;  // effect per level
+  float Price = 0.0f;         // price of the first level, at PriceUnit
+  int PriceUnit = 0;
+  float PriceCoefficient = 1.0f;  // price factor per level already reached
+  int UpgradeFromLevel = 1;       // player level needed to upgrade
+  int MaxLevel = 0;               // highest level; 0 = no maximum
+};
+
+// The equipment abilities. Authored in data/equipment.json as
+//   {"_EquipmentData": [{"AbilityId": "increase_earn_coins", "CurrencyId": "Cash", "UpgradeValue": 5,
+//     "Price": 500, "PriceUnit": 0, "PriceCoefficient": 2.2, "UpgradeFromLevel": 2, "MaxLevel": 0}, ...]}
+// with each ability (by its key) at most once.
+class EquipmentGroupData {
+ public:
+  EquipmentGroupData() = default;
+  // A table of these rows as given, unchecked (tests build odd tables this way).
+  explicit EquipmentGroupData(std::vector<EquipmentData> rows) : EquipmentData_(std::move(rows)) {}
+
+  // Reads and checks the table; throws DataError naming the file, row and field of a bad value.
+  static EquipmentGroupData FromJson(const nlohmann::json& table, std::string_view file);
+
+  // The row of ability id, or nullptr.
+  const EquipmentData* GetData(EquipmentEnums::AbilityId id) const;
+  // The row at index, or nullptr past the end.
+  const EquipmentData* GetData(int index) const;
+  int GetSize() const { return static_cast<int>(EquipmentData_.size()); }
+
+ private:
+  std::vector<EquipmentData> EquipmentData_;
+};
