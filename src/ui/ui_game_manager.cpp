@@ -130,11 +130,9 @@ void UIGameManager::UpdateTextExp() {
 }
 
 void UIGameManager::UpdateTextProfitPerSec() {
-  if (TextProfitPerSec_ == nullptr) return;
-  const std::string* profit = ProfitPerSecText();
-  if (profit == nullptr) return;
+  if (TextProfitPerSec_ == nullptr || !ProfitPerSecText(ProfitValue_)) return;
   ProfitText_.clear();
-  engine::AppendFormat(ProfitText_, ApplicationLanguage::Text_description_earning_each_sec, {*profit});
+  engine::AppendFormat(ProfitText_, ApplicationLanguage::Text_description_earning_each_sec, {ProfitValue_});
   TextProfitPerSec_->SetText(ProfitText_);
 }
 

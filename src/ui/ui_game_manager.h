@@ -27,8 +27,6 @@ class ItemNodeImage;
 struct HudTables {
   const ItemNodeGroupData* ItemNodes = nullptr;  // prices of the plane levels
   const ItemNodeImage* ItemImages = nullptr;     // plane icons of the tap box
-  // Percent off the tap-box price per DiscountBuy upgrade (that equipment row's UpgradeValue).
-  float DiscountBuyUpgradeValue = 0.0f;
 };
 
 // How one panel button shows whether it can be used: greyed with a "soon" badge while its panel is
@@ -51,7 +49,8 @@ struct HudPanelButton {
 //
 // Every scene reference below may be missing; the updates that need one skip it. Managers of other
 // features that are not in the scene are skipped too: no board means no purchase and no reward box,
-// no earnings means the profit line keeps its text, no sound means silence.
+// no earnings means the profit line keeps its text, no balance tables (GameData) means no equipment
+// discount, no sound means silence.
 class UIGameManager final : public Singleton<UIGameManager> {
  public:
   static constexpr float RewardBoxSeconds = 12.0f;  // s between two reward boxes
@@ -224,13 +223,16 @@ class UIGameManager final : public Singleton<UIGameManager> {
   void DropShopBox(int level) const;
   // A random reward box lands in a free slot.
   void DropRewardBox() const;
-  // The earnings' profit per second as text, or nullptr without them.
-  const std::string* ProfitPerSecText();
+  // The earnings' profit per second as text into `text`; false without them.
+  bool ProfitPerSecText(std::string& text) const;
+  // The DiscountBuy equipment's percent off (its UpgradeValue times its level); 0 without the tables.
+  float DiscountBuyPercents() const;
   void PlaySound(AudioEnums::SoundId sound) const;
   void ShakeScale(engine::Transform* target);
 
   HudTables Tables_;
   PerHudPanel<std::function<void()>> PanelOpeners_{};
-  std::string ProfitText_;  // reused for the profit line
+  std::string ProfitValue_;  // the earnings' text, then the profit line built around it
+  std::string ProfitText_;
   bool IsRegistered_ = false;
 };

@@ -45,8 +45,7 @@ void UIGameManager::InitDataBuy(int level) {
 
 void UIGameManager::RefreshPriceBuy() {
   const int upgrades = PlayerData::GetEquipmentUpgrade(EquipmentEnums::AbilityId::DiscountBuy);
-  discount_prices =
-      upgrades == 0 ? 0.0 : static_cast<double>(Tables_.DiscountBuyUpgradeValue * static_cast<float>(upgrades) / 100.0f);
+  discount_prices = upgrades == 0 ? 0.0 : static_cast<double>(DiscountBuyPercents() / 100.0f);
   number_buy_times = PlayerData::GetNumberBuyItemProfitCoefficient(level_buying);
   price = (price_data - price_data * discount_prices) *
           static_cast<double>(std::pow(price_buy_coefficient, static_cast<float>(number_buy_times)));

@@ -1,4 +1,6 @@
 #include "board/game_manager.h"
+#include "combat/earning_manager.h"
+#include "combat/game_data.h"
 #include "ui/sound_manager_extension.h"
 #include "ui/ui_game_manager.h"
 
@@ -17,6 +19,16 @@ void UIGameManager::DropRewardBox() const {
   if (GameManager* board = GameManager::InstanceAwake()) board->SetRandomTouchBoxReward();
 }
 
-const std::string* UIGameManager::ProfitPerSecText() { return nullptr; }
+bool UIGameManager::ProfitPerSecText(std::string& text) const {
+  const EarningManager* earnings = EarningManager::InstanceAwake();
+  if (earnings == nullptr) return false;
+  text = earnings->GetProfitPerSec();
+  return true;
+}
+
+float UIGameManager::DiscountBuyPercents() const {
+  const GameData* data = GameData::InstanceAwake();
+  return data != nullptr ? data->GetEquipmentPercents(EquipmentEnums::AbilityId::DiscountBuy) : 0.0f;
+}
 
 void UIGameManager::PlaySound(AudioEnums::SoundId sound) const { SoundManagerExtension::PlayAudioSound(this, sound); }

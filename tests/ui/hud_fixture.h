@@ -91,10 +91,8 @@ class HudFixture : public testing::Test {
   }
 
   // The HUD as the game scene has it; it starts on the next frame.
-  UIGameManager& BuildTheHud(float discountPerUpgrade = 0.0f) {
-    hud = &BuildHud(engine, HudTables{.ItemNodes = &tables_.ItemNodes,
-                                      .ItemImages = &tables_.ItemImages,
-                                      .DiscountBuyUpgradeValue = discountPerUpgrade});
+  UIGameManager& BuildTheHud() {
+    hud = &BuildHud(engine, HudTables{.ItemNodes = &tables_.ItemNodes, .ItemImages = &tables_.ItemImages});
     return *hud;
   }
 

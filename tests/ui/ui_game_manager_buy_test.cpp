@@ -5,7 +5,9 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "combat/game_data.h"
 #include "foundation/equipment_enums.h"
+#include "shop/equipment_group_data.h"
 #include "hud_fixture.h"
 
 namespace hud_test {
@@ -23,14 +25,21 @@ void PrintTo(const PriceCase& c, std::ostream* out) {
   *out << "level " << c.level << ", " << c.purchases << " bought, " << c.discountUpgrades << " discount upgrades";
 }
 
-class HudTapBoxPrice : public HudFixture, public testing::WithParamInterface<PriceCase> {};
+// The balance tables with a DiscountBuy equipment of 2.5 % a level.
+class HudTapBoxPrice : public HudFixture, public testing::WithParamInterface<PriceCase> {
+ protected:
+  HudTapBoxPrice() {
+    engine.CreateObject("balance").AddComponent<GameData>().EquipmentData = &equipment;
+  }
+  EquipmentGroupData equipment{{{.AbilityId = EquipmentEnums::AbilityId::DiscountBuy, .UpgradeValue = 2.5f}}};
+};
 
 // The shipped tables: level 1 costs $30 (x1.15 a purchase), level 2 $90 (x1.152), level 5 $2.43K (x1.157).
 TEST_P(HudTapBoxPrice, ThePriceIsTheBaseLessTheDiscountTimesTheFactorToThePurchases) {
   const PriceCase& c = GetParam();
   PlayerData::SaveItemProfitCoefficient(c.level, c.purchases);
   PlayerData::SaveEquipmentUpgrade(EquipmentEnums::AbilityId::DiscountBuy, c.discountUpgrades);
-  UIGameManager& ui = BuildTheHud(2.5f);
+  UIGameManager& ui = BuildTheHud();
   Step();
   ui.InitDataBuy(c.level);
   EXPECT_EQ(ui.number_buy_times, c.purchases);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/earning_manager.h"
 #include "engine/scene/world_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -59,6 +60,22 @@ TEST_F(HudCounters, BusEventsRedrawTheCountersThroughTheCachedTexts) {
   PlayerData::Diamonds = 9;
   Post(ActionID::RefreshUIDiamonds);
   EXPECT_EQ(ui.TextDiamonds_->text(), "9");
+}
+
+TEST_F(HudCounters, TheProfitLineWritesTheEarningsInTheLanguagesFormat) {
+  UIGameManager& ui = BuildTheHud();
+  Step();
+  EXPECT_EQ(ui.TextProfitPerSec_->text(), "") << "without earnings the line stays as built";
+
+  auto& earnings = engine.CreateObject("earnings").AddComponent<EarningManager>();
+  earnings.RegisterData(*tables().ItemNodes.GetDataItemWithLevel(2));
+  ui.UpdateTextProfitPerSec();
+  EXPECT_EQ(ui.TextProfitPerSec_->text(), "$2.12/sec");
+  const std::string shipped = ApplicationLanguage::Text_description_earning_each_sec;
+  ApplicationLanguage::Text_description_earning_each_sec = "{0} each second";
+  Post(ActionID::RefreshLanguage);
+  EXPECT_EQ(ui.TextProfitPerSec_->text(), "$2.12 each second");
+  ApplicationLanguage::Text_description_earning_each_sec = shipped;
 }
 
 TEST_F(HudCounters, TheExperienceBarShowsMaxAtTheTopLevelAndTweensToTheShareOtherwise) {
