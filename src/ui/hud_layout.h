@@ -73,9 +73,9 @@ inline constexpr Vec2 PricePlateSize{100, 26};
 
 // Banners over the field, between the side columns.
 inline constexpr Vec2 NewWave{270, 240};
-inline constexpr Vec2 NewWaveSize{364, 96};
+inline constexpr Vec2 NewWaveSize{352, 96};
 inline constexpr Vec2 GameOver{270, 250};
-inline constexpr Vec2 GameOverSize{364, 240};
-inline constexpr float GameOverTextWidth = 320;
+inline constexpr Vec2 GameOverSize{352, 240};
+inline constexpr float GameOverTextWidth = 312;
 
 }  // namespace hud_layout

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/sample_art.h"
+#include "engine/ui/text.h"
 #include "foundation/player_data.h"
 #include "hud_fixture.h"
 
@@ -55,6 +56,15 @@ TEST_F(HudScreenshot, EveryPanelInTheSceneWithMarkersEffectsAndTheWaveBanner) {
   ui.StartRoutine(ui.EnableNewWave("Wave 3"));
   Step(40);
   Shot("/tmp/hud_all_panels.png");
+}
+
+TEST_F(HudScreenshot, TheGameOverBannerWithItsLossAndTip) {
+  UIGameManager& ui = BuildTheHud();
+  Step();
+  ui.StartRoutine(ui.EnableGameOver("Wave 7 failed", "You lost 2% of your coins: $10000"));
+  StepSeconds(1.8f);
+  Shot("/tmp/hud_game_over.png");
+  EXPECT_TRUE(ui.text_description_tips_game->gameObject().activeInHierarchy());
 }
 
 }  // namespace
