@@ -205,6 +205,7 @@ class GameManager final : public Singleton<GameManager> {
   void OnStateInteractGame(const engine::Payload& payload);
   void OnRefreshUpgradeItemsEvent(const engine::Payload& payload);
   void OnRefreshUpgradeItems(int level);
+  void OnRefreshUpgradeEquipment(const engine::Payload& payload);
   void TriggerColliderBoxDeathOnOnTriggerEnter(engine::Collider& other);
 
   template <class Visit>

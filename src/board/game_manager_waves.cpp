@@ -7,7 +7,11 @@
 #include "board/item_node_group_data.h"
 #include "board/node_component.h"
 #include "board/trigger_collider.h"
+#include "combat/camera_manager.h"
+#include "combat/enemy_behaviour.h"
+#include "combat/enemy_manager.h"
 #include "combat/game_action_manager.h"
+#include "combat/game_data.h"
 #include "combat/pool_extension.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
@@ -16,6 +20,7 @@
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
+#include "foundation/contains.h"
 #include "foundation/player_data.h"
 #include "ui/sound_manager_extension.h"
 
@@ -78,8 +83,9 @@ void GameManager::RegisterAction() {
       this, ActionEnums::ActionID::SetStateInteractGame, this);
   ActionManagerExtension::RegisterActionEvent<&GameManager::OnRefreshUpgradeItemsEvent>(
       this, ActionEnums::ActionID::RefreshUpgradeItems, this);
-  // The equipment percents (RefreshEquipmentData -> OnRefreshUpgradeEquipment) join here once the
-  // equipment table holder (GameData) exists.
+  ActionManagerExtension::RegisterActionEvent<&GameManager::OnRefreshUpgradeEquipment>(
+      this, ActionEnums::ActionID::RefreshEquipmentData, this);
+  OnRefreshUpgradeEquipment({});
   if (trigger_collider_box_death != nullptr) {
     trigger_collider_box_death->OnTriggerEnter_.Add<&GameManager::TriggerColliderBoxDeathOnOnTriggerEnter>(this);
     DeathZone_ = trigger_collider_box_death->gameObject().ref();
@@ -94,6 +100,8 @@ void GameManager::UnRegisterAction() {
       this, ActionEnums::ActionID::SetStateInteractGame, this);
   ActionManagerExtension::RemoveActionEvent<&GameManager::OnRefreshUpgradeItemsEvent>(
       this, ActionEnums::ActionID::RefreshUpgradeItems, this);
+  ActionManagerExtension::RemoveActionEvent<&GameManager::OnRefreshUpgradeEquipment>(
+      this, ActionEnums::ActionID::RefreshEquipmentData, this);
   // The zone may have gone first when the scene is taken down.
   if (engine().Resolve(DeathZone_) != nullptr && trigger_collider_box_death != nullptr) {
     trigger_collider_box_death->OnTriggerEnter_.Remove<&GameManager::TriggerColliderBoxDeathOnOnTriggerEnter>(this);
@@ -110,10 +118,23 @@ void GameManager::OnRefreshUpgradeItems(int level) {
   });
 }
 
+// The bullets read the combat equipment as shares.
+void GameManager::OnRefreshUpgradeEquipment(const engine::Payload& /*payload*/) {
+  const GameData* data = GameData::Instance;
+  if (data == nullptr) return;
+  Contains::EquipmentPercentIncreaseDamage =
+      data->GetEquipmentPercents(EquipmentEnums::AbilityId::IncreaseDamage) / 100.0f;
+  Contains::EquipmentPercentIncreaseCritAmount =
+      data->GetEquipmentPercents(EquipmentEnums::AbilityId::IncreaseCritAmount) / 100.0f;
+  Contains::EquipmentPercentIncreaseCritRate =
+      data->GetEquipmentPercents(EquipmentEnums::AbilityId::IncreaseCritRate) / 100.0f;
+}
+
 void GameManager::TriggerColliderBoxDeathOnOnTriggerEnter(engine::Collider& other) {
   if (!other.CompareTag(tag_enemy)) return;
-  // The enemy is taken off (EnemyBehaviour::AlterDestroy) and the camera shakes
-  // (CameraManager::FxShakeCamera) here once enemies exist.
+  // Taken off uncounted: the last enemy of a round getting through loses the round, not clears it.
+  if (EnemyBehaviour* enemy = other.gameObject().GetComponent<EnemyBehaviour>()) enemy->AlterRemove();
+  if (CameraManager* camera = CameraManager::Instance) camera->FxShakeCamera();
   if (GameActionManager* effects = GameActionManager::Instance) {
     effects->InstanceFxExplodeTrap(other.transform().position());
   }
@@ -140,7 +161,10 @@ void GameManager::EnableNextGame() {
 
 engine::Routine GameManager::Enumerator_Animation_EndGame() {
   RefreshStateShooter(false);
-  // The enemies' wave is taken off and held (EnemyManager::RemoveLevel, IsReady) once enemies exist.
+  if (EnemyManager* enemies = EnemyManager::Instance) {
+    enemies->RemoveLevel();
+    enemies->IsReady = false;
+  }
   co_await engine::NextFrame{};
 
   Helper::FixNumber(PlayerData::Coins, PlayerData::CoinUnit);
@@ -162,9 +186,13 @@ engine::Routine GameManager::Enumerator_Animation_EndGame() {
 engine::Routine GameManager::Enumerator_Animation_NextWave() {
   RefreshStateShooter(false);
   co_await engine::NextFrame{};
-  // The enemies are held and the HUD's new-wave banner runs and is waited for here once they exist.
+  if (EnemyManager* enemies = EnemyManager::Instance) enemies->IsReady = false;
+  // The HUD's new-wave banner runs and is waited for here once the HUD exists.
   co_await engine::NextFrame{};
-  // The round's waves are reloaded (EnemyManager::ReloadLevel) and released here once enemies exist.
+  if (EnemyManager* enemies = EnemyManager::Instance) {
+    enemies->ReloadLevel(PlayerData::LevelRound);
+    enemies->IsReady = true;
+  }
   RefreshStateShooter(true);
   Is_game_over_loading = false;
 }

@@ -4,6 +4,7 @@
 #include "combat/enemy_manager.h"
 #include "combat/game_action_manager.h"
 #include "engine/engine.h"
+#include "ui/sound_manager_extension.h"
 
 void BossEnemy::Init(engine::Vec2 position_start) {
   EnemyBehaviour::Init(position_start);
@@ -29,5 +30,5 @@ void BossEnemy::Move(float distance) {
 void BossEnemy::Explode() {
   if (CameraManager* camera = CameraManager::Instance) camera->FxShakeCamera();
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxExplodeTrap(position);
-  // The blast sound (AudioEnums::SoundId::FxBossEnemyExplode) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxBossEnemyExplode);
 }

@@ -8,7 +8,7 @@
 // It never leaves; it ends only when destroyed, and its explosion shakes the camera.
 class BossEnemy final : public EnemyBehaviour {
  public:
-  static constexpr float RoamHeight = 3.0f;   // world units above and below the centre
+  static constexpr float RoamHeight = 3.0f;      // world units above and below the centre
   static constexpr float ArriveDistance = 0.1f;  // world units: close enough to pick the next point
 
   void Init(engine::Vec2 position_start) override;

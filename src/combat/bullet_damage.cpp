@@ -19,7 +19,8 @@ HitDamage CalculateDamage(const BulletsData& bullet, int level_weapon, engine::R
   // A chance of 1 or more is every hit, also for a roll of exactly 1.
   hit.IsCritDamage = roll < chance || chance >= 1.0f;
   if (hit.IsCritDamage) {
-    hit.damage *= static_cast<double>(bullet.CritAmount + bullet.CritAmount * Contains::EquipmentPercentIncreaseCritAmount);
+    hit.damage *=
+        static_cast<double>(bullet.CritAmount + bullet.CritAmount * Contains::EquipmentPercentIncreaseCritAmount);
   }
   Helper::FixUnit(hit.damage, hit.damage_unit);
   GetRealDamage(bullet, random, hit.damage, hit.damage_unit);

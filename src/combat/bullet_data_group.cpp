@@ -11,7 +11,7 @@ namespace {
 
 using PoolId = PoolEnums::PoolId;
 
-constexpr float MaxSpeed = 200.0f;      // world units per second; the field is about 20 high
+constexpr float MaxSpeed = 200.0f;  // world units per second; the field is about 20 high
 constexpr float MaxCritAmount = 100.0f;
 constexpr float MaxCoefficient = 10.0f;
 

@@ -21,7 +21,7 @@ struct BulletsData;
 // the top of the field goes back to its pool too.
 class BulletsBehaviour : public engine::Component, public IBullets {
  public:
-  static constexpr float StepScale = 0.02f;  // a step is SpeedMoving × this, world units
+  static constexpr float StepScale = 0.02f;   // a step is SpeedMoving × this, world units
   static constexpr float TopOfField = 11.0f;  // world y beyond which a bullet is gone
 
   // Places the bullet at position_start turned by angle_start (degrees counter-clockwise from
@@ -48,8 +48,8 @@ class BulletsBehaviour : public engine::Component, public IBullets {
   // Scene data.
   engine::SpriteRenderer* sprite_renderer = nullptr;
   engine::Vec2 box_cast_size_renderer{0.2f, 0.4f};  // the hit box swept ahead, world units
-  const BulletsData* BulletsProperty = nullptr;      // the row of this template's bullet level
-  bool IsRenderer = false;                           // true keeps the draw step from doing anything
+  const BulletsData* BulletsProperty = nullptr;     // the row of this template's bullet level
+  bool IsRenderer = false;                          // true keeps the draw step from doing anything
 
  protected:
   // The object the last sweep hit, or nullptr.

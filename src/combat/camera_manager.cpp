@@ -24,7 +24,8 @@ engine::Routine CameraManager::Shake() {
   engine::Random& random = engine().random();
   for (float elapsed = 0.0f; elapsed < shake_seconds; elapsed += engine().time().deltaTime) {
     const float reach = shake_strength * (1.0f - elapsed / shake_seconds);
-    camera_transform->SetPosition(rest_position + engine::Vec2{random.Range(-reach, reach), random.Range(-reach, reach)});
+    camera_transform->SetPosition(rest_position +
+                                  engine::Vec2{random.Range(-reach, reach), random.Range(-reach, reach)});
     co_await engine::NextFrame{};
   }
   camera_transform->SetPosition(rest_position);

@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "combat/boss_enemy.h"
-#include "combat/fx_burst.h"
 #include "combat/fx_text_damage.h"
-#include "combat/pool_component.h"
 #include "combat/normal_bullet.h"
 #include "combat/rock_bullet.h"
 #include "combat/rock_enemy.h"
@@ -128,20 +126,5 @@ engine::Prefab HitNumberPrefab(HitNumberLook look) {
     behaviour.text_damage = &text;
     behaviour.PoolId = look.pool;
     return number;
-  };
-}
-
-engine::Prefab BurstPrefab(BurstLook look) {
-  return [look = std::move(look)](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& burst = engine.CreateObject(std::string(PoolEnums::GetName(look.pool)), parent);
-    auto& sprite = burst.AddComponent<engine::SpriteRenderer>();
-    sprite.art.Set(look.art);
-    sprite.size = look.size;
-    sprite.sortingOrder = CombatSortingOrder::Burst;
-    auto& flash = burst.AddComponent<FxBurst>();
-    flash.picture = &sprite;
-    flash.seconds = look.seconds;
-    burst.AddComponent<PoolComponent>(look.pool, look.seconds);
-    return burst;
   };
 }

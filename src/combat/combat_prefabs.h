@@ -18,7 +18,6 @@ struct CombatSortingOrder {
   static constexpr int Enemy = 20;
   static constexpr int EnemyText = 21;
   static constexpr int Bullet = 15;
-  static constexpr int Burst = 30;
   static constexpr int HitNumber = 40;
 };
 
@@ -50,16 +49,7 @@ struct HitNumberLook {
   engine::Color color = engine::kWhite;
 };
 
-// A flash that swells, fades and returns itself to its pool after seconds.
-struct BurstLook {
-  PoolEnums::PoolId pool = PoolEnums::PoolId::FxExplodeNormalBullet;
-  std::string art{};
-  engine::Vec2 size{1.0f, 1.0f};
-  float seconds = 0.35f;
-};
-
 engine::Prefab HitNumberPrefab(HitNumberLook look);
-engine::Prefab BurstPrefab(BurstLook look);
 
 // An enemy of the pool's kind (VirusEnemy, RockEnemy, TrapEnemy or BossEnemy) tagged "Enemy", with
 // its picture, trigger body and hit-point text. An enemy pool must be given.

@@ -22,11 +22,11 @@ struct CombatTables {
   static constexpr std::string_view WavesFile = "waves.json";
   static constexpr std::string_view EquipmentFile = "equipment.json";
 
-  ::WeaponData WeaponData;          // fire cadence per plane level
-  BulletDataGroup Bullets;          // bullet per plane level
-  EnemyDataGroup Enemies;           // enemy templates
-  WaveEnemyDataGroup Waves;         // levels and sub-waves of a round
-  EquipmentGroupData Equipment;     // equipment abilities
+  ::WeaponData WeaponData;       // fire cadence per plane level
+  BulletDataGroup Bullets;       // bullet per plane level
+  EnemyDataGroup Enemies;        // enemy templates
+  WaveEnemyDataGroup Waves;      // levels and sub-waves of a round
+  EquipmentGroupData Equipment;  // equipment abilities
 
   // Reads and checks every table from the data folder. Throws engine::DataFileError when a file is
   // missing or not JSON, DataError naming the file, row and field of the first bad value.

@@ -75,7 +75,8 @@ void EnemyBehaviour::GetGoldDrop(double& value, int& unit) const {
   value = 0.0;
   unit = 0;
   if (enemy_data == nullptr) return;
-  value = static_cast<double>(enemy_data->GoldDrop * enemy_data->GoldCoefficient * static_cast<float>(level_round_enemy));
+  value =
+      static_cast<double>(enemy_data->GoldDrop * enemy_data->GoldCoefficient * static_cast<float>(level_round_enemy));
   unit = enemy_data->GoldDropUnit;
 }
 
@@ -87,7 +88,8 @@ void EnemyBehaviour::InstanceDropGold() {
   if (!(value > 0.0)) return;  // nothing to pay, nothing to show
   GameManager* board = GameManager::Instance;
   ApplicationManager* application = ApplicationManager::Instance;
-  if (board != nullptr && application != nullptr) board->FxDisplayGold(position, application->AppendFromUnit(value, unit));
+  if (board != nullptr && application != nullptr)
+    board->FxDisplayGold(position, application->AppendFromUnit(value, unit));
   Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, value, unit);
   ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
 }

@@ -1,7 +1,6 @@
 #include "combat/enemy_data.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/format.h"
@@ -68,7 +67,8 @@ EnemyDataGroup EnemyDataGroup::FromJson(const nlohmann::json& table, std::string
   ForEachRow(table, "EnemyProperties", file, [&](const TableRowReader& row) { rows.push_back(ReadRow(row, taken)); });
   for (const PoolId pool : SpawnedPools()) {
     if (!taken[static_cast<std::size_t>(pool)]) {
-      throw DataError(file, engine::Format("has no row for template {0}, which the waves spawn", PoolEnums::GetName(pool)));
+      throw DataError(file,
+                      engine::Format("has no row for template {0}, which the waves spawn", PoolEnums::GetName(pool)));
     }
   }
   return EnemyDataGroup(std::move(rows));

@@ -15,8 +15,20 @@ struct EnemyEnums {
   enum class RockEnemyId : int { Rock_1, Rock_2, Rock_3 };
   enum class BossEnemyId : int { Boss_1, Boss_2, Boss_3 };
   enum class TrapEnemyId : int {
-    Trap_1, Trap_2, Trap_3, Trap_4, Trap_5, Trap_6, Trap_7,
-    Trap_8, Trap_9, Trap_10, Trap_11, Trap_12, Trap_13, Trap_14,
+    Trap_1,
+    Trap_2,
+    Trap_3,
+    Trap_4,
+    Trap_5,
+    Trap_6,
+    Trap_7,
+    Trap_8,
+    Trap_9,
+    Trap_10,
+    Trap_11,
+    Trap_12,
+    Trap_13,
+    Trap_14,
   };
 
   static constexpr int VirusEnemySize = 8;

@@ -41,7 +41,8 @@ const ::WaveEnemyDataGroup* EnemyManager::Waves() const {
 
 void EnemyManager::Start() {
   time_instance_enemy = SpawnInterval;
-  if (transform_start_instance_enemy != nullptr) default_position_instance_enemy = transform_start_instance_enemy->position();
+  if (transform_start_instance_enemy != nullptr)
+    default_position_instance_enemy = transform_start_instance_enemy->position();
   current_wave_index = 1;
   current_wave_level = 1;
   IsReady = !IsWaitingForTutorial || PlayerData::IsTutorialCompleted(TutorialEnums::TutorialId::HowToPlayGame);
@@ -62,7 +63,8 @@ void EnemyManager::RefreshData() {
   }
   const int base = current_wave_data->MaxEnemyOnScreen;
   const long long grown = static_cast<long long>(base) * PlayerData::LevelRound;
-  MaxEnemyOnScreen = static_cast<int>(std::min<long long>(std::max<long long>(grown, base), GameConfig::MaxEnemyOnScreen));
+  MaxEnemyOnScreen =
+      static_cast<int>(std::min<long long>(std::max<long long>(grown, base), GameConfig::MaxEnemyOnScreen));
   total_enemy_in_the_wave = current_wave_data->GetTotalEnemy(PlayerData::LevelRound);
 }
 

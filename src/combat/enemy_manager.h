@@ -88,7 +88,7 @@ class EnemyManager final : public Singleton<EnemyManager> {
   engine::Transform* transform_middle_position_enemy = nullptr;  // the boss's roaming centre
   float max_range_x_instance_enemy_position = 6.0f;              // spawn area width, world units
   float max_range_y_instance_enemy_position = 2.0f;              // and height
-  float range_x_position_change_direction = 1.0f;  // taken off the width for a boss's spawn
+  float range_x_position_change_direction = 1.0f;                // taken off the width for a boss's spawn
   // The opening tutorial starts the waves itself; a scene without it sets this false.
   bool IsWaitingForTutorial = true;
 

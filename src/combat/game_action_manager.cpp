@@ -6,9 +6,9 @@
 #include "combat/bullet_data_group.h"
 #include "combat/bullets_behaviour.h"
 #include "combat/fx_coin.h"
-#include "combat/game_data.h"
 #include "combat/fx_level_up.h"
 #include "combat/fx_text_damage.h"
+#include "combat/game_data.h"
 #include "combat/piece_flight.h"
 #include "combat/pool_extension.h"
 #include "foundation/action_manager_extension.h"
@@ -18,6 +18,7 @@
 #include "foundation/player_data.h"
 #include "foundation/utc_time.h"
 #include "shop/equipment_group_data.h"
+#include "ui/sound_manager_extension.h"
 
 namespace {
 
@@ -39,12 +40,12 @@ void PayCoins(double value, int unit, double times) {
 
 void CoinsArrived(bool save) {
   ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
-  // Sound AudioEnums::SoundId::Coins plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(nullptr, AudioEnums::SoundId::Coins);
   if (save) PlayerData::SaveCoins();
 }
 
 void DiamondsArrived(bool save) {
-  // Sound AudioEnums::SoundId::Diamonds plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(nullptr, AudioEnums::SoundId::Diamonds);
   ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
   // The HUD's diamond counter shakes here (UIGameManager::FxShakeDiamonds) once the HUD exists.
   if (save) PlayerData::SaveDiamonds();
@@ -52,15 +53,15 @@ void DiamondsArrived(bool save) {
 
 // A flight that only shows: onCompleted is called once, when the last piece lands, or at once when
 // the pool could give no piece, so that whoever waits for it is never left waiting.
-void FlyThenCall(engine::Engine& engine, PoolId pool, int pieces, const PieceFlightTiming& timing, engine::Vec2 start,
-                 engine::Vec2 end, const std::function<void()>& onCompleted) {
+void FlyThenCall(engine::Engine& engine, PoolId pool, AudioEnums::SoundId landing, int pieces,
+                 const PieceFlightTiming& timing, engine::Vec2 start, engine::Vec2 end,
+                 const std::function<void()>& onCompleted) {
   if (pieces == 0) return;
   const int flying = LaunchPieces(engine, pool, pieces, start, end, timing,
-                                  [onCompleted](engine::Vec2 landedAt, bool isLast) {
+                                  [onCompleted, landing](engine::Vec2 landedAt, bool isLast) {
                                     SparkleAt(landedAt);
                                     if (isLast && onCompleted) onCompleted();
-                                    // The landing sound (Coins or Diamonds of AudioEnums::SoundId) plays
-                                    // here once the sound service exists.
+                                    SoundManagerExtension::PlayAudioSound(nullptr, landing);
                                   });
   if (flying == 0 && onCompleted) onCompleted();
 }
@@ -75,7 +76,9 @@ engine::GameObject* GameActionManager::PlaceAndShow(PoolId pool, engine::Vec2 po
   return object;
 }
 
-void GameActionManager::InstanceFxFireWork(engine::Vec2 position) { PlaceAndShow(PoolId::FxExplode_Firework, position); }
+void GameActionManager::InstanceFxFireWork(engine::Vec2 position) {
+  PlaceAndShow(PoolId::FxExplode_Firework, position);
+}
 void GameActionManager::InstanceFxTap(engine::Vec2 position) { PlaceAndShow(PoolId::FxTapUpgrade, position); }
 void GameActionManager::InstanceFxTapFlower(engine::Vec2 position) { PlaceAndShow(PoolId::FxTapFlower, position); }
 void GameActionManager::InstanceFxTapCoins(engine::Vec2 position) { PlaceAndShow(PoolId::FxTapCoins, position); }
@@ -84,7 +87,9 @@ void GameActionManager::InstanceFxTapDiamonds(engine::Vec2 position) { PlaceAndS
 void GameActionManager::InstanceFxHitDamage(engine::Vec2 position) {
   PlaceAndShow(PoolId::FxExplodeNormalBullet, position);
 }
-void GameActionManager::InstanceFxExplodeVirus(engine::Vec2 position) { PlaceAndShow(PoolId::FxVirusExplode, position); }
+void GameActionManager::InstanceFxExplodeVirus(engine::Vec2 position) {
+  PlaceAndShow(PoolId::FxVirusExplode, position);
+}
 void GameActionManager::InstanceFxExplodeTrap(engine::Vec2 position) { PlaceAndShow(PoolId::FxTrapExplode, position); }
 void GameActionManager::InstanceFxExplodeRocket(engine::Vec2 position) {
   PlaceAndShow(PoolId::FxRocketExplode, position);
@@ -165,8 +170,8 @@ void GameActionManager::InstanceFxCoins(engine::Vec2 start, engine::Vec2 end, do
 
 void GameActionManager::InstanceFxCoins(engine::Vec2 start, engine::Vec2 end, int quantity,
                                         std::function<void()> OnCompleted) {
-  FlyThenCall(engine(), PoolId::FxItem_Coins, std::clamp(quantity, 0, MaxCoinPieces), CoinTiming, start, end,
-              OnCompleted);
+  FlyThenCall(engine(), PoolId::FxItem_Coins, AudioEnums::SoundId::Coins, std::clamp(quantity, 0, MaxCoinPieces),
+              CoinTiming, start, end, OnCompleted);
 }
 
 void GameActionManager::InstanceFxDiamonds(engine::Vec2 start, engine::Vec2 end, int diamonds) {
@@ -187,15 +192,15 @@ void GameActionManager::InstanceFxDiamonds(engine::Vec2 start, engine::Vec2 end,
 
 void GameActionManager::InstanceFxDiamonds(engine::Vec2 start, engine::Vec2 end, int quantity,
                                            std::function<void()> OnCompleted) {
-  FlyThenCall(engine(), PoolId::FxItem_Diamond, std::clamp(quantity, 0, MaxDiamondPieces), DiamondTiming, start,
-              end, OnCompleted);
+  FlyThenCall(engine(), PoolId::FxItem_Diamond, AudioEnums::SoundId::Diamonds,
+              std::clamp(quantity, 0, MaxDiamondPieces), DiamondTiming, start, end, OnCompleted);
 }
 
 void GameActionManager::InstanceBullets(int level, int level_weapon, engine::Vec2 position_start,
                                         std::string_view tag_enemy, float angle) {
   const GameData* data = GameData::Instance;
-  const BulletsData* bullet = data != nullptr && data->BulletsData != nullptr ? data->BulletsData->GetBullets(level)
-                                                                               : nullptr;
+  const BulletsData* bullet =
+      data != nullptr && data->BulletsData != nullptr ? data->BulletsData->GetBullets(level) : nullptr;
   if (bullet == nullptr) return;
   engine::GameObject* object = PoolExtension::GetPool(bullet->BulletId, false);
   if (object == nullptr) return;

@@ -5,9 +5,11 @@
 #include "combat/idle.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
+#include "ui/sound_manager_extension.h"
 
 namespace {
 constexpr float LongestFirstDelay = 1.0f;  // s
+constexpr float TalkChance = 0.25f;        // of a lap, the plane says something too
 }  // namespace
 
 void GameIdleAction::RegisterIdle(IIdle& idle, float time) {
@@ -31,7 +33,8 @@ engine::Routine GameIdleAction::Laps(IIdle& idle, float time) {
     co_await engine::WaitSeconds{time};
     if (idle.IsStop()) break;
     idle.EarnCoins();
-    // The lap sound (AudioEnums::SoundId::TapOnItem), and one lap in four ItemTouchTalk after a
-    // draw below 0.25, play here once the sound service exists.
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
+    if (engine().random().Value() < TalkChance)
+      SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
 }

@@ -4,6 +4,7 @@
 #include "combat/hit.h"
 #include "combat/hit_number.h"
 #include "engine/game_object.h"
+#include "ui/sound_manager_extension.h"
 
 void NormalBullet::OnHit(engine::Vec2 hit_position) {
   CalculateDamage();
@@ -12,5 +13,5 @@ void NormalBullet::OnHit(engine::Vec2 hit_position) {
   }
   ShowHitNumber(hit_position, damage);
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxHitDamage(hit_position);
-  // The hit sound (AudioEnums::SoundId::FxHitEnemy) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxHitEnemy);
 }

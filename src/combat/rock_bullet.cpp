@@ -6,6 +6,7 @@
 #include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "ui/sound_manager_extension.h"
 
 void RockBullet::OnHit(engine::Vec2 hit_position) {
   engine().physics().OverlapCircleAll(hit_position, size_explode, hits_);
@@ -19,5 +20,5 @@ void RockBullet::OnHit(engine::Vec2 hit_position) {
     ShowHitNumber(at, damage);
   }
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxExplodeRocket(hit_position);
-  // The blast sound (AudioEnums::SoundId::FxRocketExplode) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxRocketExplode);
 }

@@ -4,6 +4,7 @@
 #include "combat/game_action_manager.h"
 #include "engine/engine.h"
 #include "foundation/player_data.h"
+#include "ui/sound_manager_extension.h"
 
 void RockEnemy::Init(engine::Vec2 position_start) {
   EnemyBehaviour::Init(position_start);
@@ -27,5 +28,5 @@ void RockEnemy::Move(float distance) {
 
 void RockEnemy::Explode() {
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxExplodeTrap(position);
-  // The crash sound (AudioEnums::SoundId::FxRockEnemyExplode) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxRockEnemyExplode);
 }

@@ -2,9 +2,10 @@
 
 #include "combat/camera_manager.h"
 #include "combat/game_action_manager.h"
+#include "ui/sound_manager_extension.h"
 
 void TrapEnemy::Explode() {
   if (CameraManager* camera = CameraManager::Instance) camera->FxShakeCamera();
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxExplodeTrap(position);
-  // The blast sound (AudioEnums::SoundId::FxTrapEnemyExplode) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxTrapEnemyExplode);
 }

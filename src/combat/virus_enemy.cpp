@@ -4,6 +4,7 @@
 #include "combat/game_action_manager.h"
 #include "engine/engine.h"
 #include "foundation/player_data.h"
+#include "ui/sound_manager_extension.h"
 
 void VirusEnemy::Init(engine::Vec2 position_start) {
   EnemyBehaviour::Init(position_start);
@@ -49,5 +50,5 @@ void VirusEnemy::Move(float distance) {
 
 void VirusEnemy::Explode() {
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxExplodeVirus(position);
-  // The burst sound (AudioEnums::SoundId::FxVirusEnemyExplode) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxVirusEnemyExplode);
 }

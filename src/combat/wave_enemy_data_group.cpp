@@ -1,7 +1,6 @@
 #include "combat/wave_enemy_data_group.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "combat/level_lookup.h"
@@ -43,7 +42,9 @@ int WaveProperty::GroupSize(int levelRound) const {
   return static_cast<int>(std::max<long long>(EnemyAmount, std::min<long long>(grown, GameConfig::MaxEnemyIncreased)));
 }
 
-const WaveProperty* WaveEnemyData::GetWave(int index) const { return FindRowOrNearest(wave_properties, index, IndexOf); }
+const WaveProperty* WaveEnemyData::GetWave(int index) const {
+  return FindRowOrNearest(wave_properties, index, IndexOf);
+}
 
 bool WaveEnemyData::IsLastWave(int index) const { return IsPastLastRow(wave_properties, index, IndexOf); }
 

@@ -5,6 +5,7 @@
 #include "engine/routine.h"
 #include "engine/transform.h"
 #include "foundation/contains.h"
+#include "ui/sound_manager_extension.h"
 
 void WeaponBehaviour::Init(const WeaponData::WeaponProperty* data, std::string_view tag_enemy) {
   WeaponProperty = data;
@@ -61,5 +62,5 @@ void WeaponBehaviour::Fire() {
     effects->InstanceMuzzle(position_shooter, direction);
   }
   if (OnShooter) OnShooter();
-  // The shot sound (AudioEnums::SoundId::Shoot) plays here once the sound service exists.
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Shoot);
 }

@@ -41,9 +41,9 @@ class WeaponBehaviour final : public engine::Component, public IShooter {
 
   // Scene data.
   std::vector<engine::Transform*> transform_holder;  // the muzzles, fired in this order
-  float max_angle_each_bullet = 15.0f;  // degrees between neighbouring bullets of a fan, at most
-  float min_angle_each_bullet = 5.0f;   // and at least
-  std::function<void()> OnShooter;      // after each volley
+  float max_angle_each_bullet = 15.0f;               // degrees between neighbouring bullets of a fan, at most
+  float min_angle_each_bullet = 5.0f;                // and at least
+  std::function<void()> OnShooter;                   // after each volley
 
  private:
   engine::Routine Firing();

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 // How each plane level fires. Authored in data/weapons.json as
 //   {"WeaponProperties": [{"Level": 1, "FireRate": 1.2, "NumberBullets": 1}, ...]}
@@ -11,9 +10,9 @@
 class WeaponData {
  public:
   struct WeaponProperty {
-    int Level = 0;           // plane level
-    float FireRate = 1.0f;   // s between volleys
-    int NumberBullets = 1;   // bullets per muzzle per volley
+    int Level = 0;          // plane level
+    float FireRate = 1.0f;  // s between volleys
+    int NumberBullets = 1;  // bullets per muzzle per volley
   };
 
   WeaponData() = default;

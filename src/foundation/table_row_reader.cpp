@@ -1,7 +1,6 @@
 #include "foundation/table_row_reader.h"
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/format.h"
@@ -54,7 +53,8 @@ int TableRowReader::Int(std::string_view field, int min, int max) const {
   const nlohmann::json& value = Required(field);
   if (!value.is_number_integer()) throw Error(field, engine::Format("is {0}, must be a whole number", value.dump()));
   // A number past the signed range reads as unsigned; it must not wrap around into the range.
-  const bool huge = value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(max);
+  const bool huge =
+      value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(max);
   const long long number = huge ? static_cast<long long>(max) + 1 : value.get<long long>();
   if (number < min || number > max) {
     throw Error(field, engine::Format("is {0}, must be from {1} to {2}", value.dump(), min, max));

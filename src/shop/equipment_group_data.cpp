@@ -1,7 +1,6 @@
 #include "shop/equipment_group_data.h"
 
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "foundation/table_row_reader.h"
@@ -17,7 +16,8 @@ constexpr int MaxAbilityLevel = 100000;
 EquipmentData ReadRow(const TableRowReader& row, std::vector<bool>& taken) {
   EquipmentData data;
   const int ability = row.OneOf("AbilityId", EquipmentEnums::EquipmentKey);
-  if (ability == static_cast<int>(EquipmentEnums::AbilityId::None)) throw row.Error("AbilityId", "must name an ability");
+  if (ability == static_cast<int>(EquipmentEnums::AbilityId::None))
+    throw row.Error("AbilityId", "must name an ability");
   if (taken[static_cast<std::size_t>(ability)]) throw row.Error("AbilityId", "names an ability an earlier row has");
   taken[static_cast<std::size_t>(ability)] = true;
   data.AbilityId = static_cast<EquipmentEnums::AbilityId>(ability);

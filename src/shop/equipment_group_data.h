@@ -1,9 +1,8 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "foundation/currency_enums.h"
 #include "foundation/equipment_enums.h"
@@ -13,8 +12,8 @@
 struct EquipmentData {
   EquipmentEnums::AbilityId AbilityId = EquipmentEnums::AbilityId::None;
   CurrencyEnums::CurrencyId CurrencyId = CurrencyEnums::CurrencyId::Cash;  // currency of the price
-  float UpgradeValue = 0.0f;  // effect per level
-  float Price = 0.0f;         // price of the first level, at PriceUnit
+  float UpgradeValue = 0.0f;                                               // effect per level
+  float Price = 0.0f;                                                      // price of the first level, at PriceUnit
   int PriceUnit = 0;
   float PriceCoefficient = 1.0f;  // price factor per level already reached
   int UpgradeFromLevel = 1;       // player level needed to upgrade

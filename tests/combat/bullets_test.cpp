@@ -80,7 +80,7 @@ TEST_F(BulletsTest, TheSweepHitsTheNearestEnemyAndPassesThroughOtherTriggers) {
   EnemyBehaviour& far = scene.PlaceEnemy(PoolId::TrapEnemy_1, {0.0f, 2.0f});
   EnemyBehaviour& near = scene.PlaceEnemy(PoolId::TrapEnemy_1, {0.0f, 1.0f});
   EnemyBehaviour& aside = scene.PlaceEnemy(PoolId::TrapEnemy_1, {2.0f, 0.6f});
-  scene.PlayFrames(1);  // they can be hit once they have moved inside the field
+  scene.PlayFrames(1);                            // they can be hit once they have moved inside the field
   BulletsBehaviour& bullet = Fire({0.0f, 0.0f});  // inside the zone
   scene.PlayFrames(5);
   EXPECT_DOUBLE_EQ(near.Hp(), 95.0);
@@ -92,7 +92,8 @@ TEST_F(BulletsTest, TheSweepHitsTheNearestEnemyAndPassesThroughOtherTriggers) {
   std::vector<engine::WorldText*> texts;
   scene.engine.FindObjectsOfType(texts);
   bool shown = false;
-  for (const engine::WorldText* text : texts) shown = shown || (text->gameObject().name() == "Hit Number" && text->text() == "5");
+  for (const engine::WorldText* text : texts)
+    shown = shown || (text->gameObject().name() == "Hit Number" && text->text() == "5");
   EXPECT_TRUE(shown) << "the hit number";
 }
 

@@ -96,8 +96,11 @@ void CombatScene::Play(float seconds, float dt) { PlayFrames(static_cast<int>(se
 
 void CombatScene::AddEnemyPool(PoolEnums::PoolId pool, const EnemyData* row, int copies, bool expand) {
   engine.CreateObject(std::string(PoolEnums::GetName(pool)))
-      .AddComponent<PoolRegister>(std::vector<PoolRegister::PoolData>{
-          {.poolID = pool, .poolPrefab = EnemyPrefab({.pool = pool, .data = row}), .quantity = copies, .IsExpand = expand}});
+      .AddComponent<PoolRegister>(
+          std::vector<PoolRegister::PoolData>{{.poolID = pool,
+                                               .poolPrefab = EnemyPrefab({.pool = pool, .data = row}),
+                                               .quantity = copies,
+                                               .IsExpand = expand}});
 }
 
 void CombatScene::AddBulletPool(const BulletsData& row, BulletKind kind, float blastRadius) {

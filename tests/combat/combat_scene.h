@@ -30,15 +30,14 @@ class PoolManager;
 
 struct CombatSceneOptions {
   std::unique_ptr<engine::Random> random = nullptr;  // a seeded source when none
-  bool withBoard = false;  // a board without slots, for its field edges and wave hand-over
+  bool withBoard = false;                            // a board without slots, for its field edges and wave hand-over
 };
 
 // A combat scene for the tests: a camera over a field 20 units high (y from -10 to 10), the buses,
-// the application controller (for amount texts, with the suffixes K, M and B), the pools, the effects front, the table holder,
-// the earnings, the lap routines, the bullets and the enemies, and on request a bare board. The
-// tables are members the test fills before the first frame; the enemy manager's spawn area is 8 x 2
-// around (0, 11), its boss centre (0, 5). PlayerData and the run-time factors start at their
-// defaults. Nothing has played yet.
+// the application controller (for amount texts, with the suffixes K, M and B), the pools, the effects front, the table
+// holder, the earnings, the lap routines, the bullets and the enemies, and on request a bare board. The tables are
+// members the test fills before the first frame; the enemy manager's spawn area is 8 x 2 around (0, 11), its boss
+// centre (0, 5). PlayerData and the run-time factors start at their defaults. Nothing has played yet.
 class CombatScene {
  public:
   using Options = CombatSceneOptions;

@@ -5,10 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "board/table_test_support.h"
 #include "engine/data_files.h"
@@ -71,7 +70,8 @@ TEST(ShippedCombatTables, WavesSpawnEveryKindAndEveryTemplateHasARow) {
 }
 
 TEST(LevelTables, ALevelPastTheLastRowTakesTheLastAndAnyOtherMissTakesTheFirst) {
-  const WeaponData weapons({{.Level = 2, .FireRate = 2.0f}, {.Level = 4, .FireRate = 4.0f}, {.Level = 6, .FireRate = 6.0f}});
+  const WeaponData weapons(
+      {{.Level = 2, .FireRate = 2.0f}, {.Level = 4, .FireRate = 4.0f}, {.Level = 6, .FireRate = 6.0f}});
   const WaveEnemyDataGroup waves({{.WaveLevel = 1}, {.WaveLevel = 2}, {.WaveLevel = 3}});
   WaveEnemyData level;
   level.wave_properties = {{.WaveIndex = 1}, {.WaveIndex = 2}};
@@ -106,14 +106,15 @@ TEST(WaveProperty, AGrowingGroupIsItsAmountTimesTheRoundUpToAHundred) {
 }
 
 TEST(CombatTableLoaders, NameTheFileRowAndFieldOfABadValue) {
-  const nlohmann::json bullet = {{"BulletId", "Bullet_1"}, {"Level", 1},      {"Damage", 4},
-                                 {"DamageUnit", 0},        {"SpeedMoving", 10}, {"CritChange", 0.1},
-                                 {"CritAmount", 2},        {"DamageMissRange", 0.2}, {"DamageCoefficient", 1.1}};
-  const nlohmann::json enemy = {{"Template", "Enemy_1"}, {"EnemyId", "Virus"}, {"GoldDrop", 3},
-                                {"GoldDropUnit", 0},     {"Hp", 8},            {"HpUnit", 0},
-                                {"SpeedMoving", 1},      {"HpCoefficient", 1}, {"GoldCoefficient", 1}};
-  const nlohmann::json wave = {{"WaveIndex", 1}, {"EnemyId", "Virus"}, {"EnemyAmount", 3},
-                               {"IsIncreaseEachLevelRound", true}};
+  const nlohmann::json bullet = {
+      {"BulletId", "Bullet_1"},  {"Level", 1},        {"Damage", 4},     {"DamageUnit", 0},
+      {"SpeedMoving", 10},       {"CritChange", 0.1}, {"CritAmount", 2}, {"DamageMissRange", 0.2},
+      {"DamageCoefficient", 1.1}};
+  const nlohmann::json enemy = {
+      {"Template", "Enemy_1"}, {"EnemyId", "Virus"}, {"GoldDrop", 3},      {"GoldDropUnit", 0},   {"Hp", 8},
+      {"HpUnit", 0},           {"SpeedMoving", 1},   {"HpCoefficient", 1}, {"GoldCoefficient", 1}};
+  const nlohmann::json wave = {
+      {"WaveIndex", 1}, {"EnemyId", "Virus"}, {"EnemyAmount", 3}, {"IsIncreaseEachLevelRound", true}};
   struct Case {
     const char* file;
     const char* field;
@@ -150,8 +151,9 @@ TEST(CombatTableLoaders, NameTheFileRowAndFieldOfABadValue) {
     EXPECT_NE(message.find(c.message), std::string::npos) << c.field << ": " << message;
   }
   // A complete enemy table names the first template it lacks.
-  EXPECT_NE(LoadMessage<EnemyDataGroup>({{"EnemyProperties", {enemy}}}, "enemies.json").find("no row for template Enemy"),
-            std::string::npos);
+  EXPECT_NE(
+      LoadMessage<EnemyDataGroup>({{"EnemyProperties", {enemy}}}, "enemies.json").find("no row for template Enemy"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ namespace {
 using AbilityId = EquipmentEnums::AbilityId;
 
 ItemNodeData Plane(int level, float profit, int unit = 0, float coefficient = 1.0f) {
-  return {.Level = level, .PerCircleTime = 3.0f, .ProfitPerSec = profit, .ProfitPerSecUnit = unit,
+  return {.Level = level,
+          .PerCircleTime = 3.0f,
+          .ProfitPerSec = profit,
+          .ProfitPerSecUnit = unit,
           .ProfitPerUpgradeCoefficient = coefficient};
 }
 

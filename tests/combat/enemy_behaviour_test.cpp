@@ -33,7 +33,11 @@ class EnemyBehaviourTest : public testing::Test {
   }
 
   void SetUp() override {
-    virus = {.EnemyId = EnemyId::Virus, .GoldDrop = 3.0f, .Hp = 10.0f, .SpeedMoving = 0.0f, .HpCoefficient = 1.5f,
+    virus = {.EnemyId = EnemyId::Virus,
+             .GoldDrop = 3.0f,
+             .Hp = 10.0f,
+             .SpeedMoving = 0.0f,
+             .HpCoefficient = 1.5f,
              .GoldCoefficient = 2.0f};
     rock = virus;
     rock.EnemyId = EnemyId::Rock;

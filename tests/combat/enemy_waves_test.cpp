@@ -97,7 +97,8 @@ TEST(EnemyWaves, TheScreenLimitGrowsWithTheRoundUpToTen) {
     int round;
     int limit;
   };
-  for (const Case& c : {Case{3, 1, 3}, Case{3, 2, 6}, Case{3, 3, 9}, Case{3, 4, 10}, Case{10, 1, 10}, Case{12, 1, 10}}) {
+  for (const Case& c :
+       {Case{3, 1, 3}, Case{3, 2, 6}, Case{3, 3, 9}, Case{3, 4, 10}, Case{10, 1, 10}, Case{12, 1, 10}}) {
     WavesTest test({Level(1, c.base, {Wave(1, EnemyId::Virus, 1, false)})});
     PlayerData::LevelRound = c.round;
     test.scene.PlayFrames(1);
@@ -116,7 +117,9 @@ TEST(EnemyWaves, KillCountingNeverStallsALevel) {
   };
   const Case cases[] = {
       {"a kind change: the earlier kind dies after the switch",
-       {Wave(1, EnemyId::Virus, 2, false), Wave(2, EnemyId::Rock, 2, false)}, 1, 4,
+       {Wave(1, EnemyId::Virus, 2, false), Wave(2, EnemyId::Rock, 2, false)},
+       1,
+       4,
        [](WavesTest& t) {
          t.SpawnAll();
          EXPECT_EQ(t.manager().CurrentEnemyId(), EnemyId::Rock);
@@ -124,7 +127,9 @@ TEST(EnemyWaves, KillCountingNeverStallsALevel) {
          t.Kill(EnemyId::Virus);
        }},
       {"the kind continues without growing: the target is extended, not reset",
-       {Wave(1, EnemyId::Virus, 2, true), Wave(2, EnemyId::Virus, 3, false)}, 2, 7,
+       {Wave(1, EnemyId::Virus, 2, true), Wave(2, EnemyId::Virus, 3, false)},
+       2,
+       7,
        [](WavesTest& t) {
          t.SpawnAll();
          EXPECT_EQ(t.manager().SubWaveTarget(), 7);
@@ -132,7 +137,9 @@ TEST(EnemyWaves, KillCountingNeverStallsALevel) {
          t.Kill();
        }},
       {"two growing sub-waves of one kind add up",
-       {Wave(1, EnemyId::Trap, 2, true), Wave(2, EnemyId::Trap, 2, true)}, 2, 8,
+       {Wave(1, EnemyId::Trap, 2, true), Wave(2, EnemyId::Trap, 2, true)},
+       2,
+       8,
        [](WavesTest& t) {
          t.scene.Play(1.9f);  // 3 spawned: the first group of 4 still runs
          EXPECT_EQ(t.manager().SubWaveTarget(), 4);
@@ -142,7 +149,9 @@ TEST(EnemyWaves, KillCountingNeverStallsALevel) {
          t.Kill();
        }},
       {"kills as they come, across sub-waves",
-       {Wave(1, EnemyId::Virus, 1, false), Wave(2, EnemyId::Boss, 1, false), Wave(3, EnemyId::Virus, 2, false)}, 1, 4,
+       {Wave(1, EnemyId::Virus, 1, false), Wave(2, EnemyId::Boss, 1, false), Wave(3, EnemyId::Virus, 2, false)},
+       1,
+       4,
        [](WavesTest& t) {
          for (int frame = 0; frame < 600 && t.manager().CurrentWaveLevel() == 1; ++frame) {
            t.scene.PlayFrames(1);
@@ -150,7 +159,9 @@ TEST(EnemyWaves, KillCountingNeverStallsALevel) {
          }
        }},
       {"an enemy reported twice counts once",
-       {Wave(1, EnemyId::Rock, 3, false)}, 1, 3,
+       {Wave(1, EnemyId::Rock, 3, false)},
+       1,
+       3,
        [](WavesTest& t) {
          t.SpawnAll();
          EnemyBehaviour& first = *t.Live().front();
@@ -160,7 +171,9 @@ TEST(EnemyWaves, KillCountingNeverStallsALevel) {
          t.Kill();
        }},
       {"an enemy that left at the bottom is spawned again",
-       {Wave(1, EnemyId::Virus, 2, false), Wave(2, EnemyId::Trap, 1, false)}, 1, 3,
+       {Wave(1, EnemyId::Virus, 2, false), Wave(2, EnemyId::Trap, 1, false)},
+       1,
+       3,
        [](WavesTest& t) {
          t.SpawnAll();
          for (EnemyBehaviour* enemy : t.Live()) {

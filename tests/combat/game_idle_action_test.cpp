@@ -21,7 +21,9 @@ class CountingIdle final : public IIdle {
   bool stopped = false;
 };
 
+// The first-delay draws, then one draw a lap for the plane's chatter.
 CombatScene::Options WithDraws(std::vector<float> draws) {
+  draws.insert(draws.end(), 20, 0.9f);
   CombatScene::Options options;
   options.random = std::make_unique<engine::ScriptedRandom>(std::move(draws));
   return options;
@@ -44,7 +46,7 @@ TEST(GameIdleAction, LapsStartAfterARandomDelayBelowASecondAndPayOncePerLap) {
 }
 
 TEST(GameIdleAction, LeavingStopsAtOnceAndAStoppedIdleEndsAtItsNextWakeUp) {
-  CombatScene scene(WithDraws({0.0f, 0.0f, 0.0f}));
+  CombatScene scene(WithDraws({0.0f, 0.0f}));
   CountingIdle leaving;
   CountingIdle stopping;
   scene.laps->RegisterIdle(leaving, 1.0f);
@@ -58,8 +60,8 @@ TEST(GameIdleAction, LeavingStopsAtOnceAndAStoppedIdleEndsAtItsNextWakeUp) {
   EXPECT_EQ(scene.laps->Count(), 1);  // a stopped idle stays listed until it leaves
   scene.laps->UnRegisterIdle(stopping);
   scene.laps->UnRegisterIdle(stopping);
-  scene.laps->RegisterIdle(leaving, 1.0f);  // joins afresh with a new delay draw
-  scene.Play(1.1f);
+  scene.laps->RegisterIdle(leaving, 1.0f);  // joins afresh, after a new delay of at most a second
+  scene.Play(2.05f);
   EXPECT_EQ(leaving.laps, 2);
 }
 

@@ -20,8 +20,12 @@ class WeaponTest {
     scene.bullets = BulletDataGroup({PlainBullet(1.0f)});
     scene.AddBulletPool(scene.bullets.BulletsProperties().front());
     scene.engine.CreateObject("Muzzles").AddComponent<PoolRegister>(std::vector<PoolRegister::PoolData>{
-        {.poolID = PoolEnums::PoolId::Muzzle, .poolPrefab = BurstPrefab({.pool = PoolEnums::PoolId::Muzzle}),
-         .quantity = 2, .IsExpand = true}});
+        {.poolID = PoolEnums::PoolId::Muzzle,
+         .poolPrefab = [](engine::Engine& e, engine::Transform* parent) -> engine::GameObject& {
+           return e.CreateObject("Flash", parent);
+         },
+         .quantity = 2,
+         .IsExpand = true}});
     engine::GameObject& plane = scene.engine.CreateObject("Plane");
     plane.transform().SetPosition({1.0f, -2.0f});
     engine::GameObject& muzzle = scene.engine.CreateObject("Muzzle", &plane.transform());
