@@ -31,6 +31,9 @@ constexpr Vec2 SpawnArea{9.0f, 1.6f};
 constexpr float BossSpawnMargin = 2.0f;  // taken off the spawn width so that a boss starts well inside
 constexpr Vec2 BossCentre{0.0f, 6.0f};
 constexpr int FlashOrder = 31;
+// Swept turned a quarter, so 1.3 across: with an enemy body about 1.1 wide a full weapon row (columns
+// 2.4 apart) leaves no lane for an enemy to fall through unshot.
+constexpr Vec2 BulletHitBox{0.3f, 1.3f};
 
 struct EnemyShape {
   Vec2 size;
@@ -41,13 +44,13 @@ struct EnemyShape {
 EnemyShape ShapeOf(EnemyEnums::EnemyId kind) {
   switch (kind) {
     case EnemyEnums::EnemyId::Boss:
-      return {{2.6f, 2.1f}, {2.2f, 1.6f}, {0.0f, -1.3f}};
+      return {{2.6f, 2.1f}, {2.4f, 1.6f}, {0.0f, -1.3f}};
     case EnemyEnums::EnemyId::Trap:
-      return {{1.25f, 1.25f}, {1.0f, 1.0f}, {0.0f, -0.85f}};
+      return {{1.25f, 1.25f}, {1.2f, 1.0f}, {0.0f, -0.85f}};
     case EnemyEnums::EnemyId::Rock:
-      return {{1.05f, 1.05f}, {0.85f, 0.85f}, {0.0f, -0.75f}};
+      return {{1.1f, 1.1f}, {1.1f, 0.9f}, {0.0f, -0.75f}};
     default:
-      return {{1.15f, 1.15f}, {0.9f, 0.9f}, {0.0f, -0.8f}};
+      return {{1.15f, 1.15f}, {1.1f, 0.9f}, {0.0f, -0.8f}};
   }
 }
 
@@ -83,7 +86,7 @@ std::vector<PoolRegister::PoolData> BulletPools(const BulletDataGroup& bullets) 
                           .kind = rocket ? BulletKind::Rock : BulletKind::Normal,
                           .art = BulletArtName(row.Level),
                           .size = rocket ? Vec2{0.32f, 0.75f} : Vec2{0.24f, 0.56f},
-                          .hitBox = {0.3f, 0.4f},
+                          .hitBox = BulletHitBox,
                           .blastRadius = 1.2f + static_cast<float>(row.Level) / 30.0f};
     pools.push_back({row.BulletId, BulletPrefab(look), PoolSizes::BulletsPerLevel, true});
   }
