@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/board_art.h"
+#include "app/combat_art.h"
 #include "app/game_scene.h"
 #include "engine/engine.h"
 #include "ui/hud_art.h"
@@ -18,6 +19,7 @@ void RegisterScenes(engine::Engine& engine, engine::DataFiles data) {
 void RegisterSceneArt(engine::ArtCache& art) {
   RegisterShowcaseArt(art);
   RegisterBoardArt(art);
+  RegisterCombatArt(art);
   RegisterHudArt(art);
 }
 

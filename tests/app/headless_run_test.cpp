@@ -16,8 +16,10 @@ struct PointerProbe : engine::Component {
     const auto& input = engine().input();
     const auto at = input.pointerPosition();
     const auto frame = std::to_string(engine().time().frameCount);
-    if (input.pressedThisFrame()) seen.push_back(frame + " press " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
-    if (input.releasedThisFrame()) seen.push_back(frame + " release " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
+    if (input.pressedThisFrame())
+      seen.push_back(frame + " press " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
+    if (input.releasedThisFrame())
+      seen.push_back(frame + " release " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
   }
 };
 

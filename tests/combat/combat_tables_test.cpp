@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -12,17 +11,12 @@
 #include "board/table_test_support.h"
 #include "engine/data_files.h"
 #include "foundation/game_config.h"
+#include "support/data_folder.h"
 
 namespace {
 
-std::filesystem::path ShippedDataFolder() {
-  const char* folder = std::getenv("SQUADRON_DATA_DIR");
-  if (folder != nullptr) return folder;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-}
-
 const CombatTables& Shipped() {
-  static const CombatTables tables = CombatTables::Load(engine::DataFiles(ShippedDataFolder()));
+  static const CombatTables tables = CombatTables::Load(engine::DataFiles(engine::test_support::ShippedDataFolder()));
   return tables;
 }
 

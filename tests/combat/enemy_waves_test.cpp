@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "board/game_manager.h"
+#include "board/trigger_collider.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
 #include "combat/pool_manager.h"
 #include "combat_scene.h"
+#include "engine/collider.h"
 #include "foundation/player_data.h"
 
 namespace {
@@ -248,6 +250,36 @@ TEST(EnemyWaves, ReloadingRestartsTheRoundAtItsFirstLevelAndNeverSkipsAhead) {
   EXPECT_EQ(test.manager().CurrentWaveLevel(), 1);
   EXPECT_EQ(test.manager().CurrentEnemyId(), EnemyId::Virus);
   EXPECT_EQ(test.manager().SpawnedInLevel(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An enemy that gets through to the board's death zone loses the wave, even when it is the last
+// enemy of the round: the round goes back to the best one less one and its first level reloads.
+TEST(EnemyWaves, TheDeathZoneLosesTheWaveEvenForTheRoundsLastEnemy) {
+  CombatScene::Options options;
+  options.withBoard = true;
+  WavesTest test({Level(1, 10, {Wave(1, EnemyId::Trap, 1, false)})}, std::move(options));
+  test.rows[EnemyId::Trap].SpeedMoving = 6.0f;
+  engine::GameObject& zone = test.scene.engine.CreateObject("Death Zone");
+  zone.transform().SetPosition({0.0f, 0.3f});
+  zone.AddComponent<engine::BoxCollider>(engine::Vec2{12.0f, 0.4f}).isTrigger = true;
+  test.scene.board->trigger_collider_box_death = &zone.AddComponent<TriggerCollider>();
+  PlayerData::LevelRound = 7;
+  PlayerData::HighLevelRound = 9;
+  PlayerData::Coins = 5000.0;
+  test.scene.Play(1.0f);
+  ASSERT_EQ(test.manager().size(), 1);
+  test.scene.Play(5.0f);
+  EXPECT_EQ(PlayerData::LevelRound, 8) << "lost, not cleared";
+  EXPECT_EQ(PlayerData::HighLevelRound, 9);
+  EXPECT_DOUBLE_EQ(PlayerData::Coins, 4900.0) << "the 2 % penalty";
+  EXPECT_FALSE(test.scene.board->IsGameOverLoading());
+  EXPECT_TRUE(test.manager().IsReady);
+  EXPECT_EQ(test.manager().CurrentWaveLevel(), 1);
+  EXPECT_EQ(test.manager().DestroyedInLevel(), 0);
 }
 
 }  // namespace
