@@ -21,10 +21,7 @@ using engine::StrokeLayer;
 
 constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
 
-Color Shade(Color c, float f) {
-  return {static_cast<std::uint8_t>(std::min(255.0f, c.r * f)), static_cast<std::uint8_t>(std::min(255.0f, c.g * f)),
-          static_cast<std::uint8_t>(std::min(255.0f, c.b * f)), c.a};
-}
+using engine::Shade;
 
 // Hue around the colour wheel (0 ... 1) at full saturation, a little soft.
 Color Hue(float h) {

@@ -13,13 +13,7 @@ namespace hud_art_shapes {
 using engine::Color;
 using engine::PointF;
 
-// `color` with each channel scaled by `factor` (below 1 darkens, above 1 lightens).
-inline Color Shade(Color color, float factor) {
-  const auto scale = [factor](std::uint8_t c) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(static_cast<float>(c) * factor), 0L, 255L));
-  };
-  return {scale(color.r), scale(color.g), scale(color.b), color.a};
-}
+using engine::Shade;
 
 inline Color WithAlphaByte(Color color, std::uint8_t alpha) { return {color.r, color.g, color.b, alpha}; }
 

@@ -11,4 +11,11 @@ Color WithAlpha(Color color, float alpha) {
   return color;
 }
 
+Color Shade(Color color, float factor) {
+  const auto scale = [factor](std::uint8_t c) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(static_cast<float>(c) * factor), 0L, 255L));
+  };
+  return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
 }  // namespace engine

@@ -20,6 +20,9 @@ inline constexpr Color kWhite{255, 255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0, 255};
 inline constexpr Color kTransparent{0, 0, 0, 0};
 
+// `color` with each channel scaled by `factor` (below 1 darkens, above 1 lightens), alpha kept.
+Color Shade(Color color, float factor);
+
 // Returns the colour with its alpha multiplied by `alpha` (0..1, clamped).
 Color WithAlpha(Color color, float alpha);
 

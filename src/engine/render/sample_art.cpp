@@ -7,13 +7,6 @@
 namespace engine {
 namespace {
 
-// `color` with each channel scaled by `factor` (below 1 darkens, above 1 lightens).
-Color Shade(Color color, float factor) {
-  const auto scale = [factor](std::uint8_t c) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(static_cast<float>(c) * factor), 0L, 255L));
-  };
-  return {scale(color.r), scale(color.g), scale(color.b), color.a};
-}
 
 }  // namespace
 
