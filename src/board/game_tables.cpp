@@ -1,17 +1,6 @@
 #include "board/game_tables.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/data_files.h"
-
-namespace {
-
-template <typename Table>
-Table LoadTable(const engine::DataFiles& files, std::string_view file) {
-  return Table::FromJson(files.ReadJson(file), file);
-}
-
-}  // namespace
+#include "foundation/load_table.h"
 
 GameTables GameTables::Load(const engine::DataFiles& files) {
   GameTables tables;
