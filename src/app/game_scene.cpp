@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "app/board_art.h"
+#include "app/combat_setup.h"
 #include "app/pop_effect.h"
 #include "board/board_prefabs.h"
 #include "board/game_manager.h"
 #include "board/game_tables.h"
 #include "board/table_views.h"
 #include "board/trigger_collider.h"
+#include "combat/combat_prefabs.h"
+#include "combat/combat_tables.h"
 #include "combat/fx_coin.h"
 #include "combat/game_action_manager.h"
-#include "combat/pool_component.h"
 #include "combat/pool_manager.h"
 #include "combat/pool_register.h"
 #include "engine/camera.h"
@@ -48,6 +50,7 @@ constexpr Vec2 GridCentre{0.0f, -3.45f};
 // raised by a quarter slot so that a press on what the player sees picks it.
 constexpr Vec2 SlotArtRaise{0.0f, SlotSize.y * 0.25f};
 constexpr Vec2 PlaneSize{1.75f, 1.75f};
+constexpr Vec2 PlaneMuzzle{0.0f, SlotArtRaise.y + PlaneSize.y * 0.45f};  // the nose
 constexpr Vec2 BoxSize{1.45f, 1.45f};
 constexpr Vec2 BadgeSize{0.62f, 0.62f};
 constexpr Vec2 BadgeOffset{-0.78f, 0.6f};
@@ -85,15 +88,8 @@ engine::SpriteRenderer& Sprite(engine::GameObject& object, const char* art, Vec2
   return sprite;
 }
 
-// A burst of art that pops and fades over seconds, then goes back to pool.
 engine::Prefab BurstPrefab(PoolId pool, const char* art, Vec2 size, float seconds) {
-  return [pool, art, size, seconds](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& burst = engine.CreateObject(art, parent);
-    engine::SpriteRenderer& sprite = Sprite(burst, art, size, EffectOrder);
-    burst.AddComponent<PopEffect>(sprite, seconds);
-    burst.AddComponent<PoolComponent>(pool, seconds);
-    return burst;
-  };
+  return app::BurstPrefab(pool, art, size, seconds, EffectOrder);
 }
 
 // A piece that flies (a coin, the experience star): whoever flies it returns it.
@@ -129,7 +125,8 @@ void AddPools(engine::Engine& engine, const GameTables& tables) {
   for (const ItemNodeData& plane : tables.ItemNodes.ItemNodeDatas()) {
     const PlaneLook look{
         .art = std::string(tables.ItemImages.GetIcon(plane.Level)), .size = PlaneSize, .artOffset = SlotArtRaise};
-    pools.push_back({plane.ItemPoolId, PlanePrefab(look), PoolSizes::PlanesPerLevel, true});
+    pools.push_back(
+        {plane.ItemPoolId, ArmedPlanePrefab(PlanePrefab(look), PlaneMuzzle), PoolSizes::PlanesPerLevel, true});
   }
   pools.push_back({PoolId::BaseItemBox,
                    BoxPrefab({.size = BoxSize, .artOffset = SlotArtRaise, .boxes = &tables.BoxImages}),
@@ -201,6 +198,7 @@ GameScene::~GameScene() = default;
 void GameScene::Build(engine::Engine& engine) {
   if (!Tables_) {
     Tables_ = std::make_unique<GameTables>(GameTables::Load(Data_));
+    CombatTables_ = std::make_unique<CombatTables>(CombatTables::Load(Data_));
     Units_ = std::make_unique<Unit>(Unit::FromJson(Data_.ReadJson(UnitsFile), UnitsFile));
     LevelView_ = std::make_unique<LevelTableView>(Tables_->Levels);
     RewardBoxView_ = std::make_unique<RandomRewardView>(Tables_->RewardBoxOdds);
@@ -210,14 +208,15 @@ void GameScene::Build(engine::Engine& engine) {
   view.SetTag(engine::Camera::MainCameraTag);
   view.AddComponent<engine::Camera>().orthographicSize = FieldHalfHeight;
 
-  Managers(engine, Data_,
-           {.LevelData_ = LevelView_.get(),
-            .ItemNodeGroupData_ = &Tables_->ItemNodes,
-            .Unit_ = Units_.get(),
-            .RandomReward_ = RewardBoxView_.get(),
-            .RandomTouchBox_ = TouchBoxView_.get(),
-            .RewardIcon_ = &Tables_->RewardIcons});
+  engine::GameObject& managers = Managers(engine, Data_,
+                                          {.LevelData_ = LevelView_.get(),
+                                           .ItemNodeGroupData_ = &Tables_->ItemNodes,
+                                           .Unit_ = Units_.get(),
+                                           .RandomReward_ = RewardBoxView_.get(),
+                                           .RandomTouchBox_ = TouchBoxView_.get(),
+                                           .RewardIcon_ = &Tables_->RewardIcons});
   AddPools(engine, *Tables_);
+  AddCombat(engine, managers, *CombatTables_, *Tables_);
   AddBoard(engine, *Tables_);
   BuildHud(engine, {.ItemNodes = &Tables_->ItemNodes, .ItemImages = &Tables_->ItemImages});
 }

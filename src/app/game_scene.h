@@ -7,6 +7,7 @@
 namespace engine {
 class Engine;
 }
+struct CombatTables;
 struct GameTables;
 class LevelTableView;
 class RandomRewardView;
@@ -16,7 +17,8 @@ namespace app {
 
 // The game's scene: the camera over the field, the managers built so far (the application
 // controller with its tables, the language, the per-frame hub, the buses, the pools and the effects
-// front) and the merge board with its templates, delete area and death zone.
+// front), the merge board with its armed planes, templates, delete area and death zone, and the
+// combat (AddCombat: earnings, lap routines, bullets, enemy waves and their pools).
 //
 // Field: the camera shows 20 world units of height (y from -10 to 10) and 11.25 of width on the
 // 540 x 960 screen, 48 pixels a unit. The board is a 4 x 5 grid of 2.1 x 1.8 slots 0.3 apart,
@@ -39,6 +41,7 @@ class GameScene {
   engine::DataFiles Data_;
   // Loaded once and kept for the life of the session: the managers point into them.
   std::unique_ptr<GameTables> Tables_;
+  std::unique_ptr<CombatTables> CombatTables_;
   std::unique_ptr<Unit> Units_;
   std::unique_ptr<LevelTableView> LevelView_;
   std::unique_ptr<RandomRewardView> RewardBoxView_;

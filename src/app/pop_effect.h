@@ -1,6 +1,9 @@
 #pragma once
 
+#include "combat/pool_enums.h"
 #include "engine/component.h"
+#include "engine/prefab.h"
+#include "engine/vec2.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -20,5 +23,9 @@ class PopEffect final : public engine::Component {
   engine::SpriteRenderer* sprite_;
   float seconds_;
 };
+
+// A burst of art (world size, drawn at sortingOrder) that pops and fades over seconds, then goes back
+// to pool.
+engine::Prefab BurstPrefab(PoolEnums::PoolId pool, const char* art, engine::Vec2 size, float seconds, int sortingOrder);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/board_art.h"
+#include "app/combat_art.h"
 #include "app/game_scene.h"
 #include "engine/engine.h"
 #include "ui/hud_art.h"
@@ -19,6 +20,7 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterShowcaseArt(art);
   RegisterBoardArt(art);
   RegisterHudArt(art);
+  RegisterCombatArt(art);
 }
 
 }  // namespace app

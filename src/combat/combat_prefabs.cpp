@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board/base_plane_component.h"
 #include "combat/boss_enemy.h"
 #include "combat/fx_text_damage.h"
 #include "combat/normal_bullet.h"
@@ -10,6 +11,7 @@
 #include "combat/rock_enemy.h"
 #include "combat/trap_enemy.h"
 #include "combat/virus_enemy.h"
+#include "combat/weapon_behaviour.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/scene/sprite_renderer.h"
@@ -126,5 +128,17 @@ engine::Prefab HitNumberPrefab(HitNumberLook look) {
     behaviour.text_damage = &text;
     behaviour.PoolId = look.pool;
     return number;
+  };
+}
+
+engine::Prefab ArmedPlanePrefab(engine::Prefab plane, engine::Vec2 muzzle) {
+  return [plane = std::move(plane), muzzle](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
+    engine::GameObject& made = plane(engine, parent);
+    engine::GameObject& point = engine.CreateObject("Muzzle", &made.transform());
+    point.transform().SetLocalPosition(muzzle);
+    auto& weapon = made.AddComponent<WeaponBehaviour>();
+    weapon.transform_holder = {&point.transform()};
+    if (auto* node = made.GetComponent<BasePlaneComponent>()) node->weapon_behaviour = &weapon;
+    return made;
   };
 }

@@ -42,6 +42,10 @@ struct BulletLook {
   float blastRadius = 1.5f;         // rock bullets only
 };
 
+// An armed plane: the board's plane template with a WeaponBehaviour firing from muzzle (a point
+// from the plane's origin, world units at scale 1).
+engine::Prefab ArmedPlanePrefab(engine::Prefab plane, engine::Vec2 muzzle);
+
 // A hit number (FxTextDamage) of pool FxTextDamage or FxTextCritDamage.
 struct HitNumberLook {
   PoolEnums::PoolId pool = PoolEnums::PoolId::FxTextDamage;
