@@ -27,10 +27,12 @@
 #include "foundation/application_language.h"
 #include "foundation/application_manager.h"
 #include "foundation/mission_event_dispatcher.h"
+#include "foundation/player_data.h"
 #include "foundation/tag_enums.h"
 #include "foundation/time_manager.h"
 #include "foundation/unit.h"
 #include "ui/hud_builder.h"
+#include "ui/ui_message_manager_builder.h"
 #include "ui/ui_game_manager.h"
 
 namespace app {
@@ -189,6 +191,14 @@ void AddBoard(engine::Engine& engine, const GameTables& tables) {
   board.trigger_collider_box_death = &trigger;
 }
 
+// The game has no guided first game yet, and deleting a plane waits for the first one to be done:
+// without this a new player could never delete. It counts as done for this run only, unsaved, so
+// that a later version with the guide still shows it to players who never had it.
+void CountFirstGuideAsDone() {
+  const auto first = static_cast<std::size_t>(TutorialEnums::TutorialId::HowToPlayGame);
+  if (first < PlayerData::TutorialId.size()) PlayerData::TutorialId[first] = 1;
+}
+
 }  // namespace
 
 GameScene::GameScene(engine::DataFiles data) : Data_(std::move(data)) {}
@@ -204,6 +214,7 @@ void GameScene::Build(engine::Engine& engine) {
     RewardBoxView_ = std::make_unique<RandomRewardView>(Tables_->RewardBoxOdds);
     TouchBoxView_ = std::make_unique<RandomRewardView>(Tables_->TouchBoxOdds);
   }
+  CountFirstGuideAsDone();
   engine::GameObject& view = engine.CreateObject("Main Camera");
   view.SetTag(engine::Camera::MainCameraTag);
   view.AddComponent<engine::Camera>().orthographicSize = FieldHalfHeight;
@@ -219,6 +230,7 @@ void GameScene::Build(engine::Engine& engine) {
   AddCombat(engine, managers, *CombatTables_, *Tables_);
   AddBoard(engine, *Tables_);
   BuildHud(engine, {.ItemNodes = &Tables_->ItemNodes, .ItemImages = &Tables_->ItemImages});
+  AddMessageOverlays(engine);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/game_scene.h"
 #include "engine/engine.h"
 #include "ui/hud_art.h"
+#include "ui/ui_message_manager_art.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterBoardArt(art);
   RegisterCombatArt(art);
   RegisterHudArt(art);
+  RegisterMessageArt(art);
 }
 
 }  // namespace app

@@ -40,7 +40,6 @@ struct ItemNodeData;
 // Managers of other features that the scene lacks are skipped where the board would call them: the
 // HUD's banners and counters, the guided first game, the unlock panel, the bonus drop, the enemies,
 // the earnings, the ads and the backend (each call site says which call waits for which feature).
-// Flights to a HUD counter land in the top-left corner of the field until the HUD says where.
 class GameManager final : public Singleton<GameManager> {
  public:
   static constexpr float DragThreshold = 0.1f;     // world units a press travels before it is a drag
@@ -249,8 +248,16 @@ class GameManager final : public Singleton<GameManager> {
                   std::function<void()> onCompleted);
   void FXSunshine(engine::Vec2 position);
   void FxStarsExp(engine::Vec2 start, engine::Vec2 end, std::function<void()> onCompleted);
-  // Where a flight to a HUD counter lands: the top-left corner of the field until the HUD says.
-  engine::Vec2 HubPosition() const;
+
+  // What the board asks of the HUD, each skipped without one (game_manager_hud.cpp): the coin and
+  // experience anchors (the top-left corner of the field without a HUD), the reward-box note after
+  // a slot may have freed, and the end-of-wave banners as routines to wait for.
+  engine::Vec2 HubCornerPosition() const;
+  engine::Vec2 HubCoinsPosition() const;
+  engine::Vec2 HubExpPosition() const;
+  void RefreshHudRewardCondition() const;
+  engine::Routine ShowNewWaveBanner();
+  engine::Routine ShowGameOverBanner(double penalty);
 
   BoardLayout Layout_;
   engine::Vec2 SetPosition_{};     // the press point; during a drag the dragged plane's position

@@ -35,8 +35,6 @@ void PostCoinsChanged(const engine::Component* from) {
 
 }  // namespace
 
-engine::Vec2 GameManager::HubPosition() const { return {-XPosition_Range_Camera, YPosition_Range_Camera}; }
-
 void GameManager::FxDisplayEarnCoin(double profit_earn, int profit_unit_earn, engine::Vec2 position) {
   if (ApplicationManager* application = ApplicationManager::Instance) {
     FxDisplayGold(position, application->AppendFromUnit(profit_earn, profit_unit_earn));
@@ -53,7 +51,7 @@ void GameManager::FxEarnCoin(double profit_earn, int profit_unit_earn, engine::V
     PostCoinsChanged(this);
     return;
   }
-  effects->InstanceFxCoins(position, HubPosition(), profit_earn, profit_unit_earn);
+  effects->InstanceFxCoins(position, HubCoinsPosition(), profit_earn, profit_unit_earn);
   if (ApplicationManager* application = ApplicationManager::Instance) {
     effects->FxDisplayGold(position, "+" + application->AppendFromUnit(profit_earn, profit_unit_earn));
   }

@@ -15,15 +15,6 @@
 
 namespace {
 
-// Experience reaches the player through the effects front once it takes it (GameActionManager::SetExp,
-// with player levels); until then the star lands and nothing is added.
-template <class Effects>
-void GrantExp(Effects* effects, int exp) {
-  if constexpr (requires { effects->SetExp(exp); }) {
-    if (effects != nullptr) effects->SetExp(exp);
-  }
-}
-
 constexpr float MergeTalkChance = 0.4f;  // of a merge making the new plane talk
 constexpr float DeleteHousePulseScale = 1.08f;
 constexpr float DeleteHousePulseSeconds = 0.35f;
@@ -197,8 +188,8 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   }
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
   const engine::Vec2 position = GetPositionWithIndex(slot);
-  FxStarsExp(position, HubPosition(), [board, exp] {
-    GrantExp(GameActionManager::Instance, exp);
+  FxStarsExp(position, HubExpPosition(), [board, exp] {
+    if (GameActionManager* effects = GameActionManager::Instance) effects->SetExp(exp);
     if (GameManager* self = Alive(board)) SoundManagerExtension::PlayAudioSound(self, AudioEnums::SoundId::Stars);
   });
   if (PlayerData::LastLevelUnlocked < level + 1) SetUnlockHighItem(level + 1);
@@ -207,8 +198,8 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   if (engine().random().Value() < MergeTalkChance) {
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
-  // The merge also ends a waiting step of the guided first game and refreshes the HUD's tap box,
-  // once those exist.
+  // The merge also ends a waiting step of the guided first game once it exists.
+  RefreshHudRewardCondition();
 }
 
 void GameManager::Swap(NodeComponent& dragged, NodeComponent& target) {
@@ -241,7 +232,7 @@ void GameManager::Delete(NodeComponent& dragged) {
   SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapFlower(position_delete_house);
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
-  // The HUD's tap box is refreshed here once the HUD exists.
+  RefreshHudRewardCondition();
 }
 
 void GameManager::Return(NodeComponent& dragged) {

@@ -173,8 +173,7 @@ engine::Routine GameManager::Enumerator_Animation_EndGame() {
                      PlayerData::CoinUnit);
   PlayerData::SaveCoins();
   ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
-  // The HUD's wave-failed banner (UIGameManager::EnableGameOver, saying the round and the amount
-  // lost) runs and is waited for here once the HUD exists.
+  co_await ShowGameOverBanner(penalty);
   co_await engine::NextFrame{};
 
   PlayerData::LevelRound = std::max(PlayerData::HighLevelRound - 1, 1);
@@ -187,7 +186,7 @@ engine::Routine GameManager::Enumerator_Animation_NextWave() {
   RefreshStateShooter(false);
   co_await engine::NextFrame{};
   if (EnemyManager* enemies = EnemyManager::Instance) enemies->IsReady = false;
-  // The HUD's new-wave banner runs and is waited for here once the HUD exists.
+  co_await ShowNewWaveBanner();
   co_await engine::NextFrame{};
   if (EnemyManager* enemies = EnemyManager::Instance) {
     enemies->ReloadLevel(PlayerData::LevelRound);

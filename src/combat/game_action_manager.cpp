@@ -19,6 +19,7 @@
 #include "foundation/utc_time.h"
 #include "shop/equipment_group_data.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/ui_game_manager.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void CoinsArrived(bool save) {
 void DiamondsArrived(bool save) {
   SoundManagerExtension::PlayAudioSound(nullptr, AudioEnums::SoundId::Diamonds);
   ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
-  // The HUD's diamond counter shakes here (UIGameManager::FxShakeDiamonds) once the HUD exists.
+  if (UIGameManager* hud = UIGameManager::Instance) hud->FxShakeDiamonds();
   if (save) PlayerData::SaveDiamonds();
 }
 

@@ -47,6 +47,13 @@ class GameActionManager final : public Singleton<GameActionManager> {
   void InstanceBullets(int level, int level_weapon, engine::Vec2 position_start, std::string_view tag_enemy,
                        float angle);
 
+  // Adds merge experience; a full bar raises the player level by one and carries the rest over.
+  // Nothing at the top level.
+  void SetExp(int exp);
+  // Raises the player level by one (up to GameConfig::MaxLevel_), saves it and opens the board's
+  // slots of the new level.
+  void LevelUp();
+
   // Adds time seconds (may be 0) of the multiplied-reward bonus, at most GameConfig::MaxTimeMultiRewardCoins
   // in all, and sets its factor: the bonus row's UpgradeValue + 1 while time is left, else 0.
   void SetMultiRewardCoins(int time);

@@ -7,6 +7,7 @@
 #include "foundation/application_manager.h"
 #include "foundation/player_data.h"
 #include "ui/ui_message_manager.h"
+#include "ui/sound_manager_extension.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void MessageManager::ShowNotice(std::string_view text, const engine::ArtRef& ico
   if (UiMessageManager_ != nullptr) UiMessageManager_->EnableNoticeHud();
   IsEnableNotice_ = true;
   NoticeRoutine_ = StartRoutine(HideWhenTimeIsUp(TimedOverlay::Notice));
-  OnPlaySound.Raise(AudioEnums::SoundId::NoticeMissionCompleted);
+  SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::NoticeMissionCompleted);
 }
 
 void MessageManager::ShowForceMessage(std::string_view text, bool can_close, std::function<void()> onCompleted,

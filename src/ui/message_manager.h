@@ -3,9 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/event.h"
 #include "engine/routine_handle.h"
-#include "foundation/audio_enums.h"
 #include "foundation/message_manager_interface.h"
 #include "foundation/singleton.h"
 
@@ -27,10 +25,6 @@ class MessageManager final : public Singleton<MessageManager>, public IMessageMa
   // Seconds a message line (notice) stays after the latest text, counted in 1-second steps.
   static constexpr float MessageSeconds = 1.0f;
   static constexpr float NoticeSeconds = 2.0f;
-
-  // Raised with each sound the overlays play (a button tap, a new mission notice); the sound
-  // service plays it.
-  static inline engine::Event<AudioEnums::SoundId> OnPlaySound;
 
   // view: the overlays; without one every call only keeps its timing.
   explicit MessageManager(UIMessageManager* view);

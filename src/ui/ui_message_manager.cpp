@@ -12,6 +12,7 @@
 #include "foundation/application_language.h"
 #include "foundation/player_data.h"
 #include "ui/message_manager.h"
+#include "ui/sound_manager_extension.h"
 
 namespace {
 
@@ -127,4 +128,4 @@ void UIMessageManager::Hide(engine::Transform* overlay) {
   object.SetActive(false);
 }
 
-void UIMessageManager::PlayTap() { MessageManager::OnPlaySound.Raise(AudioEnums::SoundId::TapOnButton); }
+void UIMessageManager::PlayTap() { SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton); }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "board/board_scene.h"
 #include "board/game_tables.h"
 #include "engine/data_files.h"
@@ -25,8 +27,9 @@ namespace hud_test {
 
 class HudOverBoard : public testing::Test {
  protected:
-  explicit HudOverBoard(int openSlots = 4)
-      : tables(GameTables::Load(engine::DataFiles(DataFolder()))), scene(nullptr, BoardScene::Opening(openSlots)) {
+  explicit HudOverBoard(int openSlots = 4) : HudOverBoard(BoardScene::Opening(openSlots)) {}
+  explicit HudOverBoard(BoardScene::Options options)
+      : tables(GameTables::Load(engine::DataFiles(DataFolder()))), scene(nullptr, std::move(options)) {
     engine::GameObject& managers = scene.engine.CreateObject("HUD Managers");
     managers.AddComponent<TimeManager>();
     managers.AddComponent<ApplicationLanguage>(engine::DataFiles(DataFolder()));

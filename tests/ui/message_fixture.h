@@ -1,17 +1,25 @@
 #pragma once
-// The game's message overlays on a headless screen, with the texts they read, the sounds they ask
-// for, and helpers to let time pass and to look at an overlay.
+// The game's message overlays on a headless screen, with the texts they read, the sounds they
+// play through the sound service, and helpers to let time pass and to look at an overlay.
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/clip.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/transform.h"
 #include "engine/ui/text.h"
 #include "foundation/application_language.h"
 #include "foundation/player_data.h"
+#include "sound_test_fixture.h"
 #include "ui/message_manager.h"
+#include "ui/sound_manager.h"
+#include "ui/sound_properties.h"
+#include "ui/sound_register.h"
 #include "ui/ui_message_manager.h"
 #include "ui/ui_message_manager_art.h"
 #include "ui/ui_message_manager_builder.h"
@@ -20,7 +28,32 @@ namespace message_test {
 
 inline constexpr const char* kStoreUrl = "https://store.example/squadron";
 
-class MessageFixture : public engine::test_support::SceneFixture {
+// A sound device that did not open, made before the scene so that it outlives the sound service's
+// objects. Every id the overlays play has one long clip named for it, so that what is playing tells
+// which sounds were asked for.
+class SilentSoundDevice {
+ protected:
+  static constexpr float ClipSeconds = 30.0f;  // longer than any test waits
+  static constexpr int ClipRate = 8000;
+
+  static std::string ClipName(AudioEnums::SoundId id) { return "sound " + std::to_string(static_cast<int>(id)); }
+  static std::vector<SoundProperties> OverlaySounds() {
+    std::vector<SoundProperties> rows;
+    for (AudioEnums::SoundId id : {AudioEnums::SoundId::TapOnButton, AudioEnums::SoundId::NoticeMissionCompleted}) {
+      rows.push_back({.SoundId = id,
+                      .AudioClip = std::make_shared<const engine::Clip>(engine::Clip{
+                          .name = ClipName(id),
+                          .sample_rate = ClipRate,
+                          .samples = std::vector<float>(static_cast<std::size_t>(ClipSeconds * ClipRate), 0.1f)})});
+    }
+    return rows;
+  }
+
+  QuietPresentationWarnings quiet_;
+  engine::AudioDevice device_{{.device_name = "no such output", .driver = "dummy"}};
+};
+
+class MessageFixture : private SilentSoundDevice, public engine::test_support::SceneFixture {
  public:
   MessageFixture() {
     PlayerData::Load();
@@ -33,9 +66,10 @@ class MessageFixture : public engine::test_support::SceneFixture {
     options.store = {.url = kStoreUrl, .openInBrowser = false};
     manager = &AddMessageOverlays(engine_, options);
     view = manager->gameObject().GetComponent<UIMessageManager>();
-    MessageManager::OnPlaySound.Add(this, [this](AudioEnums::SoundId id) { sounds.push_back(id); });
+    engine::GameObject& sound = engine_.CreateObject("Sound");
+    sound.AddComponent<SoundManager>(device_);
+    sound.AddComponent<SoundRegister>(OverlaySounds(), std::vector<MusicProperties>{});
   }
-  ~MessageFixture() override { MessageManager::OnPlaySound.Remove(this); }
 
   // Plays whole frames until about `seconds` of game time have passed.
   void Wait(float seconds) {
@@ -54,15 +88,12 @@ class MessageFixture : public engine::test_support::SceneFixture {
   bool RateShown() const { return Shown(parts().transform_rate_hud); }
   std::string MessageText() const { return parts().MessageText_->text(); }
 
-  int SoundCount(AudioEnums::SoundId id) const {
-    int count = 0;
-    for (AudioEnums::SoundId played : sounds) count += played == id ? 1 : 0;
-    return count;
-  }
+  // How many times the sound service is playing the id's sound.
+  int SoundCount(AudioEnums::SoundId id) { return device_.Lock()->PlayingSounds(ClipName(id)); }
+  int SoundsPlaying() { return device_.Lock()->PlayingSounds(); }
 
   MessageManager* manager = nullptr;
   UIMessageManager* view = nullptr;
-  std::vector<AudioEnums::SoundId> sounds;
 };
 
 }  // namespace message_test

@@ -55,7 +55,7 @@ TEST_F(MessageLineTest, ATapPutsTheLineAwayAndTheNextMessageShowsAgain) {
   Wait(0.3f);
   Tap(CentreOf(*parts().TransformMessageHud_));
   EXPECT_FALSE(MessageShown());
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_EQ(SoundsPlaying(), 0);
   manager->ShowMessage("second");
   EXPECT_TRUE(MessageShown()) << "a message right after the tap must not be lost";
   EXPECT_EQ(MessageText(), "second");

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/game_action_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "hud_board_fixture.h"
 #include "ui/hud_layout.h"
 
@@ -66,15 +68,63 @@ TEST_F(HudRewardBoxes, AFullBoardHoldsTheTimerAtZeroUntilTheBoardSaysASlotIsFree
   EXPECT_TRUE(hud->is_max_time_touch);
 
   PlaySeconds(30.0f);
-  // Two level-1 planes merge, which frees a slot; the board then tells the HUD.
+  // Two level-1 planes merge, which frees a slot; the merge's completion tells the HUD, and the
+  // box comes in the next frame, not 12 s later.
+  scene.Drag(scene.Slot(0, 0), scene.Slot(1, 0));
+  PlaySeconds(1.0f);
+  EXPECT_FALSE(hud->is_max_time_touch);
+  EXPECT_EQ(Boxes(), 1);
+  EXPECT_LT(hud->CurrentProcessTimeGetReward_, UIGameManager::RewardBoxSeconds) << "the timer restarted";
+}
+
+class HudOverTheBoardsProgress : public HudOverBoard {
+ protected:
+  // Level 1 needs 3 experience, level 2 needs 4; four slots at both.
+  HudOverTheBoardsProgress()
+      : HudOverBoard(BoardScene::Options{.levels = {{.Level = 1, .LevelUpExp = 3, .MaxItem = 4},
+                                                    {.Level = 2, .LevelUpExp = 4, .MaxItem = 4}}}) {}
+};
+
+TEST_F(HudOverTheBoardsProgress, AMergesExperienceFillsTheBarAndAFullBarRaisesTheShownLevel) {
+  scene.engine.CreateObject("Effects").AddComponent<GameActionManager>();
+  scene.PlayFrames(1);
+  // A plane of level n is worth n: two level-2 planes give 2, then the two level-3 planes 3.
+  scene.PlacePlane(2, 0, 0);
+  scene.PlacePlane(2, 1, 0);
   scene.Drag(scene.Slot(0, 0), scene.Slot(1, 0));
   scene.Settle();
-  ASSERT_TRUE(scene.board->IsFreeIndexGrid());
-  EXPECT_EQ(Boxes(), 0);
-  hud->RefreshRandomRewardCondition();
-  EXPECT_FALSE(hud->is_max_time_touch);
-  scene.PlayFrames(1);
-  EXPECT_EQ(Boxes(), 1) << "the box comes in the first frame after a slot frees, not 12 s later";
+  EXPECT_EQ(hud->TextExp_->text(), "2/3");
+  EXPECT_EQ(hud->TextLevel_->text(), "1");
+  scene.PlacePlane(3, 0, 0);
+  scene.Drag(scene.Slot(0, 0), scene.Slot(1, 0));
+  scene.Settle();
+  EXPECT_EQ(PlayerData::Level, 2);
+  EXPECT_EQ(hud->TextLevel_->text(), "2");
+  EXPECT_EQ(hud->TextExp_->text(), "2/4");
+}
+
+TEST_F(HudOverTheBoardsProgress, TheBoardsWaveEndsShowTheBannersAndWaitForThem) {
+  PlayerData::LevelRound = 3;
+  scene.board->EnableNextGame();
+  scene.PlayFrames(3);
+  EXPECT_TRUE(hud->transform_new_wave->gameObject().activeSelf());
+  EXPECT_EQ(hud->text_new_wave->text(), "Wave 3");
+  PlaySeconds(2.0f);
+  EXPECT_TRUE(scene.board->IsGameOverLoading()) << "the next wave waits for the banner";
+  PlaySeconds(0.5f);
+  EXPECT_FALSE(hud->transform_new_wave->gameObject().activeSelf());
+  EXPECT_FALSE(scene.board->IsGameOverLoading());
+
+  PlayerData::Coins = 500.0;
+  scene.board->EnableGameOver();
+  scene.PlayFrames(4);
+  EXPECT_TRUE(hud->transform_game_over->gameObject().activeSelf());
+  EXPECT_EQ(hud->text_game_over->text(), "Wave 3 failed");
+  PlaySeconds(2.0f);
+  EXPECT_EQ(hud->text_description_game_over->text(), "The enemy broke through! You lost 2% of your coins: $10");
+  PlaySeconds(6.0f);
+  EXPECT_FALSE(hud->transform_game_over->gameObject().activeSelf());
+  EXPECT_FALSE(scene.board->IsGameOverLoading());
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ int Mixer::PlayingSounds() const {
   return static_cast<int>(std::count_if(sounds_.begin(), sounds_.end(), [](const Voice& v) { return v.playing; }));
 }
 
+int Mixer::PlayingSounds(std::string_view clip_name) const {
+  return static_cast<int>(std::count_if(sounds_.begin(), sounds_.end(), [clip_name](const Voice& v) {
+    return v.playing && v.clip != nullptr && v.clip->name == clip_name;
+  }));
+}
+
 void Mixer::SetVolume(AudioChannel channel, float volume) {
   ChannelState& bus = Bus(channel);
   bus.volume = std::clamp(volume, 0.0f, 1.0f);

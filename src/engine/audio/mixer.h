@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -41,6 +42,8 @@ class Mixer {
   void PlaySound(std::shared_ptr<const Clip> clip);
   void StopSounds();
   int PlayingSounds() const;
+  // How many of the playing sounds play a clip of this name.
+  int PlayingSounds(std::string_view clip_name) const;
 
   // Sets a channel's volume (0..1) at once, ending its fade.
   void SetVolume(AudioChannel channel, float volume);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -80,10 +81,16 @@ TEST(Mixer, ResamplesClipsToTheOutputRate) {
 
 TEST(Mixer, AFullSoundChannelCutsTheOldestVoice) {
   Mixer mixer(kRate, 2);
-  mixer.PlaySound(Constant(0.1f, 100));
-  mixer.PlaySound(Constant(0.2f, 100));
-  mixer.PlaySound(Constant(0.4f, 100));
+  const auto named = [](std::string name, float value) {
+    return std::make_shared<const Clip>(
+        Clip{.name = std::move(name), .sample_rate = kRate, .samples = std::vector<float>(100, value)});
+  };
+  mixer.PlaySound(named("first", 0.1f));
+  mixer.PlaySound(named("second", 0.2f));
+  mixer.PlaySound(named("third", 0.4f));
   EXPECT_EQ(mixer.PlayingSounds(), 2);
+  EXPECT_EQ(mixer.PlayingSounds("first"), 0);
+  EXPECT_EQ(mixer.PlayingSounds("third"), 1);
   EXPECT_FLOAT_EQ(MixFrames(mixer, 1)[0], 0.6f);
 }
 

@@ -1,0 +1,52 @@
+// What the board asks of the HUD: where coins and experience fly to, the end-of-wave banners, and
+// the note that a slot may be free again for the reward boxes. Each call is skipped without a HUD.
+#include <string>
+
+#include "board/game_manager.h"
+#include "engine/engine.h"
+#include "engine/format.h"
+#include "engine/routine.h"
+#include "foundation/application_language.h"
+#include "foundation/application_manager.h"
+#include "foundation/player_data.h"
+#include "ui/ui_game_manager.h"
+
+namespace {
+
+constexpr int GameOverPenaltyPercent = 2;  // GameOverPenalty as the banner says it
+
+}  // namespace
+
+engine::Vec2 GameManager::HubCornerPosition() const { return {-XPosition_Range_Camera, YPosition_Range_Camera}; }
+
+engine::Vec2 GameManager::HubCoinsPosition() const {
+  if (const UIGameManager* hud = UIGameManager::Instance) return hud->GetPositionHubCoins();
+  return HubCornerPosition();
+}
+
+engine::Vec2 GameManager::HubExpPosition() const {
+  if (const UIGameManager* hud = UIGameManager::Instance) return hud->GetPositionHubExp();
+  return HubCornerPosition();
+}
+
+void GameManager::RefreshHudRewardCondition() const {
+  if (UIGameManager* hud = UIGameManager::Instance) hud->RefreshRandomRewardCondition();
+}
+
+engine::Routine GameManager::ShowNewWaveBanner() {
+  UIGameManager* hud = UIGameManager::Instance;
+  if (hud == nullptr) co_return;
+  co_await hud->EnableNewWave(engine::Format(ApplicationLanguage::Text_description_new_wave, PlayerData::LevelRound));
+}
+
+engine::Routine GameManager::ShowGameOverBanner(double penalty) {
+  UIGameManager* hud = UIGameManager::Instance;
+  if (hud == nullptr) co_return;
+  std::string amount;
+  if (ApplicationManager* application = ApplicationManager::Instance) {
+    amount = application->AppendFromCashUnit(penalty, PlayerData::CoinUnit);
+  }
+  co_await hud->EnableGameOver(
+      engine::Format(ApplicationLanguage::Text_description_wave_failed, PlayerData::LevelRound),
+      engine::Format(ApplicationLanguage::Text_description_wave_lost, GameOverPenaltyPercent, amount));
+}
