@@ -49,26 +49,26 @@ engine::Button& Pressable(engine::Image& face, UIGameManager& hud, void (UIGameM
 
 // A round panel button with its icon, caption, "soon" badge and level lock; returns its face.
 engine::Image& PanelButton(engine::Engine& engine, engine::Transform& canvas, UIGameManager& hud,
-                           const ButtonSpec& spec) {
-  engine::Image& face = Picture(engine, canvas, spec.name, spec.face, spec.centre, {spec.size, spec.size});
+                           const ButtonSpec& button) {
+  engine::Image& face = Picture(engine, canvas, button.name, button.face, button.centre, {button.size, button.size});
   engine::Transform& root = face.transform();
-  HudPanelButton& view = hud.panel_buttons[HudPanelIndex(spec.panel)];
-  view.button = &Pressable(face, hud, spec.open);
-  Picture(engine, root, "Icon", spec.icon, spec.centre + Vec2{0, -2}, Vec2{spec.size, spec.size} * IconShare);
-  if (spec.caption != nullptr) {
-    view.label = &Label(engine, root, "Caption", spec.centre + Vec2{0, spec.captionOffset}, {96, 20}, Bold(13));
-    view.label_text = spec.caption;
+  HudPanelButton& view = hud.panel_buttons[HudPanelIndex(button.panel)];
+  view.button = &Pressable(face, hud, button.open);
+  Picture(engine, root, "Icon", button.icon, button.centre + Vec2{0, -2}, Vec2{button.size, button.size} * IconShare);
+  if (button.caption != nullptr) {
+    view.label = &Label(engine, root, "Caption", button.centre + Vec2{0, button.captionOffset}, {96, 20}, Bold(13));
+    view.label_text = button.caption;
   }
-  const float corner = spec.size * 0.36f;
+  const float corner = button.size * 0.36f;
   // On the lower rim, unless the caption sits there.
-  const bool captionOnRim = spec.caption != nullptr && spec.captionOffset < spec.size * 0.5f;
-  view.soon_badge = &Picture(engine, root, "Soon", hud_art::Soon, spec.centre + Vec2{0, captionOnRim ? -corner : corner},
+  const bool captionOnRim = button.caption != nullptr && button.captionOffset < button.size * 0.5f;
+  view.soon_badge = &Picture(engine, root, "Soon", hud_art::Soon, button.centre + Vec2{0, captionOnRim ? -corner : corner},
                              {50, 22})
                          .transform();
-  if (HudPanelRequiredLevel(spec.panel) > 0) {
+  if (HudPanelRequiredLevel(button.panel) > 0) {
     // Top-left, clear of the notice marker in the top-right corner.
-    engine::Image& lock = Picture(engine, root, "Lock", hud_art::Lock, spec.centre + Vec2{-corner, -corner}, {30, 30});
-    view.lock_level = &Label(engine, lock.transform(), "Level", spec.centre + Vec2{-corner, 3 - corner}, {24, 16},
+    engine::Image& lock = Picture(engine, root, "Lock", hud_art::Lock, button.centre + Vec2{-corner, -corner}, {30, 30});
+    view.lock_level = &Label(engine, lock.transform(), "Level", button.centre + Vec2{-corner, 3 - corner}, {24, 16},
                              Bold(12, 1));
     view.lock_badge = &lock.transform();
   }
