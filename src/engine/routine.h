@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/routine_frames.h"
 #include "engine/routine_handle.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ class [[nodiscard]] Routine {
     RoutineRunner* runner = nullptr;                // set when started
     RoutineHandle self;
     std::exception_ptr failure;
+
+    // Frames come from reusable storage, so restarting routines allocates nothing in steady play.
+    static void* operator new(std::size_t size) { return AllocateRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeRoutineFrame(frame, size); }
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

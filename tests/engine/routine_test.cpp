@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -205,6 +206,19 @@ TEST_F(RoutineFixture, StartedInUpdateResumesNextFrame) {
   EXPECT_EQ(steps, 1);
   Frames(1);
   EXPECT_EQ(steps, 2);
+}
+
+TEST_F(RoutineFixture, RestartedRoutinesReuseTheirFrames) {
+  int steps = 0;
+  for (int warmUp = 0; warmUp < 2; ++warmUp) host.StartRoutine(Counter(steps, 1));
+  Frames(2);
+  const test_support::AllocationCounter allocations;
+  for (int round = 0; round < 50; ++round) {
+    host.StartRoutine(Counter(steps, 1));
+    Frames(2);
+  }
+  EXPECT_EQ(allocations.Count(), 0u) << "a routine's frame comes back when it ends";
+  EXPECT_EQ(steps, 2 * 2 + 50 * 2);
 }
 
 TEST_F(RoutineFixture, AnExceptionInARoutineReachesTheCaller) {

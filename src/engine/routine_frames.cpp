@@ -1,0 +1,55 @@
+#include "engine/routine_frames.h"
+
+#include <array>
+#include <new>
+
+#include <sanitizer/asan_interface.h>
+
+namespace engine {
+namespace {
+
+// Frames up to this size are kept for reuse, in classes of kClassBytes; larger ones are rare
+// enough to go to the heap every time.
+constexpr std::size_t kClassBytes = 64;
+constexpr std::size_t kClasses = 64;  // up to 4 KiB
+
+struct FreeFrame {
+  FreeFrame* next;
+};
+
+std::array<FreeFrame*, kClasses> freeFrames{};
+
+std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes - 1; }
+
+// The part of a kept frame past its link. It is poisoned while the frame is kept, so a routine that
+// outlived its frame shows up under the sanitizer; the link stays readable so that the leak checker
+// can follow the list.
+void* Body(FreeFrame* frame) { return reinterpret_cast<char*>(frame) + sizeof(FreeFrame); }
+std::size_t BodySize(std::size_t sizeClass) { return (sizeClass + 1) * kClassBytes - sizeof(FreeFrame); }
+
+}  // namespace
+
+void* AllocateRoutineFrame(std::size_t size) {
+  const std::size_t sizeClass = ClassOf(size);
+  if (sizeClass >= kClasses) return ::operator new(size);
+  if (FreeFrame* frame = freeFrames[sizeClass]) {
+    ASAN_UNPOISON_MEMORY_REGION(Body(frame), BodySize(sizeClass));
+    freeFrames[sizeClass] = frame->next;
+    return frame;
+  }
+  return ::operator new((sizeClass + 1) * kClassBytes);
+}
+
+void FreeRoutineFrame(void* memory, std::size_t size) noexcept {
+  const std::size_t sizeClass = ClassOf(size);
+  if (sizeClass >= kClasses) {
+    ::operator delete(memory);
+    return;
+  }
+  auto* frame = static_cast<FreeFrame*>(memory);
+  frame->next = freeFrames[sizeClass];
+  freeFrames[sizeClass] = frame;
+  ASAN_POISON_MEMORY_REGION(Body(frame), BodySize(sizeClass));
+}
+
+}  // namespace engine
