@@ -81,7 +81,7 @@ void TextCache::Unhold(Slot& slot) {
   slot.holds_texture = false;
   if (--slot.rendered->second.users > 0) return;
   canvas_.ReleaseTexture(slot.rendered->second.texture);
-  rendered_.erase(slot.rendered);
+  spare_entry_ = rendered_.extract(slot.rendered);
 }
 
 const TextCache::Rendered* TextCache::Acquire(Slot& slot) {
@@ -89,8 +89,13 @@ const TextCache::Rendered* TextCache::Acquire(Slot& slot) {
   if (slot.text.empty()) return nullptr;
   if (!slot.holds_texture) {
     auto found = rendered_.find(KeyView{slot.text, slot.style});
-    if (found == rendered_.end()) {
+    if (found == rendered_.end() && spare_entry_.empty()) {
       found = rendered_.emplace(Key{slot.text, slot.style}, Render(slot.text, slot.style)).first;
+    } else if (found == rendered_.end()) {
+      spare_entry_.key().text.assign(slot.text);
+      spare_entry_.key().style = slot.style;
+      spare_entry_.mapped() = Render(slot.text, slot.style);
+      found = rendered_.insert(std::move(spare_entry_)).position;
     }
     ++found->second.users;
     slot.rendered = found;
@@ -101,7 +106,8 @@ const TextCache::Rendered* TextCache::Acquire(Slot& slot) {
 
 SDL_Surface* TextCache::RenderGlyphs(std::string_view text, const TextStyle& style, int outline, SDL_Color color) {
   TTF_Font* face = fonts_.Face(style.size, style.weight, outline);
-  const std::string line(text);
+  line_.assign(text);
+  const std::string& line = line_;
   SDL_Surface* surface = nullptr;
   if (style.wrap_width > 0) {
     TTF_SetFontWrappedAlign(face, ToTtfAlign(style.align));

@@ -113,6 +113,10 @@ class TextCache {
   std::vector<Slot> slots_;
   FreeSlots free_slots_;
   RenderedMap rendered_;
+  // The map entry of the last texture let go, kept for the next new text: a label whose text
+  // changes every frame (a running counter) then reuses one entry and its key's storage.
+  RenderedMap::node_type spare_entry_;
+  std::string line_;  // the text being rendered, with the terminator SDL_ttf needs
 };
 
 }  // namespace engine
