@@ -34,16 +34,10 @@ ItemNodeData ReadRow(const TableRowReader& row, std::vector<bool>& takenPools) {
   // Levels are looked up by value but the shop and the merges walk 1 ... 30, so the rows must be them.
   data.Level = row.RowNumber("Level");
   data.PerCircleTime = row.PositiveFloat("PerCircleTime", MaxLapSeconds);
-  const ValueWithUnit profit = row.Amount("ProfitPerSec", "ProfitPerSecUnit", false);
-  data.ProfitPerSec = static_cast<float>(profit.value);
-  data.ProfitPerSecUnit = profit.unit;
+  row.Amount("ProfitPerSec", "ProfitPerSecUnit", false, data.ProfitPerSec, data.ProfitPerSecUnit);
   data.Exp = row.Int("Exp", 0, MaxExp);
-  const ValueWithUnit price = row.Amount("Prices", "PricesUnit", true);
-  data.Prices = static_cast<float>(price.value);
-  data.PricesUnit = price.unit;
-  const ValueWithUnit upgrade = row.Amount("PricesUpgrade", "PricesUnitUpgrade", true);
-  data.PricesUpgrade = static_cast<float>(upgrade.value);
-  data.PricesUnitUpgrade = upgrade.unit;
+  row.Amount("Prices", "PricesUnit", true, data.Prices, data.PricesUnit);
+  row.Amount("PricesUpgrade", "PricesUnitUpgrade", true, data.PricesUpgrade, data.PricesUnitUpgrade);
   // Below 1 a price would fall with every purchase, or an upgrade would lower the earnings.
   data.PricesCoefficient = row.Float("PricesCoefficient", 1.0f, MaxCoefficient);
   data.PriceUpgradeCoefficient = row.Float("PriceUpgradeCoefficient", 1.0f, MaxCoefficient);

@@ -33,9 +33,7 @@ BulletsData ReadRow(const TableRowReader& row, std::vector<bool>& takenPools) {
   BulletsData data;
   data.BulletId = ReadBulletPool(row, takenPools);
   data.Level = row.RowNumber("Level");
-  const ValueWithUnit damage = row.Amount("Damage", "DamageUnit", true);
-  data.Damage = static_cast<float>(damage.value);
-  data.DamageUnit = damage.unit;
+  row.Amount("Damage", "DamageUnit", true, data.Damage, data.DamageUnit);
   data.SpeedMoving = row.PositiveFloat("SpeedMoving", MaxSpeed);
   data.CritChange = row.Float("CritChange", 0.0f, 1.0f);
   // A critical hit that weakened the shot would read as a bug on screen.

@@ -37,12 +37,8 @@ EnemyDataGroup::EnemyProperty ReadRow(const TableRowReader& row, std::vector<boo
                                               EnemyEnums::EnemyKey[static_cast<std::size_t>(data.EnemyId)], name,
                                               EnemyEnums::EnemyKey[static_cast<std::size_t>(*kind)]));
   }
-  const ValueWithUnit gold = row.Amount("GoldDrop", "GoldDropUnit", false);
-  data.GoldDrop = static_cast<float>(gold.value);
-  data.GoldDropUnit = gold.unit;
-  const ValueWithUnit hp = row.Amount("Hp", "HpUnit", true);
-  data.Hp = static_cast<float>(hp.value);
-  data.HpUnit = hp.unit;
+  row.Amount("GoldDrop", "GoldDropUnit", false, data.GoldDrop, data.GoldDropUnit);
+  row.Amount("Hp", "HpUnit", true, data.Hp, data.HpUnit);
   data.SpeedMoving = row.PositiveFloat("SpeedMoving", MaxSpeed);
   data.HpCoefficient = row.PositiveFloat("HpCoefficient", MaxCoefficient);
   data.GoldCoefficient = row.Float("GoldCoefficient", 0.0f, MaxCoefficient);

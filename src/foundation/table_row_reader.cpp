@@ -141,3 +141,10 @@ ValueWithUnit TableRowReader::Amount(std::string_view valueField, std::string_vi
   const double value = Number(valueField, 0.0, MaxMantissa, !positive);
   return {value, Int(unitField, 0, MaxUnit)};
 }
+
+void TableRowReader::Amount(std::string_view valueField, std::string_view unitField, bool positive, float& value,
+                            int& unit) const {
+  const ValueWithUnit amount = Amount(valueField, unitField, positive);
+  value = static_cast<float>(amount.value);
+  unit = amount.unit;
+}

@@ -49,6 +49,8 @@ class TableRowReader {
   // A big amount from a mantissa field and a unit field: the mantissa in [0, 1000000] (above 0 when
   // positive is set), the unit in [0, 100].
   ValueWithUnit Amount(std::string_view valueField, std::string_view unitField, bool positive) const;
+  // The same amount stored the way the tables keep it: a single-precision mantissa and a unit.
+  void Amount(std::string_view valueField, std::string_view unitField, bool positive, float& value, int& unit) const;
 
   // A DataError about field of this row, for checks that span rows (order, uniqueness).
   DataError Error(std::string_view field, std::string_view problem) const;

@@ -23,9 +23,7 @@ EquipmentData ReadRow(const TableRowReader& row, std::vector<bool>& taken) {
   data.AbilityId = static_cast<EquipmentEnums::AbilityId>(ability);
   data.CurrencyId = static_cast<CurrencyEnums::CurrencyId>(row.OneOf("CurrencyId", CurrencyName));
   data.UpgradeValue = row.Float("UpgradeValue", 0.0f, MaxUpgradeValue);
-  const ValueWithUnit price = row.Amount("Price", "PriceUnit", false);
-  data.Price = static_cast<float>(price.value);
-  data.PriceUnit = price.unit;
+  row.Amount("Price", "PriceUnit", false, data.Price, data.PriceUnit);
   data.PriceCoefficient = row.Float("PriceCoefficient", 1.0f, MaxCoefficient);
   data.UpgradeFromLevel = row.Int("UpgradeFromLevel", 1, MaxPlayerLevel);
   data.MaxLevel = row.Int("MaxLevel", 0, MaxAbilityLevel);
