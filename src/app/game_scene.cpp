@@ -41,7 +41,6 @@ namespace {
 using engine::Vec2;
 using PoolId = PoolEnums::PoolId;
 
-constexpr std::string_view UnitsFile = "units.json";
 constexpr float FieldHalfHeight = 10.0f;
 constexpr int GridColumns = 4;
 constexpr int GridRows = 5;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/data_files.h"
 
@@ -27,6 +28,9 @@ namespace app {
 // the full board, and the delete area sits in the bottom-right corner at (3.9, -9.1).
 class GameScene {
  public:
+  // The unit suffix table, beside the tables of GameTables.
+  static constexpr std::string_view UnitsFile = "units.json";
+
   // data: the folder the tables are read from, the first time the scene is built.
   explicit GameScene(engine::DataFiles data);
   ~GameScene();

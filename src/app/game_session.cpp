@@ -2,10 +2,16 @@
 
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
+#include "app/game_scene.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
+#include "board/game_tables.h"
+#include "board/level_data.h"
 #include "engine/audio/audio_device.h"
 #include "engine/clock.h"
+#include "engine/data_files.h"
 #include "engine/device_info_linux.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -13,6 +19,7 @@
 #include "engine/sqlite_preferences.h"
 #include "engine/ui/ui_pointer.h"
 #include "foundation/player_data.h"
+#include "foundation/unit.h"
 #include "reward/backend_settings.h"
 #include "reward/firebase_manager.h"
 #include "ui/sound_clips.h"
@@ -39,6 +46,13 @@ engine::EngineServices ServicesFor(const engine::Settings& settings, const RunOp
   return services;
 }
 
+// The sizes of the tables a saved value is checked against; read before the first scene, as the save is.
+SavedRanges RangesOfTables(const engine::DataFiles& data) {
+  const LevelData levels = LevelData::FromJson(data.ReadJson(GameTables::LevelsFile), GameTables::LevelsFile);
+  const Unit units = Unit::FromJson(data.ReadJson(GameScene::UnitsFile), GameScene::UnitsFile);
+  return {.MaxLevel = levels.GetMaxLevel(), .MaxUnit = static_cast<int>(units.UnitProperties().size())};
+}
+
 // A headless run plays on SDL's dummy driver, which consumes the mix without a sound card.
 engine::AudioDeviceDef AudioFor(const RunOptions& options) {
   engine::AudioDeviceDef def;
@@ -60,8 +74,9 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
     : mainThread_([](std::string_view warning) { engine::LogWarning("{0}", warning); }),
       audio_(std::make_unique<engine::AudioDevice>(AudioFor(options))) {
   engine_ = std::make_unique<engine::Engine>(ServicesFor(settings, options, fakeClock_));
+  const engine::DataFiles data(options.dataDir);
   // Every scene object reads the saved game in its own set-up, so it is loaded before the first.
-  PlayerData::Load();
+  PlayerData::Load(RangesOfTables(data));
   // The pointer object comes first so that every Update sees this frame's UI presses settled.
   engine::GameObject& pointer = engine_->CreateObject("UIPointer");
   pointer.AddComponent<engine::UIPointer>();
@@ -75,7 +90,7 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
                                           engine::LogWarning("{0}", warning);
                                         }),
                                         [] { return std::to_string(PlayerData::LevelRound); });
-  RegisterScenes(*engine_, engine::DataFiles(options.dataDir));
+  RegisterScenes(*engine_, data);
   engine_->LoadScene(settings.GetText("scene", kFirstScene));
 }
 

@@ -143,7 +143,13 @@ void GameManager::LoadBase() {
   ForEachOpenSlot([this](int x, int y) {
     const int level = PlayerData::LoadLevelItemStatic(x, y);
     if (level == -1) return;
-    if (SetBaseItemGrid(ItemNodeGroupData_->GetDataItemWithLevel(level), x, y) != nullptr) SetUnFreeIndexGrid(x, y);
+    // The table's fallback row would put a plane the player never had in the slot.
+    const ItemNodeData* data = ItemNodeGroupData_->GetDataItemWithLevel(level);
+    if (data == nullptr || data->Level != level) {
+      engine::LogWarning("The plane table has no level {0} for the saved slot {1},{2}: the slot stays empty", level, x, y);
+      return;
+    }
+    if (SetBaseItemGrid(data, x, y) != nullptr) SetUnFreeIndexGrid(x, y);
   });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/transform.h"
 #include "foundation/game_config.h"
 #include "foundation/player_data.h"
+#include "foundation/saturating.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void EnemyManager::CountDestroyed() {
   const ::WaveEnemyDataGroup* waves = Waves();
   if (waves->IsLastedLevel(current_wave_level)) {
     current_wave_level = 1;
-    PlayerData::LevelRound += 1;
+    PlayerData::LevelRound = SaturatingAdd(PlayerData::LevelRound, 1);
     PlayerData::SaveLevelRound();
     PlayerData::SaveHighLevelRound();
     if (GameManager* board = GameManager::Instance) board->EnableNextGame();

@@ -16,6 +16,7 @@
 #include "foundation/message_manager_interface.h"
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
+#include "foundation/saturating.h"
 #include "foundation/unit.h"
 #include "foundation/utc_time.h"
 
@@ -210,7 +211,7 @@ void ApplicationManager::LevelUp() {
     engine::LogWarning("ApplicationManager has no level table: no level up");
     return;
   }
-  PlayerData::Level = std::clamp(PlayerData::Level + 1, 0, GameConfig::MaxLevel_);
+  PlayerData::Level = std::clamp(SaturatingAdd(PlayerData::Level, 1), 0, GameConfig::MaxLevel_);
   PlayerData::SaveLevel();
   LoadLevelParameter();
   MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::ReachLevel);

@@ -4,6 +4,7 @@
 #include "app/run_options.h"
 #include "engine/audio/audio_device.h"
 #include "engine/settings.h"
+#include "support/data_folder.h"
 #include "support/test_folder.h"
 #include "ui/sound_manager.h"
 #include "ui/sound_manager_extension.h"
@@ -13,7 +14,8 @@ namespace {
 
 TEST(GameSessionSound, TheSoundServiceHasEveryClipAndOutlivesSceneLoads) {
   const engine::test_support::TestFolder save;
-  const engine::Settings settings({"--headless", "--scene", "showcase", "--save-dir", save.Path().string()},
+  const engine::Settings settings({"--headless", "--scene", "showcase", "--save-dir", save.Path().string(),
+                                   "--data-dir", engine::test_support::ShippedDataFolder().string()},
                                   [](const std::string&) { return std::nullopt; });
   GameSession session(settings, ReadRunOptions(settings));
   EXPECT_TRUE(session.audio().IsOpen()) << "headless runs play on the dummy driver";

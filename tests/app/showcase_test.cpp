@@ -10,6 +10,7 @@
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "engine/settings.h"
+#include "support/data_folder.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -25,7 +26,8 @@ struct Frame {
 // Plays the showcase headless, as `squadron --headless --frames N` does, and reads the last frame.
 Frame PlayShowcase(long long frames) {
   const engine::test_support::TestFolder save;
-  const engine::Settings settings({"--headless", "--scene", "showcase", "--save-dir", save.Path().string()},
+  const engine::Settings settings({"--headless", "--scene", "showcase", "--save-dir", save.Path().string(),
+                                   "--data-dir", engine::test_support::ShippedDataFolder().string()},
                                   [](const std::string&) { return std::nullopt; });
   const RunOptions options = ReadRunOptions(settings);
   Presentation presentation(settings);
