@@ -4,6 +4,7 @@
 #include "app/play.h"
 #include "app/run_options.h"
 #include "engine/log.h"
+#include "engine/quit_signals.h"
 #include "engine/render/presentation_warnings.h"
 #include "engine/settings.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     engine::SetPresentationWarningHandler([](std::string_view warning) { engine::LogWarning("{0}", warning); });
+    engine::CatchQuitSignals();
     return options.headless ? app::PlayHeadless(settings, options) : app::PlayInWindow(settings, options);
   } catch (const std::exception& error) {
     engine::LogError("squadron: {0}", error.what());

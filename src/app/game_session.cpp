@@ -99,6 +99,9 @@ GameSession::~GameSession() = default;
 void GameSession::Frame(float seconds) {
   engine_->Step(seconds);
   mainThread_.Pump();
+  saveKeeper_.Tick(seconds);
 }
+
+void GameSession::Quit() { SaveKeeper::Quit(*engine_); }
 
 }  // namespace app

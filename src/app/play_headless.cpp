@@ -6,10 +6,11 @@
 #include "app/scenes.h"
 #include "engine/data_files.h"
 #include "engine/log.h"
+#include "engine/quit_signals.h"
 
 namespace app {
 
-int PlayHeadless(const engine::Settings& settings, const RunOptions& options) {
+int PlayHeadless(const engine::Settings& settings, const RunOptions& options, const FrameObserver& afterFrame) {
   std::vector<ScriptStep> script;
   if (!options.script.empty()) script = ParseInputScript(engine::ReadTextFile(options.script), options.script);
   Presentation presentation(settings);
@@ -17,13 +18,20 @@ int PlayHeadless(const engine::Settings& settings, const RunOptions& options) {
   GameSession session(settings, options);
   HeadlessRun run(session.engine(), *session.fakeClock(), std::move(script), options.frameSeconds,
                   [&session](float seconds) { session.Frame(seconds); });
-  run.PlayFrames(options.frames);
-  if (!options.screenshot.empty()) {
+  while (run.framesPlayed() < options.frames && engine::QuitSignal() == 0) {
+    run.PlayFrame();
+    if (afterFrame) afterFrame(session, run.framesPlayed());
+  }
+  session.Quit();
+  if (engine::QuitSignal() != 0) {
+    engine::LogInfo("Stopped by signal {0} after {1} frames; the game is saved", engine::QuitSignal(),
+                    run.framesPlayed());
+  } else if (!options.screenshot.empty()) {
     presentation.Draw(session.engine());
     presentation.canvas().SaveScreenshot(options.screenshot);
     engine::LogInfo("Saved {0} after {1} frames", options.screenshot, run.framesPlayed());
   }
-  return 0;
+  return engine::QuitExitCode();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
+#include "engine/quit_signals.h"
 #include "engine/render/window.h"
 
 namespace app {
@@ -54,7 +55,8 @@ int PlayInWindow(const engine::Settings& settings, const RunOptions& options) {
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   long long frames = 0;
-  while (ForwardEvents(window, engine) && (options.frames == 0 || frames < options.frames)) {
+  while (engine::QuitSignal() == 0 && ForwardEvents(window, engine) &&
+         (options.frames == 0 || frames < options.frames)) {
     ++frames;
     const Uint64 now = SDL_GetPerformanceCounter();
     session.Frame(static_cast<float>(static_cast<double>(now - last) / ticksPerSecond));
@@ -67,7 +69,8 @@ int PlayInWindow(const engine::Settings& settings, const RunOptions& options) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
     if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
   }
-  return 0;
+  session.Quit();
+  return engine::QuitExitCode();
 }
 
 }  // namespace app

@@ -18,7 +18,6 @@
 #include "foundation/player_data.h"
 #include "foundation/saturating.h"
 #include "foundation/unit.h"
-#include "foundation/utc_time.h"
 
 namespace {
 
@@ -191,8 +190,9 @@ int ApplicationManager::RandomItemLevel(const IRandomItemLevel* table, std::stri
 
 void ApplicationManager::OnApplicationPause(bool pauseStatus) {
   if (pauseStatus) {
-    PlayerData::LastTimeOnline_ = Helper::GetUtcTimeString();
-    PlayerData::SaveLastTimeOnline();
+    PlayerData::StampLastTimeOnline();
+    // A game in the background may be ended without another word.
+    PlayerData::FlushBalances();
     OnApplicationPauseChanged.Raise(true);
     engine().time().timeScale = 0.0f;
   } else {

@@ -96,7 +96,8 @@ class ApplicationManager final : public Singleton<ApplicationManager> {
   const std::string& GetPlayerCocaText(double value, int unit) { return AmountText_.GetPlayerCocaText(value, unit); }
 
   // The platform calls this when the application goes to the background (true) and returns (false):
-  // saves the last-online time and stops game time; on return, game time runs at normal speed again.
+  // saves the last-online time and the balances as they stand, and stops game time; on return, game
+  // time runs at normal speed again. Quitting goes through the same first step (SaveKeeper::Quit).
   void OnApplicationPause(bool pauseStatus) override;
 
   // Adds to the coin balance and posts RefreshUICoins; does not save.

@@ -87,11 +87,14 @@ void SaveListEntry(std::vector<int>& list, std::string_view prefix, int index, i
   Store().SetInt(ListKey(prefix, index), value);
 }
 
-// Writes a balance when its integer part or its unit changed since the last write; the fraction alone
-// changes many times a second while planes earn.
+// Writes a balance when its integer part or its unit changed since the last write (or, for a flush, any
+// part); the fraction alone changes many times a second while planes earn.
+enum class BalanceChange { WholePart, Any };
+
 void SaveBalance(double value, int unit, double& lastSaved, int& lastUnitSaved, std::string_view valueKey,
-                 std::string_view unitKey) {
-  if (std::trunc(value) != std::trunc(lastSaved)) {
+                 std::string_view unitKey, BalanceChange change = BalanceChange::WholePart) {
+  const bool changed = change == BalanceChange::Any ? value != lastSaved : std::trunc(value) != std::trunc(lastSaved);
+  if (changed) {
     Store().SetString(valueKey, NumberText(value));
     lastSaved = value;
   }
@@ -150,6 +153,16 @@ void PlayerData::SaveCoins() {
 }
 
 void PlayerData::SaveCoca() { SaveBalance(Coca, CocaUnit, LastCocaSaved_, LastCocaUnitSaved_, CocaKey, CocaUnitKey); }
+
+void PlayerData::FlushBalances() {
+  SaveBalance(Coins, CoinUnit, LastCoinSaved_, LastCoinUnitSaved_, CoinsKey, CoinUnitKey, BalanceChange::Any);
+  SaveBalance(Coca, CocaUnit, LastCocaSaved_, LastCocaUnitSaved_, CocaKey, CocaUnitKey, BalanceChange::Any);
+}
+
+void PlayerData::StampLastTimeOnline() {
+  LastTimeOnline_ = Helper::GetUtcTimeString();
+  SaveLastTimeOnline();
+}
 
 void PlayerData::SaveDiamonds() { Store().SetInt(DiamondsKey, Diamonds); }
 void PlayerData::SaveLevel() { Store().SetInt(LevelKey, Level); }

@@ -87,6 +87,11 @@ struct PlayerData {
   static void SaveCoins();
   // The same for Coca and CocaUnit.
   static void SaveCoca();
+  // Writes the balances that differ in any way from what was last written, fractions too: the
+  // periodic and final writes (SaveKeeper, a pause) that keep earnings SaveCoins skips from being lost.
+  static void FlushBalances();
+  // LastTimeOnline_ = now, and writes it: the moment offline earnings count from.
+  static void StampLastTimeOnline();
   static void SaveDiamonds();
   static void SaveLevel();
   static void SaveExp();

@@ -261,15 +261,20 @@ TEST_F(ApplicationManagerTest, TheRatingPromptOpensEveryFifthLevelOncePerStartUn
   EXPECT_TRUE(messages.rateTexts.empty()) << "asked once since the app started";
 }
 
-TEST_F(ApplicationManagerTest, PausingAndResumingTwiceSavesTheLastOnlineTimeEachTimeAndLeavesTimeRunning) {
+TEST_F(ApplicationManagerTest, PausingTwiceSavesTheLastOnlineTimeAndTheBalancesEachTimeAndResumingLeavesTimeRunning) {
   std::vector<bool> heard;
   ApplicationManager::OnApplicationPauseChanged.Add(this, [&heard](bool paused) { heard.push_back(paused); });
+  PlayerData::Coins = PlayerData::LastCoinSaved_ = 7.0;
   for (int round = 0; round < 2; ++round) {
     test.clock->Advance(std::chrono::minutes(10));
+    PlayerData::Coins += 0.25;  // earned, in a fraction SaveCoins would not write
+    PlayerData::Coca = 1.5 + round;
     manager->OnApplicationPause(true);
     EXPECT_EQ(test.engine.time().timeScale, 0.0f);
     EXPECT_EQ(test.store->GetString("PlayerTimeOnline"), round == 0 ? "01/01/2025 00:10:00" : "01/01/2025 00:20:00");
     EXPECT_EQ(PlayerData::LastTimeOnline_, test.store->GetString("PlayerTimeOnline"));
+    EXPECT_EQ(test.store->GetString("PlayerCoins"), round == 0 ? "7.25" : "7.5");
+    EXPECT_EQ(test.store->GetString("PlayerCoca"), round == 0 ? "1.5" : "2.5");
     manager->OnApplicationPause(false);
     EXPECT_EQ(test.engine.time().timeScale, 1.0f);
   }
