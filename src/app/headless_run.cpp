@@ -16,7 +16,7 @@ HeadlessRun::HeadlessRun(engine::Engine& engine, engine::FakeClock& clock, std::
 
 void HeadlessRun::PlayFrame() {
   const long long frame = framesPlayed_ + 1;
-  while (nextStep_ < script_.size() && script_[nextStep_].frame <= frame) ApplyStep(script_[nextStep_++]);
+  while (nextStep_ < script_.size() && script_[nextStep_].frame <= frame) Apply(script_[nextStep_++]);
   // The fake clock follows the fixed frame time, so timers based on "now" run as in real play.
   clock_.AdvanceSeconds(frameSeconds_);
   playFrame_(frameSeconds_);
@@ -27,7 +27,7 @@ void HeadlessRun::PlayFrames(long long count) {
   for (long long i = 0; i < count; ++i) PlayFrame();
 }
 
-void HeadlessRun::ApplyStep(const ScriptStep& step) {
+void HeadlessRun::Apply(const ScriptStep& step) {
   using Kind = ScriptStep::Kind;
   const engine::Vec2 point{step.x, step.y};
   switch (step.kind) {

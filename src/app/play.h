@@ -16,8 +16,8 @@ struct RunOptions;
 using FrameObserver = std::function<void(GameSession& session, long long framesPlayed)>;
 
 // Plays the game with no window for the options' frames, or until a quit signal (engine/quit_signals.h),
-// then saves the game, and the screenshot if asked and every frame was played. Returns the process
-// exit code (engine::QuitExitCode).
+// then saves the game, and the screenshot if asked and every frame was played; prints the saved
+// game's digest if asked. Returns the process exit code (engine::QuitExitCode).
 int PlayHeadless(const engine::Settings& settings, const RunOptions& options, const FrameObserver& afterFrame = {});
 
 // Plays the game in a window until it is closed, its frames are played or a quit signal comes, then

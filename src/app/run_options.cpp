@@ -15,6 +15,7 @@ RunOptions ReadRunOptions(const engine::Settings& settings, std::string_view def
   options.seed = static_cast<std::uint64_t>(settings.GetInt("seed", static_cast<int>(options.seed)));
   options.script = settings.GetText("script", "");
   options.screenshot = settings.GetText("screenshot", "");
+  options.digest = settings.GetBool("digest", false);
   options.dataDir = settings.GetText("data-dir", defaultDataDir);
   if (options.frames < 0 || (options.headless && options.frames == 0)) {
     throw engine::SettingsError("--frames must be at least 1");
@@ -24,6 +25,9 @@ RunOptions ReadRunOptions(const engine::Settings& settings, std::string_view def
   }
   if (!options.headless && !options.script.empty()) {
     throw engine::SettingsError("--script drives a headless run: add --headless");
+  }
+  if (!options.headless && options.digest) {
+    throw engine::SettingsError("--digest fingerprints the save of a headless run: add --headless");
   }
   if (!options.headless && !options.screenshot.empty() && options.frames == 0) {
     throw engine::SettingsError("--screenshot in a window needs --frames to say when to take it");
@@ -40,6 +44,8 @@ const char* RunOptionsHelp() {
          "  --script FILE         headless pointer steps: '<frame> press|move|release <x> <y>' or\n"
          "                        '<frame> clock <seconds>' (screen points in logical pixels)\n"
          "  --screenshot FILE     save the last frame as a PNG\n"
+         "  --digest              print the digest of the saved game when a headless run ends: the\n"
+         "                        same seed and script give the same digest\n"
          "  --save-dir DIR        folder of the saved game (default: the user's data folder)\n"
          "  --data-dir DIR        folder of the game's tables and language files\n"
          "  --scene NAME          the first scene: game (the default) or showcase\n"

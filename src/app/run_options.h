@@ -20,6 +20,7 @@ struct RunOptions {
   std::uint64_t seed = 1;      // --seed: the random source's seed (headless; a window run seeds from the clock)
   std::string script;          // --script: pointer steps and clock jumps for a headless run
   std::string screenshot;      // --screenshot: PNG of the last frame (a window run needs --frames)
+  bool digest = false;         // --digest: print the saved game's digest (SaveDigest) when a headless run ends
   std::string dataDir;         // --data-dir: the game's tables and language files
   bool help = false;           // --help
 };

@@ -12,6 +12,7 @@
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
 #include "foundation/unit.h"
+#include "ui/ui_game_manager.h"
 
 namespace {
 
@@ -134,8 +135,7 @@ std::string EarningManager::GetProfitPerSec() const {
 }
 
 void EarningManager::RefreshEarningLabel() const {
-  // The HUD's label (UIGameManager::_TextProfitPerSec) takes Text_description_earning_each_sec with
-  // {0} = GetProfitPerSec() here once the HUD exists.
+  if (UIGameManager* hud = UIGameManager::Instance) hud->UpdateTextProfitPerSec();
 }
 
 void EarningManager::SetCoins(double quantity, int unit) {

@@ -54,7 +54,7 @@ class EarningManager final : public Singleton<EarningManager> {
   // Kept for callers that ask for a refresh; the totals are always current.
   void RefreshEarning() {}
 
-  // Rewrites the HUD's earnings-per-second label from the real total.
+  // Rewrites the HUD's earnings-per-second label from the real total; nothing without a HUD.
   void RefreshEarningLabel() const;
 
   // The equipment earnings bonus in percent, as an amount.

@@ -15,7 +15,6 @@
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "board/game_manager.h"
-#include "board/node_component.h"
 #include "combat/bullets_manager.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
@@ -24,6 +23,7 @@
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/player_data.h"
+#include "game_invariants.h"
 #include "scripted_player.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
@@ -50,21 +50,6 @@ void SeedSave(const fs::path& folder) {
   for (int x = 0; x < 4; ++x) {
     store.SetInt("ItemStatic-" + std::to_string(x) + "-0", 1);
     store.SetInt("ItemStatic-" + std::to_string(x) + "-1", 1);
-  }
-}
-
-// Every open slot is either listed free or occupied, never both, and saves its occupant's level.
-void ExpectBoardInvariants(const GameManager& board, float at) {
-  const std::vector<SlotIndex> free = board.FreeSlots();
-  for (int x = 0; x < board.Column(); ++x) {
-    for (int y = 0; y < board.Row(); ++y) {
-      if (board.IsOutOfMaxBase(x, y)) continue;
-      const NodeComponent* node = board.GetNodeInGrid(x, y);
-      const auto listed = std::count(free.begin(), free.end(), SlotIndex{x, y});
-      ASSERT_EQ(listed + (node != nullptr ? 1 : 0), 1) << "slot " << x << "," << y << " at " << at << " s";
-      ASSERT_EQ(PlayerData::LoadLevelItemStatic(x, y), node != nullptr ? node->GetLevel() : -1)
-          << "slot " << x << "," << y << " at " << at << " s";
-    }
   }
 }
 
@@ -145,7 +130,7 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
     }
     // The wait for a loss with nothing shooting is not a stall.
     if (player.keepFrontRow) longestLevel = std::max(longestLevel, now - levelSince);
-    if (frame % 20 == 0) ExpectBoardInvariants(board, now);
+    if (frame % 20 == 0) game_invariants::ExpectBoard(board, std::to_string(now) + " s");
     if (HasFatalFailure()) return;
 
     if (!shot && now > 8.0f * 60.0f && EnemiesInView(session.engine()) >= 4 && BulletsManager::Instance->size() >= 4) {
