@@ -6,8 +6,8 @@
 //
 // The simulation reports each frame's time as median and p99. Its instructions per frame, a measure
 // that a busy machine does not disturb, are the total that
-//   valgrind --tool=callgrind --toggle-collect='*PlayFrame*' squadron_bench --benchmark_filter=Simulation
-// reports, divided by the frames played (the warm-up's and the measured ones: 4200).
+//   valgrind --tool=callgrind --toggle-collect='*PlayMeasuredFrame*' squadron_bench --benchmark_filter=Simulation
+// reports, divided by the 3600 frames measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -88,12 +88,14 @@ void ChangeEveryCounter(int frame) {
   }
 }
 
-// One simulated frame: every HUD counter moves, then the session plays the frame. Out of line so
-// that callgrind can count it alone.
-[[gnu::noinline]] void PlayFrame(app::GameSession& session, int frame) {
+// One simulated frame: every HUD counter moves, then the session plays the frame.
+void PlayFrame(app::GameSession& session, int frame) {
   ChangeEveryCounter(frame);
   session.Frame(FrameSeconds);
 }
+
+// The same, out of line so that callgrind can count the simulation benchmark's frames alone.
+[[gnu::noinline]] void PlayMeasuredFrame(app::GameSession& session, int frame) { PlayFrame(session, frame); }
 
 // The enemies and bullets alive, sampled after every measured frame.
 struct WaveLoad {
@@ -177,7 +179,7 @@ void BM_FullLoadSimulation(benchmark::State& state) {
   int frames = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    PlayFrame(*load.session, frames);
+    PlayMeasuredFrame(*load.session, frames);
     frameMicroseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     load.waves.Sample();
     ++frames;
