@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/memory_preferences.h"
 
@@ -222,9 +223,12 @@ void Engine::ReleaseObject(GameObject& object) {
   if (++slot.generation == 0) slot.generation = 1;
   freeSlots_.push_back(object.ref().index);
   object.released_ = true;
+  anyReleased_ = true;
 }
 
 void Engine::EraseReleased() {
+  // Most frames release nothing, and the list holds every pooled object too.
+  if (!std::exchange(anyReleased_, false)) return;
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->released_; });
 }
 

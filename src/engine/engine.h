@@ -147,6 +147,7 @@ class Engine {
   Physics physics_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::uint64_t nextCreationOrder_ = 1;
+  bool anyReleased_ = false;  // objects_ holds released objects to erase
   UpdateList updates_;      // the listed components whose type has its own Update
   UpdateList lateUpdates_;  // and its own LateUpdate
   std::vector<ObjectSlot> slots_;
