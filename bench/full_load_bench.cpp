@@ -42,7 +42,8 @@ namespace {
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int Columns = 4;
 constexpr int Rows = 5;
-constexpr int WarmUpFrames = 600;      // 10 s: the waves fill the screen and the pools have grown
+constexpr int WarmUpFrames = 600;      // 10 s: the waves fill the screen
+constexpr int SettleFrames = 1800;     // half a minute more, undrawn, before the simulation is measured
 constexpr int MeasuredFrames = 3600;   // one minute of game time
 constexpr int HeadlessFrames = 36000;  // ten minutes of game time
 // A round late enough that an enemy takes many hits of planes 25 to 28 (its hit points grow with
@@ -163,6 +164,13 @@ struct FullLoad {
   WaveLoad waves;
 };
 
+// Plays on without drawing until the simulation is steady: the art that the warm-up drew and no
+// frame draws any more is let go at the game's second clean-up (one every 15 s), and the lists the
+// physics and the routines keep reach the sizes this load needs.
+void Settle(FullLoad& load) {
+  for (int frame = 0; frame < SettleFrames; ++frame) PlayFrame(*load.session, WarmUpFrames + frame);
+}
+
 // The time that the given share of the frames stayed within (nearest rank); sorts the times.
 double Percentile(std::vector<double>& times, double share) {
   std::sort(times.begin(), times.end());
@@ -173,6 +181,7 @@ double Percentile(std::vector<double>& times, double share) {
 void BM_FullLoadSimulation(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   FullLoad load;
+  Settle(load);
   std::vector<double> frameMicroseconds;
   frameMicroseconds.reserve(MeasuredFrames);
   const engine::test_support::AllocationCounter allocations;
@@ -213,6 +222,7 @@ BENCHMARK(BM_FullLoadDrawing)->Unit(benchmark::kMicrosecond);
 void BM_HeadlessFullBoard(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   FullLoad load;
+  Settle(load);
   app::HeadlessRun run(load.session->engine(), *load.session->fakeClock(), {}, FrameSeconds,
                        [&load](float seconds) { load.session->Frame(seconds); });
   double wallSeconds = 0.0;
