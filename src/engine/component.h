@@ -17,7 +17,8 @@ class Transform;
 // Awake when the component is added, OnEnable each time it becomes active and enabled, Start once
 // before its first Update, Update and LateUpdate every frame while active, OnDisable when it stops
 // being active, OnDestroy when its object is destroyed at the end of a frame. Only a component
-// whose type has an Update or LateUpdate of its own is visited for it each frame.
+// whose type has an Update or LateUpdate of its own (public, so that AddComponent sees it) is
+// visited for it each frame.
 class Component {
  public:
   Component() = default;
