@@ -18,6 +18,7 @@
 #include "combat/pool_register.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "foundation/game_config.h"
 #include "shop/equipment_group_data.h"
 
 namespace app {
@@ -54,11 +55,14 @@ EnemyShape ShapeOf(EnemyEnums::EnemyId kind) {
   }
 }
 
+// Copies made when the scene is built, enough for the busiest play (every slot filled, the screen
+// full of enemies, the weapon row firing) so that pools do not grow, and allocate, during play.
 struct PoolSizes {
-  static constexpr int EnemiesPerTemplate = 2;  // ten on screen at most, spread over the templates
+  // However the templates fall, no more than the screen limit of one of them is ever out.
+  static constexpr int EnemiesPerTemplate = GameConfig::MaxEnemyOnScreen;
   static constexpr int BulletsPerLevel = 12;
-  static constexpr int Flashes = 8;
-  static constexpr int Numbers = 12;
+  static constexpr int Flashes = 16;
+  static constexpr int Numbers = 24;
 };
 
 std::vector<PoolRegister::PoolData> EnemyPools(const EnemyDataGroup& enemies) {

@@ -61,10 +61,11 @@ constexpr float DeathZoneY = 0.3f;
 constexpr Vec2 DeathZoneSize{12.0f, 0.4f};
 constexpr int EffectOrder = 20;
 
+// Copies made when the scene is built; the texts rise from every earning plane of a full board.
 struct PoolSizes {
   static constexpr int PlanesPerLevel = 2;
   static constexpr int Boxes = 4;
-  static constexpr int Texts = 4;
+  static constexpr int Texts = 8;
   static constexpr int Bursts = 4;
   static constexpr int CoinPieces = 12;
 };

@@ -83,7 +83,9 @@ void GameManager::FxTapNode(engine::GameObject& object, std::function<void()> on
       .tweens()
       .Scale(object, 1.0f, PulseSeconds)
       .SetEase(engine::Ease::OutBack)
-      .OnComplete([done = std::move(onCompleted)] { Call(done); });
+      // Handed on as it is: a lambda holding it is too big for std::function's own storage, and
+      // every earning lap pulses its plane.
+      .OnComplete(std::move(onCompleted));
 }
 
 void GameManager::FxAppear(engine::GameObject& object, std::function<void()> onCompleted) {
@@ -93,7 +95,7 @@ void GameManager::FxAppear(engine::GameObject& object, std::function<void()> onC
       .tweens()
       .Scale(object, 1.0f, AppearSeconds)
       .SetEase(engine::Ease::OutBack)
-      .OnComplete([done = std::move(onCompleted)] { Call(done); });
+      .OnComplete(std::move(onCompleted));
 }
 
 void GameManager::FxMergeTwo(engine::Vec2 position, engine::GameObject& target, engine::GameObject& dragged,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/routine_handle.h"
+#include "engine/update_list.h"
 
 namespace engine {
 
@@ -13,7 +16,9 @@ class Transform;
 // Behaviour attached to a scene object. The engine calls the lifecycle hooks in creation order:
 // Awake when the component is added, OnEnable each time it becomes active and enabled, Start once
 // before its first Update, Update and LateUpdate every frame while active, OnDisable when it stops
-// being active, OnDestroy when its object is destroyed at the end of a frame.
+// being active, OnDestroy when its object is destroyed at the end of a frame. Only a component
+// whose type has an Update or LateUpdate of its own (public, so that AddComponent sees it) is
+// visited for it each frame.
 class Component {
  public:
   Component() = default;
@@ -57,9 +62,20 @@ class Component {
   friend class Engine;
 
   GameObject* owner_ = nullptr;
+  UpdateOrder order_;
   bool enabled_ = true;
   bool started_ = false;
   bool startQueued_ = false;
+  bool updates_ = false;      // its type has an Update of its own
+  bool lateUpdates_ = false;  // and a LateUpdate
+  bool listed_ = false;       // in the engine's update lists: active, enabled and not torn down
 };
+
+// Whether type T (or a class between it and Component) declares Update, or LateUpdate; when it
+// does not, the hook is Component's empty one and need not be called.
+template <class T>
+inline constexpr bool HasOwnUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+inline constexpr bool HasOwnLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 
 }  // namespace engine

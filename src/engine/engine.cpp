@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/memory_preferences.h"
 
@@ -43,6 +44,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
   const ObjectRef ref{index, slots_[index].generation};
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), ref));
   GameObject& object = *objects_.back();
+  object.creationOrder_ = nextCreationOrder_++;
   slots_[index].object = &object;
   if (parent) object.transform().SetParent(parent, false);
   return object;
@@ -75,6 +77,8 @@ GameObject* Engine::Find(std::string_view name) const {
 }
 
 void Engine::EnableComponent(Component& component) {
+  // Listed before the hook runs, which may disable the component again.
+  List(component);
   component.OnEnable();
   if (!component.started_ && !component.startQueued_) {
     component.startQueued_ = true;
@@ -83,8 +87,23 @@ void Engine::EnableComponent(Component& component) {
 }
 
 void Engine::DisableComponent(Component& component) {
+  Unlist(component);
   routines_.StopOwnedBy(&component);
   component.OnDisable();
+}
+
+void Engine::List(Component& component) {
+  if (component.listed_) return;
+  component.listed_ = true;
+  if (component.updates_) updates_.Add(component, component.order_);
+  if (component.lateUpdates_) lateUpdates_.Add(component, component.order_);
+}
+
+void Engine::Unlist(Component& component) {
+  if (!component.listed_) return;
+  component.listed_ = false;
+  if (component.updates_) updates_.Remove(component.order_);
+  if (component.lateUpdates_) lateUpdates_.Remove(component.order_);
 }
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
@@ -120,23 +139,23 @@ void Engine::Step(float realSeconds) {
 }
 
 template <class Visit>
-void Engine::ForEachActiveComponent(bool startedOnly, Visit visit) {
+void Engine::ForEachActiveComponent(Visit visit) {
   // Objects created during the pass wait for the next one.
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     GameObject& object = *objects_[i];
-    if (object.destroying_ || !object.activeInHierarchy()) continue;
+    if (object.destroying_ || !object.activeInHierarchy_) continue;
     for (std::size_t j = 0; j < object.components_.size(); ++j) {
       Component& component = *object.components_[j];
-      if (!component.enabled_ || (startedOnly && !component.started_)) continue;
+      if (!component.enabled_) continue;
       visit(component);
-      if (object.destroying_ || !object.activeInHierarchy()) break;
+      if (object.destroying_ || !object.activeInHierarchy_) break;
     }
   }
 }
 
 void Engine::NotifyApplicationPause(bool paused) {
-  ForEachActiveComponent(false, [paused](Component& component) { component.OnApplicationPause(paused); });
+  ForEachActiveComponent([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void Engine::RunStarts() {
@@ -152,10 +171,20 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
+  // A listed component sits out while it has not started (its object was made this frame) and
+  // once its object is being destroyed (its components stay enabled until the frame ends).
+  const auto due = [](const Component& component) {
+    const GameObject& object = *component.owner_;
+    return component.started_ && component.enabled_ && !object.destroying_ && object.activeInHierarchy_;
+  };
   if (late) {
-    ForEachActiveComponent(true, [](Component& component) { component.LateUpdate(); });
+    lateUpdates_.ForEach([&due](Component& component) {
+      if (due(component)) component.LateUpdate();
+    });
   } else {
-    ForEachActiveComponent(true, [](Component& component) { component.Update(); });
+    updates_.ForEach([&due](Component& component) {
+      if (due(component)) component.Update();
+    });
   }
 }
 
@@ -175,6 +204,7 @@ void Engine::ReleaseObject(GameObject& object) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
     if (wasActive && component.enabled_) DisableComponent(component);
+    Unlist(component);  // also one disabled or deactivated after its object was marked
     routines_.StopOwnedBy(&component);
   }
   for (std::size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->OnDestroy();
@@ -187,14 +217,18 @@ void Engine::ReleaseObject(GameObject& object) {
   std::erase_if(startQueue_, [&object](Component* c) { return &c->gameObject() == &object; });
   if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
   object.transform().parent_ = nullptr;
+  object.RefreshActiveInHierarchy();
   ObjectSlot& slot = slots_[object.ref().index];
   slot.object = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
   freeSlots_.push_back(object.ref().index);
   object.released_ = true;
+  anyReleased_ = true;
 }
 
 void Engine::EraseReleased() {
+  // Most frames release nothing, and the list holds every pooled object too.
+  if (!std::exchange(anyReleased_, false)) return;
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->released_; });
 }
 

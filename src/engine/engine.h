@@ -18,6 +18,7 @@
 #include "engine/scene_load.h"
 #include "engine/time.h"
 #include "engine/tweens.h"
+#include "engine/update_list.h"
 
 namespace engine {
 
@@ -112,14 +113,17 @@ class Engine {
   friend class GameObject;
   friend class Component;
 
-  // Runs OnEnable and queues Start for a component that has just become active and enabled.
+  // Lists the component for its per-frame hooks, runs OnEnable and queues Start for a component
+  // that has just become active and enabled.
   void EnableComponent(Component& component);
-  // Stops the component's routines and runs OnDisable.
+  // Takes the component out of the per-frame lists, stops its routines and runs OnDisable.
   void DisableComponent(Component& component);
+  void List(Component& component);
+  void Unlist(Component& component);
   void RunStarts();
   // Calls visit on every enabled component of every active object, in creation order.
   template <class Visit>
-  void ForEachActiveComponent(bool startedOnly, Visit visit);
+  void ForEachActiveComponent(Visit visit);
   void RunUpdates(bool late);
   void FlushDestroyed();
   void MarkDestroying(GameObject& object);
@@ -142,6 +146,10 @@ class Engine {
   Input input_;
   Physics physics_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::uint64_t nextCreationOrder_ = 1;
+  bool anyReleased_ = false;  // objects_ holds released objects to erase
+  UpdateList updates_;      // the listed components whose type has its own Update
+  UpdateList lateUpdates_;  // and its own LateUpdate
   std::vector<ObjectSlot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<Component*> startQueue_;

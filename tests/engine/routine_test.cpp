@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/engine.h"
 #include "support/allocation_counter.h"
 
@@ -219,6 +221,24 @@ TEST_F(RoutineFixture, RestartedRoutinesReuseTheirFrames) {
   }
   EXPECT_EQ(allocations.Count(), 0u) << "a routine's frame comes back when it ends";
   EXPECT_EQ(steps, 2 * 2 + 50 * 2);
+}
+
+// A routine whose frame is larger than any other test's, so that its size class is its own.
+Routine WaitWithScratch(int& steps) {
+  std::array<char, 2000> scratch{};  // used after the wait, so it lives in the frame
+  co_await WaitSeconds{1000.0f};
+  steps += scratch[0] + 1;
+}
+
+TEST_F(RoutineFixture, EverMoreRoutinesAliveAtOnceReachTheHeapInFewFrames) {
+  int steps = 0;
+  int startsThatAllocated = 0;
+  for (int alive = 1; alive <= 100; ++alive) {
+    const test_support::AllocationCounter allocations;
+    host.StartRoutine(WaitWithScratch(steps));
+    if (allocations.Count() > 0) ++startsThatAllocated;
+  }
+  EXPECT_LE(startsThatAllocated, 16) << "the frames kept grow by doubling, not one at every new record";
 }
 
 TEST_F(RoutineFixture, AnExceptionInARoutineReachesTheCaller) {
