@@ -61,19 +61,6 @@ void MinusValue(double value, int unit, double valueMinus, int unitMinus, double
   unitOut = result.unit;
 }
 
-void GetRealExchangeCoins(double& coins, int& unit, double exchange, int unitExchange, double CoinExchange_,
-                          int coinExchangeUnit) {
-  coins = exchange * CoinExchange_;
-  unit = unitExchange + coinExchangeUnit;
-  FixUnit(coins, unit);
-}
-
-void GetCashWithTime(double& coins, int& unit, double coins_earn, int unit_earn, double time) {
-  coins = coins_earn * time;
-  unit = unit_earn;
-  FixUnit(coins, unit);
-}
-
 void GetTimesValue(double coins, int unit, double valueIn, int unitIn, double& valueOut, int& unitOut) {
   if (valueIn == 0.0) {
     // A zero price has no ratio; an infinite one would flow on into balances.

@@ -25,8 +25,8 @@ double FixNumber(double& value, int& unit);
 // The same in single precision, for callers that keep float mantissas.
 float FixNumber(float& value, int& unit);
 
-// Adds valueAdd × 1000^unitAdd, then applies the upward normal form. Inline, like the comparisons:
-// earnings, kills and taps add to balances all the time (definitions at the end of this file).
+// Adds valueAdd × 1000^unitAdd, then applies the upward normal form. Inline, like the products and the
+// comparisons: earnings, kills and taps add to balances all the time (definitions at the end of this file).
 inline void AddValue(double& value, int& unit, double valueAdd, int unitAdd);
 // Adds valueAdd × times × 1000^unitAdd, then applies the upward normal form.
 inline void AddValue(double& value, int& unit, double valueAdd, int unitAdd, double times);
@@ -38,10 +38,10 @@ void AddPercents(double& value, int& unit, double percents, int percent_unit);
 void MinusValue(double value, int unit, double valueMinus, int unitMinus, double& valueOut, int& unitOut);
 
 // Product of two amounts: coins = exchange × CoinExchange_ at the sum of the units, upward normal form.
-void GetRealExchangeCoins(double& coins, int& unit, double exchange, int unitExchange, double CoinExchange_,
-                          int coinExchangeUnit);
+inline void GetRealExchangeCoins(double& coins, int& unit, double exchange, int unitExchange, double CoinExchange_,
+                                 int coinExchangeUnit);
 // A rate per second over a time: coins = coins_earn × time (seconds) at unit_earn, upward normal form.
-void GetCashWithTime(double& coins, int& unit, double coins_earn, int unit_earn, double time);
+inline void GetCashWithTime(double& coins, int& unit, double coins_earn, int unit_earn, double time);
 // Ratio coins / valueIn in the downward normal form; the unit may end below 0 so that small ratios stay
 // exact (5 / 10 at unit 1 gives 500000 at unit -3). A zero divisor gives 0 at unit 0.
 void GetTimesValue(double coins, int unit, double valueIn, int unitIn, double& valueOut, int& unitOut);
@@ -105,6 +105,19 @@ inline void AddValue(double& value, int& unit, double valueAdd, int unitAdd, dou
 
 inline void AddValue(double& value, int& unit, double valueAdd, int unitAdd) {
   AddValue(value, unit, valueAdd, unitAdd, 1.0);
+}
+
+inline void GetRealExchangeCoins(double& coins, int& unit, double exchange, int unitExchange, double CoinExchange_,
+                                 int coinExchangeUnit) {
+  coins = exchange * CoinExchange_;
+  unit = unitExchange + coinExchangeUnit;
+  FixUnit(coins, unit);
+}
+
+inline void GetCashWithTime(double& coins, int& unit, double coins_earn, int unit_earn, double time) {
+  coins = coins_earn * time;
+  unit = unit_earn;
+  FixUnit(coins, unit);
 }
 
 // Amounts in normal form are compared here, and only the others take the call.

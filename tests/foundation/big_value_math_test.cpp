@@ -262,6 +262,15 @@ Amount PlainSum(Amount start, Amount add, double times) {
   return start;
 }
 
+Amount PlainProduct(Amount first, Amount second) {
+  Amount product{first.value * second.value, first.unit + second.unit};
+  while (product.value > 1000000.0 && std::isfinite(product.value)) {
+    product.value /= 1000.0;
+    product.unit += 1;
+  }
+  return product;
+}
+
 Amount PlainDifference(Amount minuend, Amount subtrahend) {
   Amount result = PlainNormalised(minuend.value, minuend.unit);
   const Amount minus = PlainNormalised(subtrahend.value, subtrahend.unit);
@@ -310,18 +319,24 @@ TEST(HelperAgainstPlainFormulas, SeededOperandsGiveTheSameResults) {
     double difference = 0.0;
     int differenceUnit = 0;
     Helper::MinusValue(first.value, first.unit, second.value, second.unit, difference, differenceUnit);
+    double product = 0.0;
+    int productUnit = 0;
+    Helper::GetRealExchangeCoins(product, productUnit, first.value, first.unit, second.value, second.unit);
     const bool smaller = Helper::IsSmaller(first.value, first.unit, second.value, second.unit);
     // The fast test may say no to an amount in normal form (an infinite one), never yes to one outside.
     const bool normal = Helper::IsInNormalForm(first.value, first.unit);
 
     const Amount plainSum = PlainSum(first, second, times);
     const Amount plainDifference = PlainDifference(first, second);
+    const Amount plainProduct = PlainProduct(first, second);
     const Amount plainNormal = PlainNormalised(first.value, first.unit);
     if (!SameAmount(plainSum, sum, sumUnit) || !SameAmount(plainDifference, difference, differenceUnit) ||
-        smaller != PlainIsSmaller(first, second) || (normal && !SameAmount(plainNormal, first.value, first.unit))) {
+        !SameAmount(plainProduct, product, productUnit) || smaller != PlainIsSmaller(first, second) ||
+        (normal && !SameAmount(plainNormal, first.value, first.unit))) {
       ADD_FAILURE() << first << " and " << second << ", times " << times << ": sum " << Amount{sum, sumUnit}
                     << " (plain " << plainSum << "), difference " << Amount{difference, differenceUnit} << " (plain "
-                    << plainDifference << "), smaller " << smaller << ", in normal form " << normal;
+                    << plainDifference << "), product " << Amount{product, productUnit} << " (plain " << plainProduct
+                    << "), smaller " << smaller << ", in normal form " << normal;
       break;  // one operand pair is enough to read
     }
   }
