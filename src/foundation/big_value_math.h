@@ -47,8 +47,8 @@ inline void GetCashWithTime(double& coins, int& unit, double coins_earn, int uni
 void GetTimesValue(double coins, int unit, double valueIn, int unitIn, double& valueOut, int& unitOut);
 
 // True when (value, unit) is in both normal forms, as the amounts compared in play almost always are:
-// neither FixUnit nor FixNumber would change it. False for an infinite or NaN mantissa, which the
-// callers leave to the full forms.
+// neither FixUnit nor FixNumber would change it. It says false for a NaN or +infinity mantissa as well,
+// leaving those to the full forms.
 constexpr bool IsInNormalForm(double value, int unit) {
   // Positive doubles order as their bit patterns do, and negative ones and NaNs lie outside the range of
   // 1000 to 1000000 as patterns too: one unsigned comparison tests the mantissa range of every unit.
