@@ -26,11 +26,13 @@ const Unit& Suffixes() {
 }
 
 // Every loop passes its operands through here, so that the compiler can neither fold the operations on
-// known constants nor hoist an operation on unchanged operands out of the loop. Field by field, the
-// operands stay in registers.
+// known constants nor hoist an operation on unchanged operands out of the loop. Not DoNotOptimize: the
+// "memory or register" operand it gives GCC 12 makes GCC lose a value that lives in memory (an amount
+// written back through references) and copy in a stack slot the value was never stored to. A register
+// operand has no such choice.
 void Opaque(ValueWithUnit& amount) {
-  benchmark::DoNotOptimize(amount.value);
-  benchmark::DoNotOptimize(amount.unit);
+  asm volatile("" : "+r"(amount.value));
+  asm volatile("" : "+r"(amount.unit));
 }
 
 // 1.23456789e20 and 9.87654e14 in normal form.
