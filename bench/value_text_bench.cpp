@@ -35,6 +35,11 @@ void Opaque(ValueWithUnit& amount) {
   asm volatile("" : "+r"(amount.unit));
 }
 
+// Keeps what a loop computed, so that the loop is not dropped. As in the library's benchmark, a result
+// that feeds the next step is kept once at the end: each step waits for the last one anyway.
+void Keep(ValueWithUnit amount) { asm volatile("" : : "r"(amount.value), "r"(amount.unit)); }
+void Keep(std::size_t count) { asm volatile("" : : "r"(count)); }
+
 // 1.23456789e20 and 9.87654e14 in normal form.
 constexpr ValueWithUnit Big{123456.789, 5};
 constexpr ValueWithUnit Increment{987654.0, 3};
@@ -45,8 +50,8 @@ void BigValueAdd(benchmark::State& state) {
   for (auto _ : state) {
     Opaque(add);
     Helper::AddValue(sum.value, sum.unit, add.value, add.unit);
-    Opaque(sum);
   }
+  Keep(sum);
 }
 BENCHMARK(BigValueAdd);
 
@@ -56,8 +61,8 @@ void BigValueSub(benchmark::State& state) {
   for (auto _ : state) {
     Opaque(minus);
     Helper::MinusValue(rest.value, rest.unit, minus.value, minus.unit, rest.value, rest.unit);
-    Opaque(rest);
   }
+  Keep(rest);
 }
 BENCHMARK(BigValueSub);
 
@@ -65,8 +70,8 @@ void BigValueMul(benchmark::State& state) {
   ValueWithUnit product = Big;
   for (auto _ : state) {
     Helper::GetCashWithTime(product.value, product.unit, product.value, product.unit, 1.0000001);
-    Opaque(product);
   }
+  Keep(product);
 }
 BENCHMARK(BigValueMul);
 
@@ -79,7 +84,7 @@ void BigValueCompare(benchmark::State& state) {
     Opaque(small);
     affordable += Helper::IsEqualOrSmaller(big.value, big.unit, small.value, small.unit) ? 1 : 0;
   }
-  benchmark::DoNotOptimize(affordable);
+  Keep(affordable);
 }
 BENCHMARK(BigValueCompare);
 
@@ -95,7 +100,7 @@ void BigValueText2(benchmark::State& state) {
     length += text.AppendFromUnit(amount.value, amount.unit, 2).size();
     Helper::AddValue(amount.value, amount.unit, add.value, add.unit);
   }
-  benchmark::DoNotOptimize(length);
+  Keep(length);
 }
 BENCHMARK(BigValueText2);
 
