@@ -30,10 +30,7 @@ const Unit& Suffixes() {
 // "memory or register" operand it gives GCC 12 makes GCC lose a value that lives in memory (an amount
 // written back through references) and copy in a stack slot the value was never stored to. A register
 // operand has no such choice.
-void Opaque(ValueWithUnit& amount) {
-  asm volatile("" : "+r"(amount.value));
-  asm volatile("" : "+r"(amount.unit));
-}
+void Opaque(ValueWithUnit& amount) { asm volatile("" : "+r"(amount.value), "+r"(amount.unit)); }
 
 // Keeps what a loop computed, so that the loop is not dropped. As in the library's benchmark, a result
 // that feeds the next step is kept once at the end: each step waits for the last one anyway.
