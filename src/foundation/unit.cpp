@@ -1,6 +1,5 @@
 #include "foundation/unit.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -61,9 +60,4 @@ Unit Unit::FromJsonText(std::string_view text, std::string_view file) {
   return FromJson(table, file);
 }
 
-const std::string& Unit::GetExtensionWithIndex(int id) const {
-  static const std::string none;
-  if (UnitProperties_.empty()) return none;
-  const int last = static_cast<int>(UnitProperties_.size()) - 1;
-  return UnitProperties_[static_cast<std::size_t>(std::clamp(id, 0, last))].Extension;
-}
+const std::string Unit::NoExtension_;
