@@ -49,7 +49,7 @@ CallableResult ReadCallableResponse(long httpStatus, std::string_view body) {
   nlohmann::json answer;
   try {
     answer = ParseBoundedJson(body, kMaxAnswerDepth);
-  } catch (const nlohmann::json::parse_error&) {
+  } catch (const nlohmann::json::exception&) {
     // Not JSON at all: reported below as an answer that is not a JSON object.
   } catch (const JsonTooDeep& error) {
     return CallableResult::Failure(prefix + " with an answer " + error.what());

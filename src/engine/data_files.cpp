@@ -50,7 +50,7 @@ std::string DataFiles::ReadText(std::string_view relative) const { return ReadTe
 nlohmann::json ParseDataJson(std::string_view text, std::string_view name) {
   try {
     return ParseBoundedJson(text, kMaxDataDepth);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
     throw DataFileError(Format("{0}: {1}", name, error.what()));
   } catch (const JsonTooDeep& error) {
     throw DataFileError(Format("{0}: {1}", name, error.what()));

@@ -57,7 +57,7 @@ Unit Unit::FromJsonText(std::string_view text, std::string_view file) {
   nlohmann::json table;
   try {
     table = engine::ParseBoundedJson(text, engine::kMaxDataDepth);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
     throw DataError(file, std::string("is not valid JSON: ") + error.what());
   } catch (const engine::JsonTooDeep& error) {
     throw DataError(file, std::string("is not valid JSON: ") + error.what());

@@ -29,6 +29,7 @@ constexpr AnswerCase kAnswers[] = {
     {200, "<html><body>Bad Request</body></html>", false, "not a JSON object"},
     {200, "[1,2]", false, "not a JSON object"},
     {200, "", false, "not a JSON object"},
+    {200, R"({"result":{"coins":1e400}})", false, "not a JSON object"},  // past a double: not JSON
     {200, R"({"data":1})", false, "neither \"result\" nor \"error\""},
 };
 
