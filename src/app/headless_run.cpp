@@ -1,5 +1,8 @@
 #include "app/headless_run.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -41,7 +44,11 @@ void HeadlessRun::Apply(const ScriptStep& step) {
       engine_.input().Feed({engine::PointerPhase::Up, point});
       break;
     case Kind::AdvanceClock:
-      clock_.AdvanceSeconds(step.seconds);
+      try {
+        clock_.AdvanceSeconds(step.seconds);
+      } catch (const std::out_of_range& error) {
+        throw ScriptError("script line " + std::to_string(step.line) + ": " + error.what());
+      }
       break;
   }
 }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/bounded_json.h"
+#include "engine/data_files.h"
 #include "foundation/data_error.h"
 
 namespace {
@@ -53,8 +55,10 @@ Unit Unit::FromJson(const nlohmann::json& table, std::string_view file) {
 Unit Unit::FromJsonText(std::string_view text, std::string_view file) {
   nlohmann::json table;
   try {
-    table = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
+    table = engine::ParseBoundedJson(text, engine::kMaxDataDepth);
+  } catch (const nlohmann::json::exception& error) {
+    throw DataError(file, std::string("is not valid JSON: ") + error.what());
+  } catch (const engine::JsonTooDeep& error) {
     throw DataError(file, std::string("is not valid JSON: ") + error.what());
   }
   return FromJson(table, file);
