@@ -64,7 +64,6 @@ TEST_F(TextCacheTest, ReleaseUnusedFreesOnlyLabelsNotDrawnSinceTheLastCall) {
 }
 
 TEST_F(TextCacheTest, UnchangedLabelDrawsWithoutAllocating) {
-  GTEST_SKIP() << "SDL's software renderer allocates in these draws; the canvas that avoids it follows";
   const TextSlot label = cache_.CreateSlot();
   cache_.Set(label, "Coins: 1.25M", style_);
   canvas_.BeginFrame(kBlack);
