@@ -108,29 +108,27 @@ void Canvas::BeginFrame(Color background) {
   FillRect({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, background);
 }
 
-SDL_Texture* Canvas::ResolveTinted(TextureHandle texture, Color tint, float alpha) {
+bool Canvas::IsDrawable(TextureHandle texture) const {
+  if (textures_.IsLive(texture)) return true;
+  PresentationWarning("Canvas: a draw used a released or empty texture handle");
+  return false;
+}
+
+SDL_Texture* Canvas::Tinted(TextureHandle texture, Color tint) {
   SDL_Texture* native = textures_.Resolve(texture);
-  if (native == nullptr) {
-    PresentationWarning("Canvas: a draw used a released or empty texture handle");
-    return nullptr;
-  }
-  const Color modulate = WithAlpha(tint, alpha);
-  SDL_SetTextureColorMod(native, modulate.r, modulate.g, modulate.b);
-  SDL_SetTextureAlphaMod(native, modulate.a);
+  SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(native, tint.a);
   return native;
 }
 
 bool Canvas::DrawTexture(TextureHandle texture, const SpriteDraw& draw) {
+  if (!IsDrawable(texture)) return false;
+  const TextureStore::Size size = textures_.SizeOf(texture);
+  const SpriteQuad quad = ComputeSpriteQuad(draw, size.width, size.height);
+  if (!quad.visible) return true;
+  const Color tint = WithAlpha(draw.tint, draw.alpha);
   if (software_) {
-    if (!textures_.IsLive(texture)) {
-      PresentationWarning("Canvas: a draw used a released or empty texture handle");
-      return false;
-    }
-    const TextureStore::Size size = textures_.SizeOf(texture);
-    const SpriteQuad quad = ComputeSpriteQuad(draw, size.width, size.height);
-    if (!quad.visible) return true;
     const software::Texels texels{texture, textures_.Pixels(texture)};
-    const Color tint = WithAlpha(draw.tint, draw.alpha);
     if (IsTurned(draw.rotation_degrees, draw.flip)) {
       software_->CopyTurned(texels, quad.source, quad.dest, draw.rotation_degrees, quad.pivot, draw.flip, tint);
     } else {
@@ -138,28 +136,19 @@ bool Canvas::DrawTexture(TextureHandle texture, const SpriteDraw& draw) {
     }
     return true;
   }
-  SDL_Texture* native = ResolveTinted(texture, draw.tint, draw.alpha);
-  if (native == nullptr) return false;
-  const TextureStore::Size size = textures_.SizeOf(texture);
-  const SpriteQuad quad = ComputeSpriteQuad(draw, size.width, size.height);
-  if (!quad.visible) return true;
   const SDL_Rect source = ToSdl(quad.source);
   const SDL_FRect dest{quad.dest.x, quad.dest.y, quad.dest.w, quad.dest.h};
   const SDL_FPoint pivot{quad.pivot.x, quad.pivot.y};
-  SDL_RenderCopyExF(renderer_, native, &source, &dest, draw.rotation_degrees, &pivot, ToSdl(draw.flip));
+  SDL_RenderCopyExF(renderer_, Tinted(texture, tint), &source, &dest, draw.rotation_degrees, &pivot, ToSdl(draw.flip));
   return true;
 }
 
 bool Canvas::DrawNineSlice(TextureHandle texture, const NineSliceDraw& draw) {
-  if (software_ && !textures_.IsLive(texture)) {
-    PresentationWarning("Canvas: a draw used a released or empty texture handle");
-    return false;
-  }
-  SDL_Texture* native = software_ ? nullptr : ResolveTinted(texture, draw.tint, draw.alpha);
-  if (!software_ && native == nullptr) return false;
+  if (!IsDrawable(texture)) return false;
   const TextureStore::Size size = textures_.SizeOf(texture);
-  const software::Texels texels{texture, textures_.Pixels(texture)};
   const Color tint = WithAlpha(draw.tint, draw.alpha);
+  const software::Texels texels{texture, textures_.Pixels(texture)};
+  SDL_Texture* native = software_ ? nullptr : Tinted(texture, tint);
   for (const NineSlicePart& part : ComputeNineSlice(draw, size.width, size.height)) {
     if (part.source.w <= 0 || part.source.h <= 0 || part.dest.w <= 0 || part.dest.h <= 0) continue;
     if (software_) {

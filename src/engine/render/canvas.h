@@ -83,7 +83,10 @@ class Canvas {
   int LiveTextureCount() const { return textures_.LiveCount(); }
 
  private:
-  SDL_Texture* ResolveTinted(TextureHandle texture, Color tint, float alpha);
+  // Whether `texture` is live; warns when it is not.
+  bool IsDrawable(TextureHandle texture) const;
+  // The window's texture of a live `texture`, multiplied by `tint` when drawn.
+  SDL_Texture* Tinted(TextureHandle texture, Color tint);
   SDL_Texture* NativeForGeometry(TextureHandle texture);
   void ApplyLetterbox();
   void ResetToWholeTarget();

@@ -5,6 +5,11 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kSmallestPixelSlot = 8192;  // pixels: a label of a few words, a popping number
+
+}  // namespace
 
 TextureStore::~TextureStore() { Clear(); }
 
@@ -15,7 +20,10 @@ void TextureStore::Clear() {
 }
 
 TextureHandle TextureStore::Occupy(int width, int height, Slot** slot) {
-  const std::uint32_t slot_index = free_slots_.Take(slots_);
+  // A slot whose pixel memory holds the new texture, when one is free.
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const std::uint32_t slot_index =
+      free_slots_.TakeFitting(slots_, [count](const Slot& free) { return free.pixels.capacity() >= count; });
   Slot& taken = slots_[slot_index];
   taken.width = width;
   taken.height = height;
@@ -36,8 +44,8 @@ TextureHandle TextureStore::AddPixels(const std::uint32_t* pixels, int width, in
   Slot* slot = nullptr;
   const TextureHandle handle = Occupy(width, height, &slot);
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  // A little room to spare: the next label in this slot is often a character longer.
-  if (slot->pixels.capacity() < count) slot->pixels.reserve(count + count / 4);
+  // Room to spare: the next label in this slot is often a character longer.
+  if (slot->pixels.capacity() < count) slot->pixels.reserve(std::max<std::size_t>(count + count / 4, kSmallestPixelSlot));
   slot->pixels.resize(count);
   for (int y = 0; y < height; ++y) {
     std::copy_n(pixels + static_cast<long>(y) * stride, width, slot->pixels.begin() + static_cast<long>(y) * width);
