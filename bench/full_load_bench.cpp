@@ -4,8 +4,11 @@
 // reports its heap allocations per frame, which the steady game should keep at zero.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_session.h"
 #include "app/presentation.h"
@@ -104,21 +107,38 @@ void BM_FullLoadSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_FullLoadSimulation)->Unit(benchmark::kMicrosecond);
 
+// The `share` (0..1) of frames drawn at most this fast, in microseconds.
+double DrawPercentile(std::vector<double> micros, double share) {
+  if (micros.empty()) return 0;
+  const auto at = micros.begin() + static_cast<long>(share * static_cast<double>(micros.size() - 1));
+  std::nth_element(micros.begin(), at, micros.end());
+  return *at;
+}
+
+// Software drawing of the frame, timed frame by frame: the median and the 99th percentile show
+// the usual frame and the slow one (a label re-rendered, a stretch made anew) apart.
 void BM_FullLoadDrawing(benchmark::State& state) {
   FullLoad load;
   long long frames = 0;
   std::size_t allocated = 0;
+  std::vector<double> draw_micros;
+  draw_micros.reserve(1 << 16);
   for (auto _ : state) {
     state.PauseTiming();
     ChangeEveryCounter(static_cast<int>(frames));
     load.session->Frame(FrameSeconds);
     state.ResumeTiming();
     const engine::test_support::AllocationCounter allocations;
+    const auto start = std::chrono::steady_clock::now();
     load.presentation->Draw(load.session->engine());
+    const auto end = std::chrono::steady_clock::now();
     allocated += allocations.Count();
+    draw_micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     ++frames;
   }
   load.Report(state, allocated, frames);
+  state.counters["draw_median_us"] = DrawPercentile(draw_micros, 0.5);
+  state.counters["draw_p99_us"] = DrawPercentile(draw_micros, 0.99);
 }
 BENCHMARK(BM_FullLoadDrawing)->Unit(benchmark::kMicrosecond);
 
