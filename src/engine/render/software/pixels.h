@@ -42,13 +42,12 @@ struct ConstPixelSpan {
   ConstPixelSpan() = default;
   ConstPixelSpan(const std::uint32_t* pixels, int w, int h, int row_stride)
       : data(pixels), width(w), height(h), stride(row_stride) {}
-  ConstPixelSpan(const PixelSpan& span)  // NOLINT(google-explicit-constructor): read access to writable pixels
+  // Implicit: writable pixels can always be read.
+  ConstPixelSpan(const PixelSpan& span)
       : data(span.data), width(span.width), height(span.height), stride(span.stride) {}
 
   const std::uint32_t* Row(int y) const { return data + static_cast<long>(y) * stride; }
   PixelRect Bounds() const { return {0, 0, width, height}; }
 };
-
-inline std::uint32_t AlphaOf(std::uint32_t pixel) { return pixel >> 24; }
 
 }  // namespace engine::software

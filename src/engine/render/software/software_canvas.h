@@ -44,8 +44,6 @@ class SoftwareCanvas {
   // The clip in force, or none.
   const PixelRect* Clip() const { return clipped_ ? &clip_ : nullptr; }
 
-  int KeptStretchCount() const { return stretches_.Count(); }
-
  private:
   void CopyAt(const Texels& texture, const PixelRect& source, const PixelRect& dest, Color tint);
   void Land(ConstPixelSpan texels, const PixelRect& source, const PixelRect& target, Color tint);
