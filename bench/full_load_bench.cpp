@@ -199,20 +199,29 @@ void BM_FullLoadSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_FullLoadSimulation)->Unit(benchmark::kMicrosecond)->Iterations(MeasuredFrames);
 
+// Software drawing of the frame, timed frame by frame: the median and the 99th percentile show
+// the usual frame and the slow one (a label re-rendered, a stretch made anew) apart.
 void BM_FullLoadDrawing(benchmark::State& state) {
   FullLoad load;
   long long frames = 0;
   std::size_t allocated = 0;
+  std::vector<double> draw_micros;
+  draw_micros.reserve(1 << 16);
   for (auto _ : state) {
     state.PauseTiming();
     load.Frame(static_cast<int>(frames));
     state.ResumeTiming();
     const engine::test_support::AllocationCounter allocations;
+    const auto start = std::chrono::steady_clock::now();
     load.presentation->Draw(load.session->engine());
+    const auto end = std::chrono::steady_clock::now();
     allocated += allocations.Count();
+    draw_micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     ++frames;
   }
   load.Report(state, allocated, frames);
+  state.counters["draw_median_us"] = Percentile(draw_micros, 0.5);
+  state.counters["draw_p99_us"] = Percentile(draw_micros, 0.99);
 }
 BENCHMARK(BM_FullLoadDrawing)->Unit(benchmark::kMicrosecond);
 

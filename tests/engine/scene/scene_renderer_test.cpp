@@ -389,7 +389,6 @@ TEST_F(SceneRendererTest, TweensFadeAndFillTheComponents) {
 }
 
 TEST_F(SceneRendererTest, SteadyFrameAllocatesNothing) {
-  GTEST_SKIP() << "SDL's software renderer allocates in these draws; the canvas that avoids it follows";
   BuildDemoScene();
   for (int frame = 0; frame < 3; ++frame) {  // warm-up: lists and label textures reach their size
     Step();
