@@ -4,13 +4,17 @@
 // timed apart; each reports its heap allocations per frame, which the steady game should keep at
 // zero, and the enemies and bullets alive on average, which show that the load is really there.
 //
-// The simulation reports each frame's time as median and p99. Its instructions per frame, a measure
+// The simulated frames write the save as the game does: the balances once a second of real time
+// (SaveKeeper), besides the writes the game's own events make. The simulation reports each frame's
+// time as median and p99, and the frames that wrote the balances apart: how many, their
+// allocations and their median time. Its instructions per frame, a measure
 // that a busy machine does not disturb, are the total that
 //   valgrind --tool=callgrind --toggle-collect='*PlayMeasuredFrame*' squadron_bench --benchmark_filter=Simulation
 // reports, divided by the 3600 frames measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -178,24 +182,47 @@ double Percentile(std::vector<double>& times, double share) {
   return times[std::clamp<std::size_t>(rank, 1, times.size()) - 1];
 }
 
+// The balances as the save last received them: a frame that changes them wrote to the save.
+std::array<double, 4> SavedBalances() {
+  return {PlayerData::LastCoinSaved_, static_cast<double>(PlayerData::LastCoinUnitSaved_), PlayerData::LastCocaSaved_,
+          static_cast<double>(PlayerData::LastCocaUnitSaved_)};
+}
+
 void BM_FullLoadSimulation(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   FullLoad load;
   Settle(load);
   std::vector<double> frameMicroseconds;
+  std::vector<double> savingMicroseconds;
   frameMicroseconds.reserve(MeasuredFrames);
-  const engine::test_support::AllocationCounter allocations;
+  savingMicroseconds.reserve(MeasuredFrames);
+  std::size_t allocated = 0;
+  std::size_t allocatedSaving = 0;
   int frames = 0;
   for (auto _ : state) {
+    const std::array<double, 4> savedBefore = SavedBalances();
+    const engine::test_support::AllocationCounter allocations;
     const Clock::time_point start = Clock::now();
     PlayMeasuredFrame(*load.session, frames);
-    frameMicroseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    const double microseconds = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    const std::size_t frameAllocations = allocations.Count();
+    frameMicroseconds.push_back(microseconds);
+    allocated += frameAllocations;
+    if (SavedBalances() != savedBefore) {
+      savingMicroseconds.push_back(microseconds);
+      allocatedSaving += frameAllocations;
+    }
     load.waves.Sample();
     ++frames;
   }
-  load.Report(state, allocations.Count(), frames);
+  if (savingMicroseconds.empty()) return state.SkipWithError("no measured frame wrote the balances to the save");
+  load.Report(state, allocated, frames);
   state.counters["median_us"] = Percentile(frameMicroseconds, 0.5);
   state.counters["p99_us"] = Percentile(frameMicroseconds, 0.99);
+  state.counters["saving_frames"] = static_cast<double>(savingMicroseconds.size());
+  state.counters["saving_allocs_per_frame"] =
+      static_cast<double>(allocatedSaving) / static_cast<double>(savingMicroseconds.size());
+  state.counters["saving_median_us"] = Percentile(savingMicroseconds, 0.5);
 }
 BENCHMARK(BM_FullLoadSimulation)->Unit(benchmark::kMicrosecond)->Iterations(MeasuredFrames);
 

@@ -24,6 +24,13 @@ struct ForeignValue {
 // A stored value keeps the kind it was written with; a foreign value is only ever read.
 using PreferenceValue = std::variant<int, float, std::string, ForeignValue>;
 
+// A value on its way into the store. The text is only lent for the call, so that a write copies
+// nothing unless the store has to keep it (the balances are written every second).
+using PreferenceWrite = std::variant<int, float, std::string_view>;
+
+// The value a write leaves in the store, owning its text.
+PreferenceValue StoredValue(PreferenceWrite write);
+
 // Saved player state: int, float and string values by key. Every write is committed before the
 // call returns, or, while another program holds the store for longer than it waits, kept in memory
 // (reads see it at once) and committed by a later RetryPendingWrites; any other refused write is
@@ -43,7 +50,7 @@ class Preferences {
   void SetInt(std::string_view key, int value) { Store(key, value); }
   // Throws PreferencesError for NaN, which the SQLite store could not keep.
   void SetFloat(std::string_view key, float value);
-  void SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+  void SetString(std::string_view key, std::string_view value) { Store(key, value); }
 
   // The key's value with its kind, or nullopt when absent: for readers that tell a value of the
   // wrong kind from a missing one.
@@ -64,7 +71,7 @@ class Preferences {
 
  private:
   virtual std::optional<PreferenceValue> Load(std::string_view key) const = 0;
-  virtual void Store(std::string_view key, const PreferenceValue& value) = 0;
+  virtual void Store(std::string_view key, PreferenceWrite value) = 0;
   virtual void Erase(std::string_view key) = 0;
   virtual void EraseAll() = 0;
   virtual void Retry() {}

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/sqlite_memory.h"
 #include "engine/user_folders.h"
 
 namespace engine {
@@ -41,9 +42,17 @@ bool IsHeld(int result) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-// Runs an upsert of value (or the delete when there is none) under key; SQLite's result.
+// A kept write as it goes to the file; the store keeps no foreign values.
+PreferenceWrite WriteOf(const PreferenceValue& value) {
+  if (const int* number = std::get_if<int>(&value)) return *number;
+  if (const float* real = std::get_if<float>(&value)) return *real;
+  return std::string_view(std::get<std::string>(value));
+}
+
+// Runs an upsert of value (or the delete when there is none) under key; SQLite's result. The
+// statements are prepared once and the texts bound in place, so a write allocates nothing here.
 int StepWrite(sqlite3_stmt* upsert, sqlite3_stmt* erase, std::string_view key,
-              const std::optional<PreferenceValue>& value) {
+              const std::optional<PreferenceWrite>& value) {
   const StatementUse use(value ? upsert : erase);
   BindText(*use, 1, key);
   if (!value) return sqlite3_step(*use);
@@ -52,7 +61,7 @@ int StepWrite(sqlite3_stmt* upsert, sqlite3_stmt* erase, std::string_view key,
   } else if (const float* real = std::get_if<float>(&*value)) {
     sqlite3_bind_double(*use, 2, *real);
   } else {
-    BindText(*use, 2, std::get<std::string>(*value));  // Set calls write no foreign values
+    BindText(*use, 2, std::get<std::string_view>(*value));
   }
   return sqlite3_step(*use);
 }
@@ -121,6 +130,8 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file, SqlitePreferenc
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), folderError);
   if (folderError) throw openError(folderError.message());
 
+  // Before the first connection of the process, the only moment SQLite's memory can be chosen.
+  RecycleSqliteMemory();
   sqlite3*& database = connection_->database;
   if (sqlite3_open_v2(file_.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
@@ -216,12 +227,12 @@ std::optional<PreferenceValue> SqlitePreferences::Load(std::string_view key) con
   }
 }
 
-void SqlitePreferences::Store(std::string_view key, const PreferenceValue& value) {
-  if (!kept_->empty()) return Keep(key, value);  // in order behind the writes already kept
+void SqlitePreferences::Store(std::string_view key, PreferenceWrite value) {
+  if (!kept_->empty()) return Keep(key, StoredValue(value));  // in order behind the writes already kept
   const int result = StepWrite(connection_->upsert, connection_->erase, key, value);
   if (result == SQLITE_DONE) return;
   if (!IsHeld(result)) Fail("save", key);
-  Keep(key, value);
+  Keep(key, StoredValue(value));
 }
 
 void SqlitePreferences::Erase(std::string_view key) {
@@ -288,7 +299,8 @@ bool SqlitePreferences::CommitKept() {
     if (sqlite3_step(*eraseAll) != SQLITE_DONE) Fail("delete", "*");
   }
   for (const auto& [key, value] : kept_->writes) {
-    const int result = StepWrite(connection_->upsert, connection_->erase, key, value);
+    const std::optional<PreferenceWrite> write = value ? std::optional(WriteOf(*value)) : std::nullopt;
+    const int result = StepWrite(connection_->upsert, connection_->erase, key, write);
     if (IsHeld(result)) return false;
     if (result != SQLITE_DONE) Fail(value ? "save" : "delete", key);
   }

@@ -20,7 +20,9 @@ struct SqlitePreferencesOptions {
   std::chrono::milliseconds longestRetry{2000};
 };
 
-// Preferences in one SQLite file (write-ahead log, one committed statement per write).
+// Preferences in one SQLite file (write-ahead log, one committed statement per write). Its
+// statements are prepared once and SQLite's memory is recycled (RecycleSqliteMemory), so a write
+// takes nothing from the heap once the same kind of write has been made before.
 //
 // Another program holding the file (a second copy of the game, a backup tool) must not end the
 // game: a write that still finds the file held after busyTimeout is kept in memory, logged once,
@@ -44,7 +46,7 @@ class SqlitePreferences final : public Preferences {
   struct Connection;
 
   std::optional<PreferenceValue> Load(std::string_view key) const override;
-  void Store(std::string_view key, const PreferenceValue& value) override;
+  void Store(std::string_view key, PreferenceWrite value) override;
   void Erase(std::string_view key) override;
   void EraseAll() override;
   void Retry() override;

@@ -1,5 +1,6 @@
 #include "foundation/player_data.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -57,12 +58,15 @@ std::string SlotKey(int xColumn, int yRow) {
   return std::string(ItemStaticPrefix) + std::to_string(xColumn) + "-" + std::to_string(yRow);
 }
 
-// A mantissa as a general decimal with up to 15 significant digits, "." and no grouping.
-std::string NumberText(double value) {
-  char digits[32];
-  const auto written =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, MostSignificantDigits);
-  return std::string(digits, written.ptr);
+// Room for a mantissa's text: sign, 15 digits, point and exponent.
+using NumberDigits = std::array<char, 32>;
+
+// A mantissa as a general decimal with up to 15 significant digits, "." and no grouping, written
+// into digits: the balances are written every second, by frames that take nothing from the heap.
+std::string_view NumberText(double value, NumberDigits& digits) {
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general,
+                                     MostSignificantDigits);
+  return {digits.data(), written.ptr};
 }
 
 std::vector<int> ReadList(std::string_view prefix, int count, const SavedValue::Range& range) {
@@ -95,7 +99,8 @@ void SaveBalance(double value, int unit, double& lastSaved, int& lastUnitSaved, 
                  std::string_view unitKey, BalanceChange change = BalanceChange::WholePart) {
   const bool changed = change == BalanceChange::Any ? value != lastSaved : std::trunc(value) != std::trunc(lastSaved);
   if (changed) {
-    Store().SetString(valueKey, NumberText(value));
+    NumberDigits digits;
+    Store().SetString(valueKey, NumberText(value, digits));
     lastSaved = value;
   }
   if (unit != lastUnitSaved) {

@@ -5,12 +5,15 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/sqlite_memory.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/application_manager.h"
 #include "foundation/player_data.h"
+#include "support/allocation_counter.h"
 #include "support/test_folder.h"
 #include "test_engine.h"
 
@@ -62,6 +65,30 @@ TEST(SaveKeeper, WritesKeptWhileAnotherProgramHeldTheSaveReachItOnceItIsFree) {
   sqlite3_close(other);
   keeper.Tick(0.0f);
   EXPECT_EQ(engine::SqlitePreferences(file).GetString("PlayerCoins"), "12.5");
+}
+
+TEST(SaveKeeper, WritingAChangedBalanceEverySecondTakesNothingFromTheHeapOnceWarm) {
+  const engine::test_support::TestFolder folder;
+  const auto file = folder.Path() / "preferences.db";
+  engine::Engine engine(
+      {.clock = std::make_unique<engine::FakeClock>(), .preferences = std::make_unique<engine::SqlitePreferences>(file)});
+  ASSERT_TRUE(engine::RecycleSqliteMemory()) << "SQLite was started before the store in this process: run this case alone";
+  PlayerData::Load();
+  SaveKeeper keeper;
+  // A balance whose text is longer than a string keeps without the heap, earned every second.
+  const auto earnForASecond = [&keeper] {
+    PlayerData::Coins += 1234.56789012345;
+    keeper.Tick(1.0f);
+  };
+  // Each round is long enough that the write-ahead log is copied into the file (every 1000 writes)
+  // once while warming up and once while counted.
+  constexpr int Seconds = 1100;
+  for (int second = 0; second < Seconds; ++second) earnForASecond();
+  const engine::test_support::AllocationCounter allocations;
+  for (int second = 0; second < Seconds; ++second) earnForASecond();
+  EXPECT_EQ(allocations.Count(), 0u);
+  const double saved = std::stod(engine::SqlitePreferences(file).GetString("PlayerCoins"));
+  EXPECT_NEAR(saved, PlayerData::Coins, 1e-9 * PlayerData::Coins) << "the last second was written too";
 }
 
 }  // namespace
