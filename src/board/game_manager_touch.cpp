@@ -178,8 +178,8 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   target.SetDisable();
   const ItemNodeData* next =
       ItemNodeGroupData_ != nullptr ? ItemNodeGroupData_->GetDataItemWithLevel(level + 1) : nullptr;
-  if (SetBaseItemGrid(next, slot.x, slot.y, engine::IfAlive(*this, [](GameManager& board) { board.IsReady_ = true; })) ==
-      nullptr) {
+  const auto ready = engine::IfAlive(*this, [](GameManager& board) { board.IsReady_ = true; });
+  if (SetBaseItemGrid(next, slot.x, slot.y, ready) == nullptr) {
     // Both planes have gone back to their pools: the slot is empty rather than showing a plane
     // that is not there.
     SetNodeInGrid(slot.x, slot.y, nullptr);
@@ -188,14 +188,14 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   }
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
   const engine::Vec2 position = GetPositionWithIndex(slot);
+  const auto chime = engine::IfAlive(*this, [](GameManager& board) {
+    SoundManagerExtension::PlayAudioSound(&board, AudioEnums::SoundId::Stars);
+  });
   // The experience is the player's even when the board has gone by the time the star lands.
-  FxStarsExp(position, HubExpPosition(),
-             [exp, chime = engine::IfAlive(*this, [](GameManager& board) {
-                SoundManagerExtension::PlayAudioSound(&board, AudioEnums::SoundId::Stars);
-              })] {
-               if (GameActionManager* effects = GameActionManager::Instance) effects->SetExp(exp);
-               chime();
-             });
+  FxStarsExp(position, HubExpPosition(), [exp, chime] {
+    if (GameActionManager* effects = GameActionManager::Instance) effects->SetExp(exp);
+    chime();
+  });
   if (PlayerData::LastLevelUnlocked < level + 1) SetUnlockHighItem(level + 1);
   FXSunshine(position);
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapFlower(position);
