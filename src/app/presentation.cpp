@@ -30,11 +30,8 @@ Presentation::Presentation(const engine::Settings& settings, std::unique_ptr<eng
     : canvas_(std::move(canvas)),
       art_(*canvas_),
       texts_(*canvas_, FontSearchFrom(settings)),
-      context_(*canvas_, art_, texts_) {
-  ApplicationManager::OnReleaseUnusedAssets.Add(this, [this] { context_.ReleaseUnused(); });
-}
-
-Presentation::~Presentation() { ApplicationManager::OnReleaseUnusedAssets.Remove(this); }
+      context_(*canvas_, art_, texts_),
+      ReleaseListener_(ApplicationManager::OnReleaseUnusedAssets.Subscribe(this, [this] { context_.ReleaseUnused(); })) {}
 
 void Presentation::Draw(engine::Engine& engine) {
   canvas_->BeginFrame(kBackground);

@@ -7,6 +7,7 @@
 #include "engine/render/text_cache.h"
 #include "engine/scene/render_context.h"
 #include "engine/scene/scene_renderer.h"
+#include "engine/subscription.h"
 
 namespace engine {
 class Engine;
@@ -26,7 +27,6 @@ class Presentation {
   explicit Presentation(const engine::Settings& settings);
   // Draws into the window.
   Presentation(const engine::Settings& settings, engine::Window& window);
-  ~Presentation();
   Presentation(const Presentation&) = delete;
   Presentation& operator=(const Presentation&) = delete;
 
@@ -45,6 +45,7 @@ class Presentation {
   engine::TextCache texts_;
   engine::RenderContext context_;
   engine::SceneRenderer renderer_;
+  engine::Subscription ReleaseListener_;  // last, so that it goes before the context it frees
 };
 
 }  // namespace app

@@ -54,10 +54,7 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-  if (IsInstance()) {
-    UnRegisterAction();
-    PlayerData::SaveTotalTimeMultiRewardCoins();
-  }
+  if (IsInstance()) PlayerData::SaveTotalTimeMultiRewardCoins();
   Singleton::OnDestroy();
 }
 
@@ -179,13 +176,6 @@ INodeGrid* GameManager::CellInGrid(int xColumn, int yRow) const {
     return nullptr;
   }
   return INodeGrids_[xColumn][yRow];
-}
-
-GameManager* GameManager::Alive(engine::ObjectRef board) {
-  if (!engine::Engine::Exists()) return nullptr;
-  const engine::GameObject* object = engine::Engine::Get().Resolve(board);
-  if (object == nullptr || object->isDestroying()) return nullptr;
-  return object->GetComponent<GameManager>();
 }
 
 SlotIndex GameManager::GetFreeIndexGrid() {

@@ -10,6 +10,7 @@
 #include "engine/event.h"
 #include "engine/object_ref.h"
 #include "engine/prefab.h"
+#include "engine/subscription.h"
 #include "engine/vec2.h"
 #include "foundation/box_enums.h"
 #include "foundation/singleton.h"
@@ -71,7 +72,7 @@ class GameManager final : public Singleton<GameManager> {
   void Update() override;
   // Moves the dragged plane to the finger once the frame's input is handled.
   void LateUpdate() override;
-  // Removes the listeners and saves the multi-reward time.
+  // Saves the multi-reward time.
   void OnDestroy() override;
 
   // ---- Slots ----
@@ -199,8 +200,8 @@ class GameManager final : public Singleton<GameManager> {
   void InitParameters();
   void InitFreeList();
   void LoadBase();
+  // Subscribes the board's listeners, which go with the board.
   void RegisterAction();
-  void UnRegisterAction();
   void OnStateInteractGame(const engine::Payload& payload);
   void OnRefreshUpgradeItemsEvent(const engine::Payload& payload);
   void OnRefreshUpgradeItems(int level);
@@ -214,9 +215,6 @@ class GameManager final : public Singleton<GameManager> {
   template <class Visit>
   void ForEachOccupant(Visit visit) const;
   INodeGrid* CellInGrid(int xColumn, int yRow) const;
-  // The board behind a reference taken earlier, or nullptr once it has gone: completions that
-  // arrive late check it.
-  static GameManager* Alive(engine::ObjectRef board);
 
   // Touch handling (game_manager_touch.cpp).
   engine::Vec2 ConvertScreenTouchToPosition() const;
@@ -251,7 +249,7 @@ class GameManager final : public Singleton<GameManager> {
 
   // What the board asks of the HUD, each skipped without one (game_manager_hud.cpp): the coin and
   // experience anchors (the top-left corner of the field without a HUD), the reward-box note after
-  // a slot may have freed, and the end-of-wave banners as routines to wait for.
+  // a slot may have freed, and routines that wait for the HUD's end-of-wave banners.
   engine::Vec2 HubCornerPosition() const;
   engine::Vec2 HubCoinsPosition() const;
   engine::Vec2 HubExpPosition() const;
@@ -292,8 +290,8 @@ class GameManager final : public Singleton<GameManager> {
   float XPosition_Range_Camera = 0.0f;
   std::string tag_enemy;
   bool Is_game_over_loading = false;
-  engine::ObjectRef DeathZone_{};  // trigger_collider_box_death's object, checked before unhooking
-  bool IsRegistered_ = false;
+  // Last, so that the listeners go before anything they read.
+  std::vector<engine::Subscription> Listeners_;
 };
 
 // Slot order throughout: columns outside, rows inside, over the columns and rows in use.

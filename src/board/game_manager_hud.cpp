@@ -33,10 +33,13 @@ void GameManager::RefreshHudRewardCondition() const {
   if (UIGameManager* hud = UIGameManager::Instance) hud->RefreshRandomRewardCondition();
 }
 
+// The banners are the HUD's routines: the board only waits for them, so a HUD that goes mid-way
+// takes its banner along and ends the wait.
 engine::Routine GameManager::ShowNewWaveBanner() {
   UIGameManager* hud = UIGameManager::Instance;
   if (hud == nullptr) co_return;
-  co_await hud->EnableNewWave(engine::Format(ApplicationLanguage::Text_description_new_wave, PlayerData::LevelRound));
+  co_await engine::WaitRoutine{
+      hud->EnableNewWave(engine::Format(ApplicationLanguage::Text_description_new_wave, PlayerData::LevelRound))};
 }
 
 engine::Routine GameManager::ShowGameOverBanner(double penalty) {
@@ -46,7 +49,7 @@ engine::Routine GameManager::ShowGameOverBanner(double penalty) {
   if (ApplicationManager* application = ApplicationManager::Instance) {
     amount = application->AppendFromCashUnit(penalty, PlayerData::CoinUnit);
   }
-  co_await hud->EnableGameOver(
+  co_await engine::WaitRoutine{hud->EnableGameOver(
       engine::Format(ApplicationLanguage::Text_description_wave_failed, PlayerData::LevelRound),
-      engine::Format(ApplicationLanguage::Text_description_wave_lost, GameOverPenaltyPercent, amount));
+      engine::Format(ApplicationLanguage::Text_description_wave_lost, GameOverPenaltyPercent, amount))};
 }

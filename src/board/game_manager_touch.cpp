@@ -8,6 +8,7 @@
 #include "combat/game_action_manager.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/if_alive.h"
 #include "engine/ui/ui_pointer.h"
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
@@ -158,10 +159,11 @@ void GameManager::Merge(NodeComponent& dragged, NodeComponent& target) {
   SetFreeIndexGrid(dragged.GetIndexX(), dragged.GetIndexY());
   IsReady_ = false;
   const SlotIndex slot = LastIndex_;
-  const engine::ObjectRef board = gameObject().ref();
-  FxMergeTwo(GetPositionWithIndex(slot), target.gameObject(), dragged.gameObject(), [board, &dragged, &target, slot] {
-    if (GameManager* self = Alive(board)) self->OnMergeCompleted(dragged, target, slot);
-  });
+  FxMergeTwo(GetPositionWithIndex(slot), target.gameObject(), dragged.gameObject(),
+             engine::IfAlive(*this, dragged, target,
+                             [slot](GameManager& board, NodeComponent& draggedPlane, NodeComponent& targetPlane) {
+                               board.OnMergeCompleted(draggedPlane, targetPlane, slot);
+                             }));
   SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
   MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::Merge);
 }
@@ -176,10 +178,8 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   target.SetDisable();
   const ItemNodeData* next =
       ItemNodeGroupData_ != nullptr ? ItemNodeGroupData_->GetDataItemWithLevel(level + 1) : nullptr;
-  const engine::ObjectRef board = gameObject().ref();
-  if (SetBaseItemGrid(next, slot.x, slot.y, [board] {
-        if (GameManager* self = Alive(board)) self->IsReady_ = true;
-      }) == nullptr) {
+  const auto ready = engine::IfAlive(*this, [](GameManager& board) { board.IsReady_ = true; });
+  if (SetBaseItemGrid(next, slot.x, slot.y, ready) == nullptr) {
     // Both planes have gone back to their pools: the slot is empty rather than showing a plane
     // that is not there.
     SetNodeInGrid(slot.x, slot.y, nullptr);
@@ -188,9 +188,13 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   }
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
   const engine::Vec2 position = GetPositionWithIndex(slot);
-  FxStarsExp(position, HubExpPosition(), [board, exp] {
+  const auto chime = engine::IfAlive(*this, [](GameManager& board) {
+    SoundManagerExtension::PlayAudioSound(&board, AudioEnums::SoundId::Stars);
+  });
+  // The experience is the player's even when the board has gone by the time the star lands.
+  FxStarsExp(position, HubExpPosition(), [exp, chime] {
     if (GameActionManager* effects = GameActionManager::Instance) effects->SetExp(exp);
-    if (GameManager* self = Alive(board)) SoundManagerExtension::PlayAudioSound(self, AudioEnums::SoundId::Stars);
+    chime();
   });
   if (PlayerData::LastLevelUnlocked < level + 1) SetUnlockHighItem(level + 1);
   FXSunshine(position);
@@ -211,14 +215,12 @@ void GameManager::Swap(NodeComponent& dragged, NodeComponent& target) {
   SetNodeInGrid(to.x, to.y, &dragged);
   SetUnFreeIndexGrid(to.x, to.y);
   dragged.SetIndex(to.x, to.y).SetPosition(GetPositionWithIndex(to));
-  const engine::ObjectRef board = gameObject().ref();
-  FxMoveNode(GetPositionWithIndex(from), target.gameObject(), [board, &target, from] {
-    GameManager* self = Alive(board);
-    if (self == nullptr) return;
-    target.SetIndex(from.x, from.y).SetPosition(self->GetPositionWithIndex(from));
-    self->SetNodeInGrid(from.x, from.y, &target);
-    self->IsReady_ = true;
-  });
+  FxMoveNode(GetPositionWithIndex(from), target.gameObject(),
+             engine::IfAlive(*this, target, [from](GameManager& board, NodeComponent& targetPlane) {
+               targetPlane.SetIndex(from.x, from.y).SetPosition(board.GetPositionWithIndex(from));
+               board.SetNodeInGrid(from.x, from.y, &targetPlane);
+               board.IsReady_ = true;
+             }));
   SetDisableNodeIconItem(from.x, from.y);
   SetDisableNodeIconItem(to.x, to.y);
 }
@@ -239,13 +241,11 @@ void GameManager::Return(NodeComponent& dragged) {
   IsReady_ = false;
   SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
   const SlotIndex home{dragged.GetIndexX(), dragged.GetIndexY()};
-  const engine::ObjectRef board = gameObject().ref();
-  FxMoveNode(GetPositionWithIndex(home), dragged.gameObject(), [board, &dragged, home] {
-    GameManager* self = Alive(board);
-    if (self == nullptr) return;
-    self->IsReady_ = true;
-    dragged.SetPosition(self->GetPositionWithIndex(home));
-  });
+  FxMoveNode(GetPositionWithIndex(home), dragged.gameObject(),
+             engine::IfAlive(*this, dragged, [home](GameManager& board, NodeComponent& draggedPlane) {
+               board.IsReady_ = true;
+               draggedPlane.SetPosition(board.GetPositionWithIndex(home));
+             }));
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
 }
 

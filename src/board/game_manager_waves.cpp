@@ -79,32 +79,16 @@ void GameManager::RefreshStateShooter(bool state) {
 }
 
 void GameManager::RegisterAction() {
-  ActionManagerExtension::RegisterActionEvent<&GameManager::OnStateInteractGame>(
-      this, ActionEnums::ActionID::SetStateInteractGame, this);
-  ActionManagerExtension::RegisterActionEvent<&GameManager::OnRefreshUpgradeItemsEvent>(
-      this, ActionEnums::ActionID::RefreshUpgradeItems, this);
-  ActionManagerExtension::RegisterActionEvent<&GameManager::OnRefreshUpgradeEquipment>(
-      this, ActionEnums::ActionID::RefreshEquipmentData, this);
+  Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<&GameManager::OnStateInteractGame>(
+      this, ActionEnums::ActionID::SetStateInteractGame, this));
+  Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<&GameManager::OnRefreshUpgradeItemsEvent>(
+      this, ActionEnums::ActionID::RefreshUpgradeItems, this));
+  Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<&GameManager::OnRefreshUpgradeEquipment>(
+      this, ActionEnums::ActionID::RefreshEquipmentData, this));
   OnRefreshUpgradeEquipment({});
   if (trigger_collider_box_death != nullptr) {
-    trigger_collider_box_death->OnTriggerEnter_.Add<&GameManager::TriggerColliderBoxDeathOnOnTriggerEnter>(this);
-    DeathZone_ = trigger_collider_box_death->gameObject().ref();
-  }
-  IsRegistered_ = true;
-}
-
-void GameManager::UnRegisterAction() {
-  if (!IsRegistered_) return;
-  IsRegistered_ = false;
-  ActionManagerExtension::RemoveActionEvent<&GameManager::OnStateInteractGame>(
-      this, ActionEnums::ActionID::SetStateInteractGame, this);
-  ActionManagerExtension::RemoveActionEvent<&GameManager::OnRefreshUpgradeItemsEvent>(
-      this, ActionEnums::ActionID::RefreshUpgradeItems, this);
-  ActionManagerExtension::RemoveActionEvent<&GameManager::OnRefreshUpgradeEquipment>(
-      this, ActionEnums::ActionID::RefreshEquipmentData, this);
-  // The zone may have gone first when the scene is taken down.
-  if (engine().Resolve(DeathZone_) != nullptr && trigger_collider_box_death != nullptr) {
-    trigger_collider_box_death->OnTriggerEnter_.Remove<&GameManager::TriggerColliderBoxDeathOnOnTriggerEnter>(this);
+    Listeners_.push_back(
+        trigger_collider_box_death->OnTriggerEnter_.Subscribe<&GameManager::TriggerColliderBoxDeathOnOnTriggerEnter>(this));
   }
 }
 

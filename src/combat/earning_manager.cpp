@@ -36,29 +36,16 @@ void EarningManager::Awake() {
   InitEvent();
 }
 
-void EarningManager::OnDestroy() {
-  if (IsInstance()) UnInitEvent();
-  Singleton::OnDestroy();
-}
-
 void EarningManager::InitEvent() {
   UnInitEvent();
-  ActionManagerExtension::RegisterActionEvent<&EarningManager::OnUpdateEarningCoins>(
-      this, ActionEnums::ActionID::UpdateEarningCoins, this);
-  ActionManagerExtension::RegisterActionEvent<&EarningManager::OnRefreshUpgradeItems>(
-      this, ActionEnums::ActionID::RefreshUpgradeItems, this);
-  IsListening_ = true;
+  Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<&EarningManager::OnUpdateEarningCoins>(
+      this, ActionEnums::ActionID::UpdateEarningCoins, this));
+  Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<&EarningManager::OnRefreshUpgradeItems>(
+      this, ActionEnums::ActionID::RefreshUpgradeItems, this));
   OnUpdateEarningCoins({});
 }
 
-void EarningManager::UnInitEvent() {
-  if (!IsListening_) return;
-  IsListening_ = false;
-  ActionManagerExtension::RemoveActionEvent<&EarningManager::OnUpdateEarningCoins>(
-      this, ActionEnums::ActionID::UpdateEarningCoins, this);
-  ActionManagerExtension::RemoveActionEvent<&EarningManager::OnRefreshUpgradeItems>(
-      this, ActionEnums::ActionID::RefreshUpgradeItems, this);
-}
+void EarningManager::UnInitEvent() { Listeners_.clear(); }
 
 void EarningManager::OnUpdateEarningCoins(const engine::Payload& /*payload*/) {
   ReadBonus();

@@ -45,7 +45,7 @@ class Singleton : public engine::Component {
   void Awake() override {
     if (Instance == nullptr) {
       Instance = static_cast<T*>(this);
-    } else if (Instance != this) {
+    } else if (!IsInstance()) {
       engine().Destroy(gameObject());
       return;
     }

@@ -46,14 +46,13 @@ SoundManager::SoundManager(engine::AudioDevice& device, engine::Random* random) 
 void SoundManager::Awake() {
   Singleton::Awake();
   if (!IsInstance()) return;
-  ApplicationManager::OnApplicationPauseChanged.Add<&SoundManager::PauseStateSound>(this);
+  PauseListener_ = ApplicationManager::OnApplicationPauseChanged.Subscribe<&SoundManager::PauseStateSound>(this);
   SetStateSound(Contains::IsSoundOn());
   SetStateMusic(Contains::IsMusicOn());
 }
 
 void SoundManager::OnDestroy() {
   if (IsInstance()) {
-    ApplicationManager::OnApplicationPauseChanged.Remove<&SoundManager::PauseStateSound>(this);
     // Nothing controls the channels any more: leave the device quiet.
     auto mixer = Device_.Lock();
     mixer->StopMusic();

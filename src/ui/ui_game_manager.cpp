@@ -37,7 +37,9 @@ void UIGameManager::Start() {
   MaxTimeGetReward_ = RewardBoxSeconds;
   InitParameter();
   InitDataBuy(1);
-  if (TimeManager* time = TimeManager::InstanceAwake()) time->RegisterTimeUpdate<&UIGameManager::HandleOnUpdateTime>(this);
+  if (TimeManager* time = TimeManager::InstanceAwake()) {
+    Listeners_.push_back(time->SubscribeTimeUpdate<&UIGameManager::HandleOnUpdateTime>(this));
+  }
   UpdateTextCoins(false);
   UpdateTextDiamonds(false);
   UpdateTextCoca(false);
@@ -49,14 +51,6 @@ void UIGameManager::Start() {
   RefreshRewardTimer();
 }
 
-void UIGameManager::OnDestroy() {
-  if (IsRegistered_) {
-    if (TimeManager* time = TimeManager::Instance) time->UnregisterTimeUpdate<&UIGameManager::HandleOnUpdateTime>(this);
-    UnRegisterActions();
-  }
-  Singleton::OnDestroy();
-}
-
 void UIGameManager::InitParameter() {
   CoinDisplay_ = PlayerData::Coins;
   IsReady_ = true;
@@ -65,25 +59,18 @@ void UIGameManager::InitParameter() {
   level_buying = 0;
 }
 
-template <class Visit>
-void UIGameManager::VisitActions(Visit visit) {
-  visit.template operator()<&UIGameManager::HandleOnRefreshCoins>(ActionID::RefreshUICoins);
-  visit.template operator()<&UIGameManager::HandleOnRefreshCoca>(ActionID::RefreshUICoca);
-  visit.template operator()<&UIGameManager::HandleOnRefreshDiamonds>(ActionID::RefreshUIDiamonds);
-  visit.template operator()<&UIGameManager::HandleStateInteractUi>(ActionID::SetStateInteractUI);
-  visit.template operator()<&UIGameManager::HandleStateRefreshLanguage>(ActionID::RefreshLanguage);
-  visit.template operator()<&UIGameManager::HandleStateMissionComplete>(ActionID::RefreshUICompleteMission);
-  visit.template operator()<&UIGameManager::HandleSpeedUp>(ActionID::SpeedUp);
-  visit.template operator()<&UIGameManager::HandleMoreCash>(ActionID::MoreCash);
-}
-
 void UIGameManager::RegisterActions() {
-  IsRegistered_ = true;
-  VisitActions([this]<auto Handler>(ActionID id) { ActionManagerExtension::RegisterActionEvent<Handler>(this, id, this); });
-}
-
-void UIGameManager::UnRegisterActions() {
-  VisitActions([this]<auto Handler>(ActionID id) { ActionManagerExtension::RemoveActionEvent<Handler>(this, id, this); });
+  const auto listen = [this]<auto Handler>(ActionID id) {
+    Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<Handler>(this, id, this));
+  };
+  listen.operator()<&UIGameManager::HandleOnRefreshCoins>(ActionID::RefreshUICoins);
+  listen.operator()<&UIGameManager::HandleOnRefreshCoca>(ActionID::RefreshUICoca);
+  listen.operator()<&UIGameManager::HandleOnRefreshDiamonds>(ActionID::RefreshUIDiamonds);
+  listen.operator()<&UIGameManager::HandleStateInteractUi>(ActionID::SetStateInteractUI);
+  listen.operator()<&UIGameManager::HandleStateRefreshLanguage>(ActionID::RefreshLanguage);
+  listen.operator()<&UIGameManager::HandleStateMissionComplete>(ActionID::RefreshUICompleteMission);
+  listen.operator()<&UIGameManager::HandleSpeedUp>(ActionID::SpeedUp);
+  listen.operator()<&UIGameManager::HandleMoreCash>(ActionID::MoreCash);
 }
 
 void UIGameManager::HandleStateRefreshLanguage(const engine::Payload&) {

@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/payload.h"
+#include "engine/routine_handle.h"
+#include "engine/subscription.h"
 #include "engine/vec2.h"
 #include "foundation/audio_enums.h"
 #include "foundation/singleton.h"
@@ -111,7 +114,6 @@ class UIGameManager final : public Singleton<UIGameManager> {
   int level_buying = 0;  // plane level sold by the tap box, 0 until set
 
   void Start() override;
-  void OnDestroy() override;
 
   // Panel wiring: what opens the panel, and whether its button counts it as in the scene. An empty
   // opener takes the panel out again.
@@ -153,10 +155,12 @@ class UIGameManager final : public Singleton<UIGameManager> {
   engine::Vec2 GetPositionHubCoins() const;
   engine::Vec2 GetPositionTouchBox() const;
 
-  // Banners, as routines the board runs and waits for: the new-wave title for 2.2 s, and the
-  // game-over title with its description and a tip, 4.1 s and a frame in all.
-  engine::Routine EnableNewWave(std::string value);
-  engine::Routine EnableGameOver(std::string value, std::string description);
+  // Banners: each starts a routine of the HUD's own and returns its handle, which the board waits
+  // for; the wait ends early when the HUD goes. The new-wave title shows for 2.2 s, the game-over
+  // title with its description and a tip for 4.1 s and a frame in all. A null handle when the HUD
+  // is inactive.
+  engine::RoutineHandle EnableNewWave(std::string value);
+  engine::RoutineHandle EnableGameOver(std::string value, std::string description);
 
   // The tap box: sells plane level `level` (0 counts as 1) at its current price.
   void InitDataBuy(int level);
@@ -192,11 +196,10 @@ class UIGameManager final : public Singleton<UIGameManager> {
 
  private:
   void InitParameter();
-  // Calls visit.operator()<handler>(action) for each of the eight action handlers.
-  template <class Visit>
-  void VisitActions(Visit visit);
+  engine::Routine NewWaveBanner(std::string value);
+  engine::Routine GameOverBanner(std::string value, std::string description);
+  // Subscribes the eight action handlers.
   void RegisterActions();
-  void UnRegisterActions();
   void HandleOnUpdateTime() { OnUpdateTime(); }
   void HandleOnRefreshCoins(const engine::Payload&) { UpdateTextCoins(false); }
   void HandleOnRefreshCoca(const engine::Payload&) { UpdateTextCoca(false); }
@@ -234,5 +237,6 @@ class UIGameManager final : public Singleton<UIGameManager> {
   PerHudPanel<std::function<void()>> PanelOpeners_{};
   std::string ProfitValue_;  // the earnings' text, then the profit line built around it
   std::string ProfitText_;
-  bool IsRegistered_ = false;
+  // Last, so that the listeners go before anything they read.
+  std::vector<engine::Subscription> Listeners_;
 };

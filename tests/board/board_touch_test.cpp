@@ -276,17 +276,30 @@ TEST(BoardTouch, PressesOnTheInterfaceAreNotTheBoards) {
   EXPECT_EQ(scene.Levels(), With({{{2, 0}, 6}}));
 }
 
-TEST(BoardTouch, AMergeOrSwapThatEndsAfterTheBoardHasGoneDoesNothing) {
-  for (const int targetLevel : {5, 6}) {
+TEST(BoardTouch, AMergeOrSwapThatEndsAfterTheBoardOrTheTargetHasGoneDoesNothing) {
+  struct Case {
+    const char* name;
+    int targetLevel;
+    bool boardGoes;  // else the target plane does
+  };
+  const Case cases[] = {
+      {"merge, board gone", 5, true},
+      {"swap, board gone", 6, true},
+      {"merge, target plane gone", 5, false},
+  };
+  for (const Case& c : cases) {
     BoardScene scene;
     PlayerData::LastLevelUnlocked = 5;
     scene.PlacePlane(5, 0, 0);
-    scene.PlacePlane(targetLevel, 1, 0);
+    scene.PlacePlane(c.targetLevel, 1, 0);
+    engine::GameObject& target = scene.board->GetNodeInGrid(1, 0)->gameObject();
     scene.Drag(scene.Slot(0, 0), scene.Slot(1, 0));
-    scene.engine.Destroy(scene.board->gameObject());
+    scene.engine.Destroy(c.boardGoes ? scene.board->gameObject() : target);
     scene.Settle();
-    EXPECT_EQ(GameManager::Instance, nullptr);
-    EXPECT_EQ(PlayerData::LastLevelUnlocked, 5) << "no merge result after the board went";
+    if (c.boardGoes) {
+      EXPECT_EQ(GameManager::Instance, nullptr) << c.name;
+    }
+    EXPECT_EQ(PlayerData::LastLevelUnlocked, 5) << c.name << ": no merge result";
   }
 }
 

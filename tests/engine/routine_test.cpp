@@ -140,6 +140,48 @@ TEST_F(RoutineFixture, WaitRoutineByHandle) {
   EXPECT_TRUE(second);
 }
 
+TEST_F(RoutineFixture, AWaitForAnotherOwnersRoutineEndsWhenThatOwnerGoes) {
+  struct Case {
+    const char* name;
+    void (*end)(Engine&, Host&);
+  };
+  const Case cases[] = {
+      {"component disabled", [](Engine&, Host& h) { h.SetEnabled(false); }},
+      {"object deactivated", [](Engine&, Host& h) { h.gameObject().SetActive(false); }},
+      {"object destroyed", [](Engine& e, Host& h) { e.Destroy(h.gameObject()); }},
+  };
+  for (const Case& c : cases) {
+    Host& other = engine.CreateObject("other").AddComponent<Host>();
+    bool awaitedDone = false;
+    const RoutineHandle awaited = other.StartRoutine(WaitGame(awaitedDone, 1000.0f));
+    bool waitEnded = false;
+    auto waiter = [&]() -> Routine {
+      co_await WaitRoutine{awaited};
+      waitEnded = true;
+    };
+    const RoutineHandle waiting = host.StartRoutine(waiter());
+    Frames(1);
+    c.end(engine, other);
+    Frames(2);  // a destroyed object goes at the end of the first frame
+    EXPECT_TRUE(waitEnded) << c.name;
+    EXPECT_FALSE(awaitedDone) << c.name;
+    EXPECT_FALSE(engine.routines().IsRunning(waiting)) << c.name;
+  }
+}
+
+TEST_F(RoutineFixture, ARoutineAwaitedByHandleOutlivesTheOwnerOfTheWait) {
+  Host& other = engine.CreateObject("other").AddComponent<Host>();
+  bool awaitedDone = false;
+  const RoutineHandle awaited = other.StartRoutine(WaitGame(awaitedDone, 0.3f));
+  auto waiter = [&]() -> Routine { co_await WaitRoutine{awaited}; };
+  host.StartRoutine(waiter());
+  engine.Destroy(host.gameObject());
+  Frames(1);
+  EXPECT_TRUE(engine.routines().IsRunning(awaited)) << "it belongs to its own owner, not to whoever waits";
+  Frames(3);
+  EXPECT_TRUE(awaitedDone);
+}
+
 TEST_F(RoutineFixture, StopsByHandleWithItsChildren) {
   bool childDone = false;
   auto parent = [&]() -> Routine { co_await WaitGame(childDone, 0.2f); };

@@ -32,6 +32,27 @@ TEST(MissionManagerExtension, PostsReachListenersOnlyFromTheMissionLevelOn) {
   PlayerData::Level = savedLevel;
 }
 
+// Puts the player level back when the test ends.
+struct PlayerLevelGuard {
+  int saved = PlayerData::Level;
+  ~PlayerLevelGuard() { PlayerData::Level = saved; }
+};
+
+TEST(MissionManagerExtension, ASubscriptionListensUntilItGoes) {
+  engine::Engine engine;
+  engine.CreateObject("missions").AddComponent<MissionEventDispatcher>();
+  const PlayerLevelGuard level;
+  PlayerData::Level = 3;
+  heard = 0;
+  {
+    const engine::Subscription listening =
+        MissionManagerExtension::SubscribeMissionEvent(nullptr, MissionEnums::MissionId::Merge, &OnMerge);
+    MissionManagerExtension::PostMissionEvent(nullptr, MissionEnums::MissionId::Merge);
+  }
+  MissionManagerExtension::PostMissionEvent(nullptr, MissionEnums::MissionId::Merge);
+  EXPECT_EQ(heard, 1);
+}
+
 TEST(MissionManagerExtension, WithoutABusNothingHappens) {
   engine::Engine engine;
   EXPECT_EQ(MissionManagerExtension::RegisterMissionEvent(nullptr, MissionEnums::MissionId::Merge, &OnMerge), nullptr);
