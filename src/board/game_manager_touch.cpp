@@ -16,8 +16,8 @@
 namespace {
 
 constexpr float MergeTalkChance = 0.4f;  // of a merge making the new plane talk
-constexpr float DeleteHousePulseScale = 1.08f;
-constexpr float DeleteHousePulseSeconds = 0.35f;
+constexpr float DeleteAreaPulseScale = 1.08f;
+constexpr float DeleteAreaPulseSeconds = 0.35f;
 
 }  // namespace
 
@@ -188,7 +188,7 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   }
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
   const engine::Vec2 position = GetPositionWithIndex(slot);
-  FxStarsExp(position, HubExpPosition(), [board, exp] {
+  FxStarsExp(position, HudExpPosition(), [board, exp] {
     if (GameActionManager* effects = GameActionManager::Instance) effects->SetExp(exp);
     if (GameManager* self = Alive(board)) SoundManagerExtension::PlayAudioSound(self, AudioEnums::SoundId::Stars);
   });
@@ -275,7 +275,7 @@ void GameManager::EnableDeleteHouse() {
     transform_delete->transform().SetLocalScale({1.0f, 1.0f});
     engine()
         .tweens()
-        .Scale(*transform_delete, DeleteHousePulseScale, DeleteHousePulseSeconds)
+        .Scale(*transform_delete, DeleteAreaPulseScale, DeleteAreaPulseSeconds)
         .SetEase(engine::Ease::InOutQuad)
         .SetLoops(-1, engine::LoopType::Yoyo);
   }
