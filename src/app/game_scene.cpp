@@ -45,7 +45,8 @@ void GameScene::Build(engine::Engine& engine) {
   // finger.
   SetUpCombat(scene);
   SetUpBoard(scene);
-  // The HUD over the board, then the guided first game, which points at the HUD's buttons.
+  // The HUD over the board, then the guided first game (a stand-in until the guide lands), which
+  // points at the HUD's buttons.
   SetUpHud(scene);
   SetUpTutorial(scene);
   // The message overlays last, above the HUD and every panel.
