@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_scene.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "board/game_tables.h"
@@ -12,19 +11,16 @@
 #include "engine/audio/audio_device.h"
 #include "engine/clock.h"
 #include "engine/data_files.h"
-#include "engine/device_info_linux.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "engine/ui/ui_pointer.h"
+#include "foundation/application_setup.h"
 #include "foundation/player_data.h"
 #include "foundation/unit.h"
-#include "reward/backend_settings.h"
-#include "reward/firebase_manager.h"
-#include "ui/sound_clips.h"
-#include "ui/sound_manager.h"
-#include "ui/sound_register.h"
+#include "reward/reward_setup.h"
+#include "ui/sound_setup.h"
 
 namespace app {
 namespace {
@@ -49,7 +45,7 @@ engine::EngineServices ServicesFor(const engine::Settings& settings, const RunOp
 // The sizes of the tables a saved value is checked against; read before the first scene, as the save is.
 SavedRanges RangesOfTables(const engine::DataFiles& data) {
   const LevelData levels = LevelData::FromJson(data.ReadJson(GameTables::LevelsFile), GameTables::LevelsFile);
-  const Unit units = Unit::FromJson(data.ReadJson(GameScene::UnitsFile), GameScene::UnitsFile);
+  const Unit units = Unit::FromJson(data.ReadJson(UnitsFile), UnitsFile);
   return {.MaxLevel = levels.GetMaxLevel(), .MaxUnit = static_cast<int>(units.UnitProperties().size())};
 }
 
@@ -58,14 +54,6 @@ engine::AudioDeviceDef AudioFor(const RunOptions& options) {
   engine::AudioDeviceDef def;
   if (options.headless) def.driver = "dummy";
   return def;
-}
-
-// The sound service lives across scenes, with every synthesised clip registered.
-void CreateSound(engine::Engine& engine, engine::AudioDevice& audio) {
-  engine::GameObject& sound = engine.CreateObject("SoundManager");
-  sound.AddComponent<SoundManager>(audio);
-  SoundClipSet clips = MakeSoundClips();
-  sound.AddComponent<SoundRegister>(std::move(clips.soundItems), std::move(clips.musicItems));
 }
 
 }  // namespace
@@ -82,14 +70,9 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
   pointer.AddComponent<engine::UIPointer>();
   engine_->DontDestroyOnLoad(pointer);
   // After the saved game, whose sound and music switches it applies.
-  CreateSound(*engine_, *audio_);
-  engine::GameObject& backend = engine_->CreateObject("Backend");
-  const BackendSettings backendSettings = ReadBackendSettings(settings);
-  backend.AddComponent<FirebaseManager>(backendSettings, MakeBackendClient(backendSettings, mainThread_),
-                                        engine::LinuxDeviceInfo("/", [](std::string_view warning) {
-                                          engine::LogWarning("{0}", warning);
-                                        }),
-                                        [] { return std::to_string(PlayerData::LevelRound); });
+  SetUpSound(*engine_, *audio_);
+  // Its answers come back through the main-thread queue, which outlives the engine.
+  SetUpRewardBackend(*engine_, settings, mainThread_);
   RegisterScenes(*engine_, data);
   engine_->LoadScene(settings.GetText("scene", kFirstScene));
 }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/board_art.h"
-#include "app/combat_art.h"
 #include "app/game_scene.h"
+#include "board/board_art.h"
+#include "combat/combat_art.h"
 #include "engine/engine.h"
 #include "ui/hud_art.h"
 #include "ui/ui_message_manager_art.h"

@@ -48,7 +48,7 @@ class GameManager final : public Singleton<GameManager> {
   static constexpr double GameOverPenalty = 0.02;  // share of the coins a lost wave costs
 
   // Scene data, set before the board starts.
-  engine::Prefab TransformNode_;                          // the cell template, copied once per slot
+  engine::Prefab TransformNode_;                          // a template despite its name: the cell, copied per slot
   engine::GameObject* TransformStartPosition_ = nullptr;  // parent of the cells; its position is the grid centre
   int MaxRow_ = 0;                                        // rows of the full grid
   int MaxColumn_ = 0;                                     // columns of the full grid
@@ -57,7 +57,8 @@ class GameManager final : public Singleton<GameManager> {
   float HeightOffset_ = 0.0f;                             // slot height, world units
   const ItemNodeGroupData* ItemNodeGroupData_ = nullptr;  // plane data by level
   const LevelData* LevelData_ = nullptr;                  // open slots by player level
-  // The delete area's image: its size times its object's scale is the area that deletes.
+  // A sprite despite its name: the delete area's image; its size times its object's scale is the
+  // area that deletes.
   engine::SpriteRenderer* transform_delete_house = nullptr;
   TriggerCollider* trigger_collider_box_death = nullptr;  // the zone enemies must not reach
 
@@ -159,7 +160,7 @@ class GameManager final : public Singleton<GameManager> {
   bool IsTouchReady() const { return IsTouchReady_; }
   bool IsInteractGame() const { return IsInteractGame_; }
   // The delete area is active (during a drag).
-  bool IsDeleteHouseEnabled() const { return is_enable_delete_house; }
+  bool IsDeleteAreaEnabled() const { return is_enable_delete_house; }
   // True when a world point lies strictly inside the delete area.
   bool IsDeleteItems(engine::Vec2 position);
 
@@ -250,9 +251,9 @@ class GameManager final : public Singleton<GameManager> {
   // What the board asks of the HUD, each skipped without one (game_manager_hud.cpp): the coin and
   // experience anchors (the top-left corner of the field without a HUD), the reward-box note after
   // a slot may have freed, and routines that wait for the HUD's end-of-wave banners.
-  engine::Vec2 HubCornerPosition() const;
-  engine::Vec2 HubCoinsPosition() const;
-  engine::Vec2 HubExpPosition() const;
+  engine::Vec2 HudCornerPosition() const;
+  engine::Vec2 HudCoinsPosition() const;
+  engine::Vec2 HudExpPosition() const;
   void RefreshHudRewardCondition() const;
   engine::Routine ShowNewWaveBanner();
   engine::Routine ShowGameOverBanner(double penalty);
@@ -281,6 +282,8 @@ class GameManager final : public Singleton<GameManager> {
   std::vector<int> FreeIndexXColumn_;
   std::vector<int> FreeIndexYColumn_;
   engine::GameObject* TransformInDrag_ = nullptr;
+  // The delete area ("house"), measured from transform_delete_house when the board starts;
+  // transform_delete is its object, which pulses while a plane is dragged.
   float height_delete_house = 0.0f;
   float width_delete_house = 0.0f;
   engine::Vec2 position_delete_house{};

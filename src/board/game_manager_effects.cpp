@@ -51,7 +51,7 @@ void GameManager::FxEarnCoin(double profit_earn, int profit_unit_earn, engine::V
     PostCoinsChanged(this);
     return;
   }
-  effects->InstanceFxCoins(position, HubCoinsPosition(), profit_earn, profit_unit_earn);
+  effects->InstanceFxCoins(position, HudCoinsPosition(), profit_earn, profit_unit_earn);
   if (ApplicationManager* application = ApplicationManager::Instance) {
     effects->FxDisplayGold(position, "+" + application->AppendFromUnit(profit_earn, profit_unit_earn));
   }

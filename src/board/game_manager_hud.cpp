@@ -17,16 +17,16 @@ constexpr int GameOverPenaltyPercent = 2;  // GameOverPenalty as the banner says
 
 }  // namespace
 
-engine::Vec2 GameManager::HubCornerPosition() const { return {-XPosition_Range_Camera, YPosition_Range_Camera}; }
+engine::Vec2 GameManager::HudCornerPosition() const { return {-XPosition_Range_Camera, YPosition_Range_Camera}; }
 
-engine::Vec2 GameManager::HubCoinsPosition() const {
+engine::Vec2 GameManager::HudCoinsPosition() const {
   if (const UIGameManager* hud = UIGameManager::Instance) return hud->GetPositionHubCoins();
-  return HubCornerPosition();
+  return HudCornerPosition();
 }
 
-engine::Vec2 GameManager::HubExpPosition() const {
+engine::Vec2 GameManager::HudExpPosition() const {
   if (const UIGameManager* hud = UIGameManager::Instance) return hud->GetPositionHubExp();
-  return HubCornerPosition();
+  return HudCornerPosition();
 }
 
 void GameManager::RefreshHudRewardCondition() const {

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr float MergeTalkChance = 0.4f;  // of a merge making the new plane talk
-constexpr float DeleteHousePulseScale = 1.08f;
-constexpr float DeleteHousePulseSeconds = 0.35f;
+constexpr float DeleteAreaPulseScale = 1.08f;
+constexpr float DeleteAreaPulseSeconds = 0.35f;
 
 }  // namespace
 
@@ -192,7 +192,7 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
     SoundManagerExtension::PlayAudioSound(&board, AudioEnums::SoundId::Stars);
   });
   // The experience is the player's even when the board has gone by the time the star lands.
-  FxStarsExp(position, HubExpPosition(), [exp, chime] {
+  FxStarsExp(position, HudExpPosition(), [exp, chime] {
     if (GameActionManager* effects = GameActionManager::Instance) effects->SetExp(exp);
     chime();
   });
@@ -275,7 +275,7 @@ void GameManager::EnableDeleteHouse() {
     transform_delete->transform().SetLocalScale({1.0f, 1.0f});
     engine()
         .tweens()
-        .Scale(*transform_delete, DeleteHousePulseScale, DeleteHousePulseSeconds)
+        .Scale(*transform_delete, DeleteAreaPulseScale, DeleteAreaPulseSeconds)
         .SetEase(engine::Ease::InOutQuad)
         .SetLoops(-1, engine::LoopType::Yoyo);
   }

@@ -117,7 +117,7 @@ void GameManager::OnRefreshUpgradeEquipment(const engine::Payload& /*payload*/) 
 void GameManager::TriggerColliderBoxDeathOnOnTriggerEnter(engine::Collider& other) {
   if (!other.CompareTag(tag_enemy)) return;
   // Taken off uncounted: the last enemy of a round getting through loses the round, not clears it.
-  if (EnemyBehaviour* enemy = other.gameObject().GetComponent<EnemyBehaviour>()) enemy->AlterRemove();
+  if (EnemyBehaviour* enemy = other.gameObject().GetComponent<EnemyBehaviour>()) enemy->RemoveFromWave();
   if (CameraManager* camera = CameraManager::Instance) camera->FxShakeCamera();
   if (GameActionManager* effects = GameActionManager::Instance) {
     effects->InstanceFxExplodeTrap(other.transform().position());

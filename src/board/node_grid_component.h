@@ -40,7 +40,7 @@ class NodeGridComponent final : public NodeComponent, public INodeGrid {
   engine::SpriteRenderer* sprite_renderer = nullptr;        // the ghost of a dragged plane
   engine::GameObject* TransformIconBack_ = nullptr;         // the plane-away marker
   engine::GameObject* TransformOutlineSelect_ = nullptr;    // the merge-hint outline
-  engine::SpriteRenderer* transform_level_group = nullptr;  // the level badge
+  engine::SpriteRenderer* transform_level_group = nullptr;  // a sprite despite its name: the level badge
 
   static constexpr float GhostAlpha = 0.4f;
 

@@ -110,7 +110,7 @@ void EnemyBehaviour::AlterDestroy() {
   if (EnemyManager* manager = EnemyManager::Instance) manager->AlterDestroyEnemy(*this);
 }
 
-void EnemyBehaviour::AlterRemove() {
+void EnemyBehaviour::RemoveFromWave() {
   ReturnToPools();
   if (EnemyManager* manager = EnemyManager::Instance) manager->AlterRemoveEnemy(*this);
 }

@@ -38,7 +38,7 @@ class EnemyBehaviour : public engine::Component, public IEnemy, public IHit {
   // Taken off by the board's death zone: back to the pool and out of the wave, not counted, so the
   // last enemy of a round that gets through loses the round instead of clearing it; the lost-wave
   // sequence reloads the level.
-  void AlterRemove();
+  void RemoveFromWave();
   void Remove() override { ReturnToPools(); }
   // Back to the pool of its template.
   virtual void ReturnToPools();

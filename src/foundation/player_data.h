@@ -115,7 +115,7 @@ struct PlayerData {
   static void SaveTimeForMoreCash();
   static void SaveDefaultLanguage();
 
-  // Sets IsWatchAdsForSpin and writes it.
+  // Sets IsWatchAdsForSpin and writes it ("Sate" is the state).
   static void SaveSateWatchAdsForSpin(bool is_completed);
 
   // The plane level saved for the board slot at (xColumn, yRow); -1 when none was, or when the saved

@@ -69,8 +69,8 @@ class UIGameManager final : public Singleton<UIGameManager> {
   engine::WorldText* TextProfitPerSec_ = nullptr;
   engine::Transform* transform_box = nullptr;      // the tap box, shaken on each tap
   engine::Image* LevelProcess_ = nullptr;          // experience bar, filled 0..1
-  engine::Transform* TransformHubDiamonds_ = nullptr;
-  engine::Transform* TransformHubCoca_ = nullptr;
+  engine::Transform* TransformHubDiamonds_ = nullptr;  // "Hub" is the HUD: the diamond counter's anchor
+  engine::Transform* TransformHubCoca_ = nullptr;      // and the Coca counter's
   engine::Text* TextExp_ = nullptr;
   engine::Transform* FxMissionAura_ = nullptr;     // mission markers
   engine::Transform* icon_new_mission = nullptr;
@@ -145,7 +145,7 @@ class UIGameManager final : public Singleton<UIGameManager> {
   void FxShakeBox();
   void FxShakeDiamonds();
 
-  // Anchors, world positions read when asked (the origin for a missing object).
+  // Anchors, world positions read when asked (the origin for a missing object); "Hub" is the HUD.
   engine::Vec2 GetPositionShopButton() const;
   engine::Vec2 GetPositionEquipmentsButton() const;
   engine::Vec2 GetPositionSpeedUpButton() const;

@@ -9,11 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/game_session.h"
 #include "app/play.h"
 #include "app/run_options.h"
+#include "app/scenes.h"
+#include "board/game_manager.h"
+#include "combat/enemy_manager.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "support/test_folder.h"
@@ -105,19 +110,66 @@ TEST(GameScene, AHeadlessScriptedRunMergesAndMovesPlanesAndSavesTheBoard) {
   SDL_FreeSurface(image);
 }
 
+// A copy of the shipped data folder in folder, with one file's text edited.
+fs::path DataWith(const engine::test_support::TestFolder& folder, const std::string& file, const std::string& find,
+                  const std::string& replacement) {
+  const fs::path data = folder.Path() / "data";
+  fs::copy(DataFolder(), data, fs::copy_options::recursive);
+  std::ifstream in(data / file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::size_t at = text.find(find);
+  if (at == std::string::npos) throw std::runtime_error(file + " has no " + find);
+  text.replace(at, find.size(), replacement);
+  folder.Write("data/" + file, text);
+  return data;
+}
+
+// A bad table stops the game whichever feature reads it: the board's tables are read before any
+// feature is built, the combat's while the scene is half built.
 TEST(GameScene, ABadTableStopsTheGameAtItsStartNamingTheFile) {
+  struct Case {
+    const char* file;
+    const char* find;
+    const char* replacement;
+  };
+  for (const Case& bad : {Case{"item_nodes.json", "\"Level\": 3", "\"Level\": \"three\""},
+                          Case{"enemies.json", "\"Hp\": 6", "\"Hp\": \"six\""}}) {
+    SCOPED_TRACE(bad.file);
+    const engine::test_support::TestFolder folder;
+    const fs::path data = DataWith(folder, bad.file, bad.find, bad.replacement);
+    const engine::Settings settings = SettingsFor(
+        {"--headless", "--frames", "2", "--save-dir", (folder.Path() / "save").string(), "--data-dir", data.string()});
+    EXPECT_THAT([&] { PlayHeadless(settings, ReadRunOptions(settings)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(bad.file)));
+  }
+}
+
+// The managers of every build point into the tables, so a rebuilt scene reads none of them again.
+TEST(GameScene, ARebuiltSceneKeepsTheTablesOfTheFirstBuild) {
   const engine::test_support::TestFolder folder;
   const fs::path data = folder.Path() / "data";
   fs::copy(DataFolder(), data, fs::copy_options::recursive);
-  std::ifstream in(data / "item_nodes.json");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
-  text.replace(text.find("\"Level\": 3"), 10, "\"Level\": \"three\"");
-  folder.Write("data/item_nodes.json", text);
-  const engine::Settings settings = SettingsFor(
-      {"--headless", "--frames", "2", "--save-dir", (folder.Path() / "save").string(), "--data-dir", data.string()});
-  EXPECT_THAT([&] { PlayHeadless(settings, ReadRunOptions(settings)); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("item_nodes.json")));
+  const engine::Settings settings =
+      SettingsFor({"--headless", "--save-dir", (folder.Path() / "save").string(), "--data-dir", data.string()});
+  GameSession session(settings, ReadRunOptions(settings));
+  session.Frame(1.0f / 60.0f);
+  ASSERT_NE(GameManager::Instance, nullptr);
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    if (entry.path().extension() == ".json") fs::remove(entry.path());
+  }
+
+  session.engine().LoadScene(kGameScene);
+  ASSERT_NO_THROW({
+    session.Frame(1.0f / 60.0f);
+    session.Frame(1.0f / 60.0f);
+  });
+  std::vector<GameManager*> boards;
+  session.engine().FindObjectsOfType(boards);
+  ASSERT_EQ(boards.size(), 1u) << "the first build's board is gone, the second's is there";
+  EXPECT_EQ(GameManager::Instance, boards.front());
+  EXPECT_NE(EnemyManager::Instance, nullptr);
+  session.Quit();
 }
 
 }  // namespace

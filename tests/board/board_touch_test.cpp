@@ -145,7 +145,7 @@ TEST(BoardTouch, TheDeleteAreaRemovesAPlaneOnceTheFirstGameIsDone) {
     const Levels expected = firstGameDone ? With({}) : With({{{2, 4}, 7}});
     EXPECT_EQ(scene.Levels(), expected) << (firstGameDone ? "after" : "before") << " the first game";
     EXPECT_EQ(scene.SavedLevels(), expected);
-    EXPECT_FALSE(scene.board->IsDeleteHouseEnabled());
+    EXPECT_FALSE(scene.board->IsDeleteAreaEnabled());
     EXPECT_EQ(scene.board->FreeSlots().size(), firstGameDone ? 20u : 19u);
   }
 }
@@ -211,14 +211,14 @@ TEST(BoardTouch, ADragShowsTheGhostTheMergeHintsAndTheDeleteArea) {
     }
   }
   EXPECT_EQ(hintedBoxes, 0) << "a bought box takes no hints";
-  EXPECT_TRUE(scene.board->IsDeleteHouseEnabled());
+  EXPECT_TRUE(scene.board->IsDeleteAreaEnabled());
   scene.PlayFrames(1);
   const engine::Vec2 dragged = scene.board->GetNodeInGrid(0, 0)->GetPosition();
   EXPECT_LT(engine::Distance(dragged, from + engine::Vec2{0.5f, -0.5f}), 0.001f) << "the plane follows the finger";
 
   scene.Release(from + engine::Vec2{0.5f, -0.5f});
   EXPECT_FALSE(scene.Cell(3, 2).TransformOutlineSelect_->activeSelf());
-  EXPECT_FALSE(scene.board->IsDeleteHouseEnabled());
+  EXPECT_FALSE(scene.board->IsDeleteAreaEnabled());
   scene.Settle();
   EXPECT_FALSE(scene.Cell(0, 0).sprite_renderer->enabled());
 }

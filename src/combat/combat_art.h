@@ -8,8 +8,6 @@ namespace engine {
 class ArtCache;
 }
 
-namespace app {
-
 // The art names of the combat pictures.
 struct CombatArt {
   static constexpr const char* MuzzleFlash = "fx_muzzle";
@@ -27,5 +25,3 @@ void RegisterCombatArt(engine::ArtCache& art);
 std::string EnemyArtName(PoolEnums::PoolId pool);
 // The picture of the bullet of level ("bullet_07").
 std::string BulletArtName(int level);
-
-}  // namespace app

@@ -1,10 +1,9 @@
-#include "app/plane_art.h"
+#include "board/plane_art.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace app {
 namespace {
 
 using engine::CircleLayer;
@@ -150,5 +149,3 @@ engine::ArtShape PlaneArt(int level) {
   if (block >= 4) AddDisc(art, {Centre, 124.0f}, 4.0f, {255, 250, 200, 255}, {255, 120, 30, 0});
   return art;
 }
-
-}  // namespace app

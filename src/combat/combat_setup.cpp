@@ -1,14 +1,13 @@
-#include "app/combat_setup.h"
+#include "combat/combat_setup.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/combat_art.h"
-#include "app/pop_effect.h"
 #include "board/game_tables.h"
 #include "combat/bullets_manager.h"
 #include "combat/camera_manager.h"
+#include "combat/combat_art.h"
 #include "combat/combat_prefabs.h"
 #include "combat/combat_tables.h"
 #include "combat/earning_manager.h"
@@ -16,12 +15,13 @@
 #include "combat/game_data.h"
 #include "combat/game_idle_action.h"
 #include "combat/pool_register.h"
+#include "combat/pop_effect.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "foundation/game_config.h"
+#include "foundation/scene_setup.h"
 #include "shop/equipment_group_data.h"
 
-namespace app {
 namespace {
 
 using engine::Vec2;
@@ -127,8 +127,11 @@ engine::GameObject& Marker(engine::Engine& engine, const char* name, Vec2 at) {
 
 }  // namespace
 
-void AddCombat(engine::Engine& engine, engine::GameObject& managers, const CombatTables& combat,
-               const GameTables& tables) {
+void SetUpCombat(SceneSetup& scene) {
+  engine::Engine& engine = scene.engine();
+  engine::GameObject& managers = scene.managers();
+  const CombatTables& combat = scene.Tables<CombatTables>();
+  const GameTables& tables = scene.Tables<GameTables>();
   auto& data = managers.AddComponent<GameData>();
   data.CurrencyIcon = &tables.CurrencyImages;
   data.ItemDataGroup = &tables.ItemNodes;
@@ -161,8 +164,4 @@ void AddCombat(engine::Engine& engine, engine::GameObject& managers, const Comba
   enemies.max_range_x_instance_enemy_position = SpawnArea.x;
   enemies.max_range_y_instance_enemy_position = SpawnArea.y;
   enemies.range_x_position_change_direction = BossSpawnMargin;
-  // The opening tutorial, which starts the waves for a new player, is not in the game yet.
-  enemies.IsWaitingForTutorial = false;
 }
-
-}  // namespace app

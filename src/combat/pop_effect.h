@@ -9,8 +9,6 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace app {
-
 // A burst that grows from under half its size while it fades out, each time its pooled object is
 // shown; the object's PoolComponent takes it back when the burst is over.
 class PopEffect final : public engine::Component {
@@ -27,5 +25,3 @@ class PopEffect final : public engine::Component {
 // A burst of art (world size, drawn at sortingOrder) that pops and fades over seconds, then goes back
 // to pool.
 engine::Prefab BurstPrefab(PoolEnums::PoolId pool, const char* art, engine::Vec2 size, float seconds, int sortingOrder);
-
-}  // namespace app

@@ -1,10 +1,9 @@
-#include "app/pop_effect.h"
+#include "combat/pop_effect.h"
 
 #include "combat/pool_component.h"
 #include "engine/engine.h"
 #include "engine/scene/sprite_renderer.h"
 
-namespace app {
 namespace {
 constexpr float StartScale = 0.4f;
 constexpr float EndScale = 1.2f;
@@ -34,5 +33,3 @@ engine::Prefab BurstPrefab(PoolEnums::PoolId pool, const char* art, engine::Vec2
     return burst;
   };
 }
-
-}  // namespace app

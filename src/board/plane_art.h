@@ -2,8 +2,6 @@
 
 #include "engine/render/shape.h"
 
-namespace app {
-
 // The plane of a level (1 to 30) seen from above, nose up, 128 x 128 texels. Every level looks
 // different, and a higher level looks stronger: each block of five levels has its own livery,
 // getting darker and richer (sky blue, green, orange, red, violet, black and gold), and within a
@@ -12,5 +10,3 @@ namespace app {
 // sweep back, from 21 every plane has engines, two tail fins and exhaust flames, and the last
 // block carries a golden halo.
 engine::ArtShape PlaneArt(int level);
-
-}  // namespace app

@@ -1,15 +1,14 @@
-#include "app/board_art.h"
+#include "board/board_art.h"
 
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "app/plane_art.h"
+#include "board/plane_art.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/sample_art.h"
 
-namespace app {
 namespace {
 
 using engine::CircleLayer;
@@ -239,5 +238,3 @@ void RegisterBoardArt(engine::ArtCache& art) {
   art.Register(BoardArt::Sunshine, Sunshine());
   art.Register(BoardArt::Explosion, Explosion());
 }
-
-}  // namespace app

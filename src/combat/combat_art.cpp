@@ -1,15 +1,14 @@
-#include "app/combat_art.h"
+#include "combat/combat_art.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "app/board_art.h"
+#include "board/board_art.h"
 #include "combat/enemy_data.h"
 #include "combat/enemy_enums.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/sample_art.h"
 
-namespace app {
 namespace {
 
 using engine::CircleLayer;
@@ -229,5 +228,3 @@ void RegisterCombatArt(engine::ArtCache& art) {
   art.Register(CombatArt::VirusBurst, Glow({200, 255, 160, 230}, {60, 200, 60, 0}, 96));
   art.Register(CombatArt::RocketBlast, engine::SampleStar({255, 250, 210, 255}, {255, 90, 30, 255}, 12, 128));
 }
-
-}  // namespace app

@@ -6,8 +6,6 @@ namespace engine {
 class ArtCache;
 }
 
-namespace app {
-
 // The art names of the board's pictures that no table names.
 struct BoardArt {
   static constexpr const char* Cell = "board_cell";
@@ -31,5 +29,3 @@ void RegisterBoardArt(engine::ArtCache& art);
 
 // "plane_07", "badge_12": the table's name of a level's picture.
 std::string LevelArtName(const char* prefix, int level);
-
-}  // namespace app

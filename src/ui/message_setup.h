@@ -1,0 +1,7 @@
+#pragma once
+
+class SceneSetup;
+
+// The message overlays of the game scene (AddMessageOverlays with its default options): the message
+// line, the notice, the force message, the rate prompt and the toast, above the HUD and every panel.
+void SetUpMessages(SceneSetup& scene);
