@@ -91,7 +91,7 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
                                         }),
                                         [] { return std::to_string(PlayerData::LevelRound); });
   RegisterScenes(*engine_, data);
-  engine_->LoadScene(settings.GetText("scene", kFirstScene));
+  engine_->LoadScene(options.scene);
 }
 
 GameSession::~GameSession() = default;

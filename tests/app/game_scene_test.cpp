@@ -1,3 +1,4 @@
+#include "app/game_settings.h"
 #include "app/game_scene.h"
 
 #include <SDL_image.h>
@@ -30,7 +31,7 @@ fs::path DataFolder() {
 }
 
 engine::Settings SettingsFor(const std::vector<std::string>& arguments) {
-  return engine::Settings(arguments, [](const std::string&) { return std::nullopt; });
+  return engine::Settings(app::GameSettings(), arguments);
 }
 
 // A saved game at player level 3 (six open slots, two rows) with four planes: two of level 2 side by
