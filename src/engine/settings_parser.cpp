@@ -91,9 +91,9 @@ void SettingsParser::ReadCommandLine(const std::vector<std::string>& arguments, 
     if (IsSwitch(*setting)) {
       // CLI11 reads "--name=" as the switch alone, which would turn it on; keep the empty value.
       if (option->value && option->value->empty()) {
-        emptySwitches_.emplace(option->name);
+        emptyOnCommandLine_.emplace(option->name);
       } else {
-        emptySwitches_.erase(std::string(option->name));
+        emptyOnCommandLine_.erase(std::string(option->name));
       }
       forCli.push_back(argument);
     } else if (option->value) {
@@ -169,6 +169,8 @@ void SettingsParser::ReadConfig(std::string_view text, std::string_view origin) 
     if (item.inputs.size() != 1 || !seen.insert(name).second) {
       throw SettingsError(Format("{0}: {1} is set twice", origin, name));
     }
+    // As on the command line, CLI11 would read an empty value as the switch alone.
+    if (IsSwitch(*catalog_.Find(name)) && item.inputs.front().empty()) emptyInFile_.insert(name);
   }
   configOrigin_ = origin;
   std::istringstream again{std::string(text)};
@@ -182,11 +184,11 @@ void SettingsParser::ReadConfig(std::string_view text, std::string_view origin) 
 std::optional<GivenSetting> SettingsParser::Given(std::string_view name) const {
   const CLI::Option* option = app_->get_option_no_throw("--" + std::string(name));
   if (option == nullptr || option->count() == 0 || option->results().empty()) return std::nullopt;
-  std::string origin = onCommandLine_.contains(name)   ? std::string(kCommandLine)
-                       : inEnvironment_.contains(name) ? EnvironmentName(name)
-                                                       : configOrigin_;
-  if (emptySwitches_.contains(name)) return GivenSetting{"", std::move(origin)};
-  return GivenSetting{option->results().back(), std::move(origin)};
+  if (onCommandLine_.contains(name)) {
+    return GivenSetting{emptyOnCommandLine_.contains(name) ? "" : option->results().back(), std::string(kCommandLine)};
+  }
+  if (inEnvironment_.contains(name)) return GivenSetting{option->results().back(), EnvironmentName(name)};
+  return GivenSetting{emptyInFile_.contains(name) ? "" : option->results().back(), configOrigin_};
 }
 
 std::string SettingsParser::Help(std::string_view program) const {

@@ -70,7 +70,10 @@ class SettingsParser {
   std::set<std::string, std::less<>> onCommandLine_;
   std::set<std::string, std::less<>> inEnvironment_;
   std::set<std::string, std::less<>> inFile_;
-  std::set<std::string, std::less<>> emptySwitches_;  // whose last command-line form was "--name="
+  // Switches given an empty value, which CLI11 reads as "on": the last "--name=" on the command
+  // line, and "name =" in the file.
+  std::set<std::string, std::less<>> emptyOnCommandLine_;
+  std::set<std::string, std::less<>> emptyInFile_;
   std::string configOrigin_;
   bool helpRequested_ = false;
 };

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_settings.h"
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"

@@ -1,4 +1,3 @@
-#include "app/game_settings.h"
 #include "app/game_scene.h"
 
 #include <SDL_image.h>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_settings.h"
 #include "app/play.h"
 #include "app/run_options.h"
 #include "engine/settings.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/game_settings.h"
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/run_options.h"
 #include "engine/audio/audio_device.h"
 #include "engine/settings.h"

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_settings.h"
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/play.h"
 #include "app/run_options.h"
 #include "engine/settings.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/game_settings.h"
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/headless_run.h"
 #include "app/presentation.h"
 #include "app/run_options.h"

@@ -134,6 +134,7 @@ TEST(Settings, ValuesAreCheckedWhenReadNamingSettingSourceAndRange) {
       {{"--dt=0"}, {}, "", "setting dt (command line): 0 is out of range: above 0 and at most 1"},
       {{"--headless=maybe"}, {}, "", "setting headless (command line): 'maybe' is not on or off"},
       {{}, {{"SQUADRON_HEADLESS", "2"}}, "", "setting headless (SQUADRON_HEADLESS): '2' is not on or off"},
+      {{}, {}, "headless =", "setting headless (/home/u/settings.ini): '' is not on or off"},
   };
   for (const Case& c : cases) {
     const std::string error = ErrorOf([&] { Read(c.arguments, c.environment, c.config); });
