@@ -68,7 +68,7 @@ SettingsParser::SettingsParser(const SettingCatalog& catalog)
       const std::string option = "--" + std::string(NameOf(setting));
       CLI::Option* added = IsSwitch(setting) ? app_->add_flag(option) : app_->add_option(option);
       added->description(Description(setting))->group(std::string(group.heading));
-      if (!IsSwitch(setting)) {
+      if (!IsSwitch(setting)) {  // given twice, the last one counts
         added->type_name(std::string(ValueNameOf(setting)))->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
       }
     }
@@ -108,19 +108,17 @@ void SettingsParser::ReadCommandLine(const std::vector<std::string>& arguments, 
                                  ValueNameOf(*setting)));
     }
   }
-  // The environment goes in front, so that it only fills what the command line leaves out.
-  std::vector<std::string> fromEnvironment;
+  // Each setting the command line leaves out takes its variable, handed to CLI11 as one more option.
   for (const std::string_view name : catalog_.Names()) {
     if (!environment || onCommandLine_.contains(name)) continue;
     const std::optional<std::string> value = environment(EnvironmentName(name));
     if (!value || value->empty()) continue;
     inEnvironment_.emplace(name);
-    fromEnvironment.push_back(Format("--{0}={1}", name, *value));
+    forCli.push_back(Format("--{0}={1}", name, *value));
   }
-  fromEnvironment.insert(fromEnvironment.end(), forCli.begin(), forCli.end());
-  std::reverse(fromEnvironment.begin(), fromEnvironment.end());  // CLI11 takes them last first
+  std::reverse(forCli.begin(), forCli.end());  // CLI11 takes them last first
   try {
-    app_->parse(std::move(fromEnvironment));
+    app_->parse(std::move(forCli));
   } catch (const CLI::CallForHelp&) {
     helpRequested_ = true;
     return;
