@@ -30,6 +30,8 @@ constexpr Vec2 ScreenCentre{270, 480};
 constexpr Vec2 ScreenSize{540, 960};
 constexpr Color MaskColor{0, 0, 0, 165};
 
+constexpr engine::SettingDeclaration kMessageOverlaySettingList[] = {&kStoreUrl, &kOpenUrls};
+
 constexpr Vec2 MessageCentre{270, 740};  // below the modal panels, so it never hides their words
 constexpr Vec2 MessageSize{480, 84};
 constexpr Vec2 NoticeCentre{270, 190};
@@ -93,10 +95,12 @@ class OverlayBuilder {
 
 }  // namespace
 
+engine::SettingGroup MessageOverlaySettingGroup() { return {"Links", kMessageOverlaySettingList}; }
+
 MessageOverlayOptions MessageOverlayOptionsFrom(const engine::Settings& settings, bool headless) {
   MessageOverlayOptions options;
-  options.store.url = settings.GetText("store-url", options.store.url);
-  options.store.openInBrowser = settings.GetBool("open-urls", !headless);
+  options.store.url = settings.Get(kStoreUrl);
+  options.store.openInBrowser = settings.Has(kOpenUrls) ? settings.Get(kOpenUrls) : !headless;
   return options;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_settings.h"
 #include "app/play.h"
 #include "app/run_options.h"
 #include "engine/settings.h"
@@ -37,9 +38,8 @@ struct Shot {
 // Plays the game headless over the save folder and keeps its last frame, also as a PNG at `png`.
 Shot Play(const fs::path& save, const std::string& png, int frames) {
   const engine::Settings settings(
-      {"--headless", "--frames", std::to_string(frames), "--screenshot", png, "--save-dir", save.string(),
-       "--data-dir", DataFolder().string()},
-      [](const std::string&) { return std::nullopt; });
+      app::GameSettings(), {"--headless", "--frames", std::to_string(frames), "--screenshot", png, "--save-dir", save.string(),
+       "--data-dir", DataFolder().string()});
   EXPECT_EQ(PlayHeadless(settings, ReadRunOptions(settings)), 0);
   SDL_Surface* loaded = IMG_Load(png.c_str());
   EXPECT_NE(loaded, nullptr) << IMG_GetError();
