@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "foundation/application_setup.h"
+#include "services/ads_setup.h"
 #include "ui/hud_setup.h"
 #include "ui/message_setup.h"
 #include "ui/tutorial_setup.h"
@@ -37,6 +38,9 @@ void GameScene::Build(engine::Engine& engine) {
   // The buses, the per-frame hub, the application controller and the language first: every later
   // manager registers with them or reads them as it is built.
   SetUpApplication(scene, BoardTablesForApplication(scene));
+  // The ads next: the board's first planes already draw for an interstitial, and every paying
+  // feature after it asks for videos.
+  SetUpAds(scene);
   // The pools before anything takes from them. The board's planes and boxes and the shared effects
   // are pooled ahead of the combat's objects: objects are visited, and at equal sorting order drawn,
   // in the order they were made, so this order is part of what every frame looks like.

@@ -4,6 +4,7 @@
 #include "app/run_options.h"
 #include "engine/user_folders.h"
 #include "reward/backend_settings.h"
+#include "services/ad_settings.h"
 #include "ui/ui_message_manager_builder.h"
 
 namespace app {
@@ -15,6 +16,7 @@ engine::SettingCatalog GameSettings() {
       DisplaySettingGroup(),
       MessageOverlaySettingGroup(),
       BackendSettingGroup(),
+      AdSettingGroup(),
   });
 }
 

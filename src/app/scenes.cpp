@@ -6,6 +6,7 @@
 #include "board/board_art.h"
 #include "combat/combat_art.h"
 #include "engine/engine.h"
+#include "services/house_ad_art.h"
 #include "ui/hud_art.h"
 #include "ui/ui_message_manager_art.h"
 
@@ -23,6 +24,7 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterCombatArt(art);
   RegisterHudArt(art);
   RegisterMessageArt(art);
+  RegisterHouseAdArt(art);
 }
 
 }  // namespace app

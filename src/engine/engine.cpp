@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/memory_preferences.h"
+#include "engine/recording_ads.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ Engine::Engine(EngineServices services) : services_(std::move(services)) {
   if (!services_.clock) services_.clock = std::make_unique<SystemClock>();
   if (!services_.random) services_.random = std::make_unique<SeededRandom>(1);
   if (!services_.preferences) services_.preferences = std::make_unique<MemoryPreferences>();
+  if (!services_.ads) services_.ads = std::make_unique<RecordingAds>();
   current = this;
 }
 

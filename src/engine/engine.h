@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ads_facade.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -26,11 +27,13 @@ namespace engine {
 using SceneBuilder = std::function<void(Engine& engine)>;
 
 // The replaceable services an engine hands to the game. Any left empty gets its default:
-// the system clock, a random source seeded with 1 and an in-memory preferences store.
+// the system clock, a random source seeded with 1, an in-memory preferences store and ads that
+// only record what is asked of them (RecordingAds: nothing is ever ready).
 struct EngineServices {
   std::unique_ptr<Clock> clock = nullptr;
   std::unique_ptr<Random> random = nullptr;
   std::unique_ptr<Preferences> preferences = nullptr;
+  std::unique_ptr<AdsFacade> ads = nullptr;
 };
 
 // The one context that owns a running game: its objects, scenes, frame clock, routines and tweens.
@@ -54,6 +57,7 @@ class Engine {
   Clock& clock() { return *services_.clock; }
   Random& random() { return *services_.random; }
   Preferences& preferences() { return *services_.preferences; }
+  AdsFacade& ads() { return *services_.ads; }
   Input& input() { return input_; }
   Physics& physics() { return physics_; }
 

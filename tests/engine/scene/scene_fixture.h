@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/camera.h"
@@ -27,7 +28,8 @@ inline constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 class SceneFixture : public testing::Test {
  public:
-  SceneFixture() {
+  // services: what the engine is given (its defaults when empty).
+  explicit SceneFixture(EngineServices services = {}) : engine_(std::move(services)) {
     // The pointer's object comes first, so it updates before everything else.
     pointer_ = &engine_.CreateObject("pointer").AddComponent<UIPointer>();
     GameObject& cameraObject = engine_.CreateObject("camera");
