@@ -29,6 +29,9 @@ bool ForwardEvents(engine::Window& window, engine::Engine& engine) {
       case engine::WindowEventKind::PointerMove:
         engine.input().Feed({engine::PointerPhase::Move, at});
         break;
+      case engine::WindowEventKind::Back:
+        engine.input().FeedBack();
+        break;
       case engine::WindowEventKind::AppPaused:
         engine.input().Reset();
         engine.NotifyApplicationPause(true);

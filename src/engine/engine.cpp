@@ -20,6 +20,7 @@ Engine::Engine(EngineServices services) : services_(std::move(services)) {
   if (!services_.clock) services_.clock = std::make_unique<SystemClock>();
   if (!services_.random) services_.random = std::make_unique<SeededRandom>(1);
   if (!services_.preferences) services_.preferences = std::make_unique<MemoryPreferences>();
+  if (!services_.native) services_.native = std::make_unique<NativeServices>();
   current = this;
 }
 

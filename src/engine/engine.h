@@ -10,12 +10,14 @@
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/native_services.h"
 #include "engine/physics.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/prefab.h"
 #include "engine/routine_runner.h"
 #include "engine/scene_load.h"
+#include "engine/screen.h"
 #include "engine/time.h"
 #include "engine/tweens.h"
 #include "engine/update_list.h"
@@ -26,11 +28,13 @@ namespace engine {
 using SceneBuilder = std::function<void(Engine& engine)>;
 
 // The replaceable services an engine hands to the game. Any left empty gets its default:
-// the system clock, a random source seeded with 1 and an in-memory preferences store.
+// the system clock, a random source seeded with 1, an in-memory preferences store and the
+// platform's own native services.
 struct EngineServices {
   std::unique_ptr<Clock> clock = nullptr;
   std::unique_ptr<Random> random = nullptr;
   std::unique_ptr<Preferences> preferences = nullptr;
+  std::unique_ptr<NativeServices> native = nullptr;
 };
 
 // The one context that owns a running game: its objects, scenes, frame clock, routines and tweens.
@@ -54,6 +58,8 @@ class Engine {
   Clock& clock() { return *services_.clock; }
   Random& random() { return *services_.random; }
   Preferences& preferences() { return *services_.preferences; }
+  NativeServices& native() { return *services_.native; }
+  Screen& screen() { return screen_; }
   Input& input() { return input_; }
   Physics& physics() { return physics_; }
 
@@ -145,6 +151,7 @@ class Engine {
   Tweens tweens_{*this};
   Input input_;
   Physics physics_;
+  Screen screen_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::uint64_t nextCreationOrder_ = 1;
   bool anyReleased_ = false;  // objects_ holds released objects to erase

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int NormalFrameRate = 60;
-constexpr int BatterySaverFrameRate = 30;
 constexpr int RateEveryLevels = 5;
 constexpr int LowestItemLevel = 1;
 
@@ -65,7 +63,7 @@ void ApplicationManager::InitConfig() {
     engine::LogWarning("ApplicationManager has no level table: the highest player level stays {0}",
                        GameConfig::MaxLevel_);
   }
-  engine().time().targetFrameRate = Contains::IsBatteryOn() ? BatterySaverFrameRate : NormalFrameRate;
+  engine().time().targetFrameRate = TargetFrameRate(Contains::IsBatteryOn());
   // The pointer is the one finger, and a desktop window has no sleep timer: multi-touch and screen
   // sleep need no switching off here.
   IsUpdate_ = true;

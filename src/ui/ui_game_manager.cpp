@@ -142,7 +142,8 @@ void UIGameManager::RefreshPanelButtons() {
     HudPanelButton& view = panel_buttons[index];
     const bool present = HasPanel(panel);
     const int gate = HudPanelRequiredLevel(panel);
-    if (view.button != nullptr) view.button->interactable = present;
+    // A button without its panel keeps answering: a tap says the panel is coming.
+    if (view.button != nullptr) view.button->greyed = !present;
     SetActiveWhereDiffers(view.soon_badge, !present);
     SetActiveWhereDiffers(view.lock_badge, present && gate > 0 && PlayerData::Level < gate);
     if (view.lock_level != nullptr && gate > 0) view.lock_level->SetText(std::to_string(gate));

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/engine.h"
-#include "engine/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -94,9 +93,9 @@ class OverlayBuilder {
 }  // namespace
 
 MessageOverlayOptions MessageOverlayOptionsFrom(const engine::Settings& settings, bool headless) {
+  const WebPages pages = WebPagesFrom(settings, headless);
   MessageOverlayOptions options;
-  options.store.url = settings.GetText("store-url", options.store.url);
-  options.store.openInBrowser = settings.GetBool("open-urls", !headless);
+  options.store = {.url = pages.store, .openInBrowser = pages.openInBrowser};
   return options;
 }
 

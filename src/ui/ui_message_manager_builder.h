@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ui_message_manager.h"
+#include "ui/web_pages.h"
 
 namespace engine {
 class Engine;
@@ -10,12 +11,12 @@ class MessageManager;
 
 // How the game scene wants its message overlays.
 struct MessageOverlayOptions {
-  StorePage store{.url = "https://play.google.com/store/apps/details?id=com.squadron.merge"};
+  StorePage store{.url = std::string(WebPages::DefaultStoreUrl)};
   int sortOrder = 1000;  // above the HUD and every panel
 };
 
-// The options from the settings "store-url" and "open-urls" (pages open in the browser unless the
-// run is headless or the setting says otherwise).
+// The options from the run's web pages (WebPagesFrom): the store page, and whether it opens in the
+// browser.
 MessageOverlayOptions MessageOverlayOptionsFrom(const engine::Settings& settings, bool headless);
 
 // Adds the message overlays to the scene being built: a canvas holding the manager, its view, the

@@ -203,6 +203,9 @@ std::string ScriptText(const std::vector<ScriptStep>& steps) {
       case Kind::Press: text.append(" press "); break;
       case Kind::Move: text.append(" move "); break;
       case Kind::Release: text.append(" release "); break;
+      case Kind::Back:
+        text.append(" back\n");
+        continue;
       case Kind::AdvanceClock:
         text.append(" clock ");
         AppendNumber(text, step.seconds);
