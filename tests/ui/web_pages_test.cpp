@@ -1,0 +1,34 @@
+#include "ui/web_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/settings.h"
+
+namespace {
+
+engine::Settings SettingsWith(std::vector<std::string> arguments) {
+  return engine::Settings(arguments, [](const std::string&) { return std::optional<std::string>{}; });
+}
+
+TEST(WebPages, EachPageIsASettingAndPagesOpenOnlyInAWindowUnlessTheSettingSaysOtherwise) {
+  const WebPages pages = WebPagesFrom(SettingsWith({"--store-url", "https://store.example/a", "--twitter-url",
+                                                    "https://fans.example/b", "--facebook-url", "https://fans.example/c"}),
+                                      false);
+  EXPECT_EQ(pages.store, "https://store.example/a");
+  EXPECT_EQ(pages.twitter, "https://fans.example/b");
+  EXPECT_EQ(pages.facebook, "https://fans.example/c");
+  EXPECT_TRUE(pages.openInBrowser);
+
+  const WebPages defaults = WebPagesFrom(SettingsWith({}), true);
+  EXPECT_EQ(defaults.store, WebPages::DefaultStoreUrl);
+  EXPECT_EQ(defaults.twitter, WebPages::DefaultTwitterUrl);
+  EXPECT_EQ(defaults.facebook, WebPages::DefaultFacebookUrl);
+  EXPECT_FALSE(defaults.openInBrowser) << "a headless run starts no browser";
+  EXPECT_TRUE(WebPagesFrom(SettingsWith({"--open-urls"}), true).openInBrowser);
+}
+
+}  // namespace
