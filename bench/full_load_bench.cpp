@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/headless_run.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
@@ -133,8 +134,8 @@ struct WaveLoad {
 
 struct FullLoad {
   FullLoad()
-      : settings({"--headless", "--save-dir", save.Path().string(), "--data-dir", SQUADRON_BENCH_DATA_DIR},
-                 [](const std::string&) { return std::nullopt; }) {
+      : settings(app::GameSettings(),
+                 {"--headless", "--save-dir", save.Path().string(), "--data-dir", SQUADRON_BENCH_DATA_DIR}) {
     SeedFullBoard(save.Path());
     presentation = std::make_unique<app::Presentation>(settings);
     app::RegisterSceneArt(presentation->art());

@@ -74,7 +74,7 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
   // Its answers come back through the main-thread queue, which outlives the engine.
   SetUpRewardBackend(*engine_, settings, mainThread_);
   RegisterScenes(*engine_, data, settings, options.headless);
-  engine_->LoadScene(settings.GetText("scene", kFirstScene));
+  engine_->LoadScene(options.scene);
 }
 
 GameSession::~GameSession() = default;

@@ -11,7 +11,7 @@ class MessageManager;
 
 // How the game scene wants its message overlays.
 struct MessageOverlayOptions {
-  StorePage store{.url = std::string(WebPages::DefaultStoreUrl)};
+  StorePage store{.url = std::string(kStoreUrl.fallback)};
   int sortOrder = 1000;  // above the HUD and every panel
 };
 

@@ -5,12 +5,20 @@
 #include "ui/toast.h"
 #include "ui/url_opener.h"
 
+namespace {
+
+constexpr engine::SettingDeclaration kWebPageSettingList[] = {&kStoreUrl, &kTwitterUrl, &kFacebookUrl, &kOpenUrls};
+
+}  // namespace
+
+engine::SettingGroup WebPageSettingGroup() { return {"Links", kWebPageSettingList}; }
+
 WebPages WebPagesFrom(const engine::Settings& settings, bool headless) {
   WebPages pages;
-  pages.store = settings.GetText("store-url", pages.store);
-  pages.twitter = settings.GetText("twitter-url", pages.twitter);
-  pages.facebook = settings.GetText("facebook-url", pages.facebook);
-  pages.openInBrowser = settings.GetBool("open-urls", !headless);
+  pages.store = settings.Get(kStoreUrl);
+  pages.twitter = settings.Get(kTwitterUrl);
+  pages.facebook = settings.Get(kFacebookUrl);
+  pages.openInBrowser = settings.Has(kOpenUrls) ? settings.Get(kOpenUrls) : !headless;
   return pages;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
@@ -67,9 +68,8 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
   const fs::path save = folder.Path() / "save";
   fs::create_directories(save);
   SeedSave(save);
-  const engine::Settings settings({"--headless", "--dt", std::to_string(FrameSeconds), "--seed", "3", "--save-dir",
-                                   save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()},
-                                  [](const std::string&) { return std::nullopt; });
+  const engine::Settings settings(app::GameSettings(), {"--headless", "--dt", std::to_string(FrameSeconds), "--seed", "3", "--save-dir",
+                                   save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
   const RunOptions options = ReadRunOptions(settings);
   Presentation presentation(settings);
   RegisterSceneArt(presentation.art());

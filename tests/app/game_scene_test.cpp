@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/play.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
@@ -40,7 +41,7 @@ fs::path DataFolder() {
 }
 
 engine::Settings SettingsFor(const std::vector<std::string>& arguments) {
-  return engine::Settings(arguments, [](const std::string&) { return std::nullopt; });
+  return engine::Settings(app::GameSettings(), arguments);
 }
 
 // A saved game at player level 3 (six open slots, two rows) with four planes: two of level 2 side by

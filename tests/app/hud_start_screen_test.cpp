@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_settings.h"
 #include "app/play.h"
-#include "png_shot.h"
 #include "app/run_options.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
+#include "png_shot.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -23,10 +24,9 @@ fs::path DataFolder() {
 
 // Plays the game headless over the save folder and keeps its last frame, also as a PNG at `png`.
 Shot Play(const fs::path& save, const std::string& png, int frames) {
-  const engine::Settings settings(
-      {"--headless", "--frames", std::to_string(frames), "--screenshot", png, "--save-dir", save.string(),
-       "--data-dir", DataFolder().string()},
-      [](const std::string&) { return std::nullopt; });
+  const engine::Settings settings(app::GameSettings(),
+                                  {"--headless", "--frames", std::to_string(frames), "--screenshot", png, "--save-dir",
+                                   save.string(), "--data-dir", DataFolder().string()});
   EXPECT_EQ(PlayHeadless(settings, ReadRunOptions(settings)), 0);
   return LoadPng(png);
 }

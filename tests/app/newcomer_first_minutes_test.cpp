@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
@@ -46,8 +47,7 @@ fs::path DataFolder() {
 class NewcomerFirstMinutes : public testing::Test {
  protected:
   NewcomerFirstMinutes()
-      : settings({"--headless", "--save-dir", save.Path().string(), "--data-dir", DataFolder().string()},
-                 [](const std::string&) { return std::nullopt; }) {
+      : settings(GameSettings(), {"--headless", "--save-dir", save.Path().string(), "--data-dir", DataFolder().string()}) {
     {
       // Enough coins for a dozen planes, and one experience already: two merges then reach level 2.
       engine::SqlitePreferences store(save.Path() / "preferences.db");

@@ -7,10 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_settings.h"
 #include "app/play.h"
-#include "png_shot.h"
 #include "app/run_options.h"
 #include "engine/settings.h"
+#include "png_shot.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
 
@@ -33,10 +34,9 @@ Shot Play(const std::string& script, const std::string& png, int frames) {
   const fs::path scriptFile = folder.Path() / "script.txt";
   std::ofstream(scriptFile) << script;
   const engine::Settings settings(
-      {"--headless", "--frames", std::to_string(frames), "--script", scriptFile.string(), "--screenshot", png,
-       "--save-dir", (folder.Path() / "save").string(), "--data-dir",
-       engine::test_support::ShippedDataFolder().string()},
-      [](const std::string&) { return std::nullopt; });
+      GameSettings(), {"--headless", "--frames", std::to_string(frames), "--script", scriptFile.string(), "--screenshot",
+                       png, "--save-dir", (folder.Path() / "save").string(), "--data-dir",
+                       engine::test_support::ShippedDataFolder().string()});
   EXPECT_EQ(PlayHeadless(settings, ReadRunOptions(settings)), 0);
   return LoadPng(png);
 }

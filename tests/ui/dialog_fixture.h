@@ -26,17 +26,18 @@
 #include "ui/sound_register.h"
 #include "ui/ui_language_manager.h"
 #include "ui/ui_setting_manager.h"
+#include "ui/web_pages.h"
 
 namespace dialog_test {
 
-inline constexpr const char* kTwitterUrl = "https://fans.example/first";
-inline constexpr const char* kFacebookUrl = "https://fans.example/second";
+inline constexpr const char* kTwitterPage = "https://fans.example/first";
+inline constexpr const char* kFacebookPage = "https://fans.example/second";
 
 // The run's settings and what the set-up keeps for the scene, made before the scene and gone after it.
 struct DialogSceneData {
-  engine::Settings settings_{{"--twitter-url", kTwitterUrl, "--facebook-url", kFacebookUrl, "--store-url",
-                              message_test::kStoreUrl},
-                             [](const std::string&) { return std::nullopt; }};
+  engine::Settings settings_{engine::SettingCatalog({WebPageSettingGroup()}),
+                             {"--twitter-url", kTwitterPage, "--facebook-url", kFacebookPage, "--store-url",
+                              message_test::kStoreUrl}};
   SceneKeep kept_;
 };
 

@@ -126,7 +126,7 @@ TEST_F(SettingsDialog, TheFanPagesAndTheRateButtonOpenTheirPagesOrSayWhereTheyWo
   for (const char* button : {"Twitter Fan Page", "Facebook Fan Page", "Rate Us"}) {
     TapAndSettle(card.Find(button)->position());
   }
-  for (const char* page : {kTwitterUrl, kFacebookUrl, message_test::kStoreUrl}) {
+  for (const char* page : {kTwitterPage, kFacebookPage, message_test::kStoreUrl}) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, std::string("Page not opened (opening pages is off): ") + page))
         << page;
   }

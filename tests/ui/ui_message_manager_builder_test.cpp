@@ -11,7 +11,7 @@
 namespace {
 
 engine::Settings SettingsWith(std::vector<std::string> arguments) {
-  return engine::Settings(arguments, [](const std::string&) { return std::optional<std::string>{}; });
+  return engine::Settings(engine::SettingCatalog({WebPageSettingGroup()}), arguments);
 }
 
 TEST(MessageOverlayOptionsTest, PagesOpenInTheBrowserOnlyInAWindowUnlessTheSettingSaysOtherwise) {

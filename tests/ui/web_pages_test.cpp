@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@
 namespace {
 
 engine::Settings SettingsWith(std::vector<std::string> arguments) {
-  return engine::Settings(arguments, [](const std::string&) { return std::optional<std::string>{}; });
+  return engine::Settings(engine::SettingCatalog({WebPageSettingGroup()}), arguments);
 }
 
 TEST(WebPages, EachPageIsASettingAndPagesOpenOnlyInAWindowUnlessTheSettingSaysOtherwise) {
@@ -24,9 +23,9 @@ TEST(WebPages, EachPageIsASettingAndPagesOpenOnlyInAWindowUnlessTheSettingSaysOt
   EXPECT_TRUE(pages.openInBrowser);
 
   const WebPages defaults = WebPagesFrom(SettingsWith({}), true);
-  EXPECT_EQ(defaults.store, WebPages::DefaultStoreUrl);
-  EXPECT_EQ(defaults.twitter, WebPages::DefaultTwitterUrl);
-  EXPECT_EQ(defaults.facebook, WebPages::DefaultFacebookUrl);
+  EXPECT_EQ(defaults.store, kStoreUrl.fallback);
+  EXPECT_EQ(defaults.twitter, kTwitterUrl.fallback);
+  EXPECT_EQ(defaults.facebook, kFacebookUrl.fallback);
   EXPECT_FALSE(defaults.openInBrowser) << "a headless run starts no browser";
   EXPECT_TRUE(WebPagesFrom(SettingsWith({"--open-urls"}), true).openInBrowser);
 }
