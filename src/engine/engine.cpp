@@ -69,6 +69,16 @@ GameObject* Engine::Resolve(ObjectRef ref) const {
   return slot.generation == ref.generation ? slot.object : nullptr;
 }
 
+Component* Engine::FindComponent(bool (*accepts)(const Component&), bool includeInactive) const {
+  for (const auto& object : objects_) {
+    if (object->destroying_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+    for (const auto& component : object->components_) {
+      if (accepts(*component)) return component.get();
+    }
+  }
+  return nullptr;
+}
+
 GameObject* Engine::Find(std::string_view name) const {
   for (const auto& object : objects_) {
     if (!object->destroying_ && object->name() == name && object->activeInHierarchy()) return object.get();

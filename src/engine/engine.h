@@ -70,14 +70,14 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
+  // The first component for which accepts is true, on an active object (or any object), in
+  // creation order.
+  Component* FindComponent(bool (*accepts)(const Component&), bool includeInactive = false) const;
   // The first component of type T on an active object (or any object), in creation order.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& object : objects_) {
-      if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-      if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
+    constexpr auto isT = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+    return dynamic_cast<T*>(FindComponent(isT, includeInactive));
   }
   template <class T>
   void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {

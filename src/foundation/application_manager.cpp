@@ -4,7 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/engine.h"
 #include "engine/format.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "foundation/action_manager_extension.h"

@@ -4,9 +4,12 @@
 #include <memory>
 #include <utility>
 
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/scene_load.h"
+#include "engine/time.h"
 
 namespace {
 

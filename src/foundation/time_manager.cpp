@@ -1,5 +1,7 @@
 #include "foundation/time_manager.h"
 
+#include "engine/engine.h"
+
 void TimeManager::Start() { RegisterTimeUpdate<&TimeManager::SumTime>(this); }
 
 void TimeManager::Update() { HandleOnUpdateTime.Raise(); }

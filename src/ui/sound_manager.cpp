@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip.h"
+#include "engine/engine.h"
 #include "foundation/application_manager.h"
 #include "foundation/contains.h"
 #include "ui/sound_properties.h"

@@ -3,6 +3,7 @@
 #include "board/image_tables.h"
 #include "board/item_node_group_data.h"
 #include "combat/game_action_manager.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
