@@ -5,6 +5,7 @@
 #include "combat/pools_setup.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "foundation/application_setup.h"
 #include "ui/hud_setup.h"
 #include "ui/message_setup.h"

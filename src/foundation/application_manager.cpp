@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "engine/time.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_language.h"
 #include "foundation/big_value_math.h"
@@ -67,7 +68,7 @@ void ApplicationManager::InitConfig() {
     engine::LogWarning("ApplicationManager has no level table: the highest player level stays {0}",
                        GameConfig::MaxLevel_);
   }
-  engine().time().targetFrameRate = Contains::IsBatteryOn() ? BatterySaverFrameRate : NormalFrameRate;
+  time().targetFrameRate = Contains::IsBatteryOn() ? BatterySaverFrameRate : NormalFrameRate;
   // The pointer is the one finger, and a desktop window has no sleep timer: multi-touch and screen
   // sleep need no switching off here.
   IsUpdate_ = true;
@@ -196,9 +197,9 @@ void ApplicationManager::OnApplicationPause(bool pauseStatus) {
     // A game in the background may be ended without another word.
     PlayerData::FlushBalances();
     OnApplicationPauseChanged.Raise(true);
-    engine().time().timeScale = 0.0f;
+    time().timeScale = 0.0f;
   } else {
-    engine().time().timeScale = 1.0f;
+    time().timeScale = 1.0f;
     OnApplicationPauseChanged.Raise(false);
   }
 }

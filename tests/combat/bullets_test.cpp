@@ -8,6 +8,7 @@
 #include "combat/pool_register.h"
 #include "combat_scene.h"
 #include "engine/collider.h"
+#include "engine/game_object.h"
 #include "engine/scene/world_text.h"
 #include "foundation/contains.h"
 

@@ -1,4 +1,5 @@
 #include "combat/enemy_behaviour.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 

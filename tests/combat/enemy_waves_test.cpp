@@ -11,6 +11,7 @@
 #include "combat/pool_manager.h"
 #include "combat_scene.h"
 #include "engine/collider.h"
+#include "engine/game_object.h"
 #include "foundation/player_data.h"
 
 namespace {
