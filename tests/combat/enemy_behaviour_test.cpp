@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "board/game_manager.h"
 #include "combat/boss_enemy.h"
 #include "combat/enemy_manager.h"
 #include "combat/virus_enemy.h"

@@ -8,7 +8,6 @@
 #include "board/trigger_collider.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
-#include "combat/pool_manager.h"
 #include "combat_scene.h"
 #include "engine/collider.h"
 #include "engine/game_object.h"
