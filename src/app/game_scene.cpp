@@ -5,6 +5,7 @@
 #include "combat/pools_setup.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "foundation/application_setup.h"
 #include "services/platform_setup.h"
 #include "ui/dialog_setup.h"

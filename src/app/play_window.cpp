@@ -7,8 +7,11 @@
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
+#include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/quit_signals.h"
 #include "engine/render/window.h"
+#include "engine/time.h"
 
 namespace app {
 namespace {

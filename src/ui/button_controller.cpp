@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drop_shadow.h"
 

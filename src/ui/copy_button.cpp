@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/native_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/string_extensions.h"

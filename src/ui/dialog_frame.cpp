@@ -2,6 +2,10 @@
 
 #include "board/game_manager.h"
 #include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "engine/time.h"
+#include "engine/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"

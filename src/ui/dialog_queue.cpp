@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/time.h"
 #include "foundation/application_manager.h"
 #include "foundation/dialog.h"
 #include "ui/dialog_frame.h"

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"

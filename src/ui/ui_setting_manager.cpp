@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/time.h"
+#include "engine/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/application_language.h"

@@ -1,4 +1,5 @@
 #include "app/game_scene.h"
+#include "engine/engine.h"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>

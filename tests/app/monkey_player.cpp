@@ -1,3 +1,4 @@
+#include "engine/game_object.h"
 #include "monkey_player.h"
 
 #include <charconv>

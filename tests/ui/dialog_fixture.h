@@ -11,6 +11,7 @@
 
 #include "engine/data_files.h"
 #include "engine/settings.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/audio/mixer.h"
 #include "foundation/application_manager.h"

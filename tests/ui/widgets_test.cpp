@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drop_shadow.h"
 #include "engine/ui/image.h"
