@@ -5,7 +5,7 @@
 #include "engine/user_folders.h"
 #include "reward/backend_settings.h"
 #include "services/ad_settings.h"
-#include "ui/ui_message_manager_builder.h"
+#include "ui/web_pages.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ engine::SettingCatalog GameSettings() {
       RunSettingGroup(),
       engine::UserFolderSettingGroup(),
       DisplaySettingGroup(),
-      MessageOverlaySettingGroup(),
+      WebPageSettingGroup(),
       BackendSettingGroup(),
       AdSettingGroup(),
   });

@@ -1,5 +1,6 @@
 #include "services/ad_manager.h"
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "ui/toast.h"

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

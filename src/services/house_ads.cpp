@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "services/house_ad_overlay.h"
 #include "services/house_ad_view.h"
 

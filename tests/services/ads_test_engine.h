@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/engine_services.h"
 #include "engine/random.h"
 #include "engine/recording_ads.h"
 #include "services/ad_manager.h"

@@ -8,8 +8,10 @@
 
 #include "board/board_art.h"
 #include "engine/engine.h"
+#include "engine/engine_services.h"
 #include "engine/random.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
