@@ -10,7 +10,9 @@
 
 #include "app/game_session.h"
 #include "app/game_settings.h"
+#include "app/presentation.h"
 #include "app/run_options.h"
+#include "app/scenes.h"
 #include "coca/coca_manager.h"
 #include "coca/ui_coca_manager.h"
 #include "combat/bullet_damage.h"
@@ -30,12 +32,14 @@
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "equipment/equipment_row_builder.h"
 #include "equipment/ui_equipment_view.h"
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
 #include "services/house_ad_view.h"
+#include "shop/equipment_group_data.h"
 #include "services/house_ads.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
@@ -67,6 +71,7 @@ class CurrencyPanels : public testing::Test {
   explicit CurrencyPanels(const std::string& coins = "25000") {
     fs::create_directories(save_);
     SeedSave(save_, coins);
+    RegisterSceneArt(presentation_.art());
     session_ = std::make_unique<GameSession>(settings_, ReadRunOptions(settings_));
     Play(0.5f);
   }
@@ -108,6 +113,8 @@ class CurrencyPanels : public testing::Test {
                                    {"--headless", "--save-dir", save_.string(), "--data-dir",
                                     engine::test_support::ShippedDataFolder().string(), "--ad-video-seconds", "1",
                                     "--ad-fill-rate", "100", "--interstitial-ads=off"}};
+  // Before the session, whose texts it draws.
+  Presentation presentation_{settings_};
   std::unique_ptr<GameSession> session_;
 };
 
@@ -306,6 +313,36 @@ TEST_F(EquipmentRows, ARowThatCannotBeUpgradedLooksGreyedAndSaysWhy) {
     EXPECT_EQ(row.level_upgrade, 0) << c.message;
     EXPECT_EQ(Message(), c.message);
   }
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// The rows as the shop's equipment panel lists them, in a dialog of their own, drawn as the player
+// sees them: each ability's picture, effect, level and price on its button, greyed where the
+// player cannot pay (no diamonds, no Coca).
+TEST_F(EquipmentRows, TheRowsDrawTheirPicturesTextsAndPrices) {
+  DialogFrame& frame = BuildDialogFrame(engine(), {.name = "Equipment", .size = {460, 860}, .title = nullptr});
+  struct Closer final : IDialog {
+    void EnableHud() override {}
+    void DisableHud() override {}
+  } owner;
+  const int count = GameData::Instance->EquipmentData->GetSize();
+  for (int index = 0; index < count; ++index) {
+    UIEquipmentView& row = Row(GameData::Instance->EquipmentData->GetData(index)->AbilityId);
+    row.transform().SetParent(&frame.content(), false);
+    row.transform().SetLocalPosition({0, (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * equipment_row::RowStep});
+    EXPECT_FALSE(row.icon_equipment->art.IsEmpty()) << index;
+    EXPECT_FALSE(row.icon_currency->art.IsEmpty()) << index;
+    EXPECT_EQ(row.interact_upgrade->greyed, row.currency_id != CurrencyEnums::CurrencyId::Cash) << index;
+  }
+  frame.Open(owner);
+  Play(0.5f);
+  presentation_.Draw(engine());
+  frame.Close(owner);
 }
 
 }  // namespace
