@@ -23,7 +23,8 @@ void AddFieldCamera(engine::Engine& engine) {
 
 }  // namespace
 
-GameScene::GameScene(engine::DataFiles data) : Data_(std::move(data)) {}
+GameScene::GameScene(engine::DataFiles data, const engine::Settings& settings)
+    : Data_(std::move(data)), Settings_(settings) {}
 
 GameScene::~GameScene() = default;
 
@@ -33,7 +34,7 @@ void GameScene::Build(engine::Engine& engine) {
   AddFieldCamera(engine);
   // Every feature's managers sit on one object, made before any feature's objects, so that each
   // frame visits them first, in the order of the steps below.
-  SceneSetup scene(engine, Data_, Kept_, engine.CreateObject("Managers"));
+  SceneSetup scene(engine, Data_, Settings_, Kept_, engine.CreateObject("Managers"));
   // The buses, the per-frame hub, the application controller and the language first: every later
   // manager registers with them or reads them as it is built.
   SetUpApplication(scene, BoardTablesForApplication(scene));

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Engine;
-}
+class Settings;
+}  // namespace engine
 
 namespace app {
 
@@ -16,8 +17,9 @@ namespace app {
 // sit in that field.
 class GameScene {
  public:
-  // data: the folder the tables are read from, the first time the scene is built.
-  explicit GameScene(engine::DataFiles data);
+  // data: the folder the tables are read from, the first time the scene is built; settings: the
+  // run's, which outlive the scene.
+  GameScene(engine::DataFiles data, const engine::Settings& settings);
   ~GameScene();
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;
@@ -28,6 +30,7 @@ class GameScene {
 
  private:
   engine::DataFiles Data_;
+  const engine::Settings& Settings_;
   // The tables the features load at the first build, kept for the session: the managers of every
   // build point into them.
   SceneKeep Kept_;

@@ -73,8 +73,8 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
   SetUpSound(*engine_, *audio_);
   // Its answers come back through the main-thread queue, which outlives the engine.
   SetUpRewardBackend(*engine_, settings, mainThread_);
-  RegisterScenes(*engine_, data);
-  engine_->LoadScene(settings.GetText("scene", kFirstScene));
+  RegisterScenes(*engine_, data, settings);
+  engine_->LoadScene(settings.GetText("scene", FirstScene(options.headless)));
 }
 
 GameSession::~GameSession() = default;

@@ -48,7 +48,9 @@ const char* RunOptionsHelp() {
          "                        same seed and script give the same digest\n"
          "  --save-dir DIR        folder of the saved game (default: the user's data folder)\n"
          "  --data-dir DIR        folder of the game's tables and language files\n"
-         "  --scene NAME          the first scene: game (the default) or showcase\n"
+         "  --scene NAME          the first scene: Scene-Loading (the loading screen, then the game;\n"
+         "                        the default in a window), Scene-Dev (the game; the headless default)\n"
+         "                        or showcase\n"
          "  --config FILE         settings file (default: settings.ini in the user's config folder)\n"
          "Every setting can also come from the environment (SQUADRON_SAVE_DIR, ...) or the settings file.\n";
 }

@@ -1,24 +1,28 @@
 #include "app/scenes.h"
 
 #include <memory>
+#include <string>
 
 #include "app/game_scene.h"
 #include "board/board_art.h"
 #include "combat/combat_art.h"
 #include "engine/engine.h"
 #include "ui/hud_art.h"
+#include "ui/loading_screen.h"
 #include "ui/ui_message_manager_art.h"
 
 namespace app {
 
-void RegisterScenes(engine::Engine& engine, engine::DataFiles data) {
-  engine.RegisterScene(kShowcaseScene, BuildShowcase);
-  auto game = std::make_shared<GameScene>(std::move(data));
-  engine.RegisterScene(kGameScene, [game](engine::Engine& e) { game->Build(e); });
+void RegisterScenes(engine::Engine& engine, engine::DataFiles data, const engine::Settings& settings) {
+  engine.RegisterScene(std::string(kShowcaseScene), BuildShowcase);
+  engine.RegisterScene(std::string(kLoadingScene), BuildLoadingScene);
+  auto game = std::make_shared<GameScene>(std::move(data), settings);
+  engine.RegisterScene(std::string(kGameScene), [game](engine::Engine& e) { game->Build(e); });
 }
 
 void RegisterSceneArt(engine::ArtCache& art) {
   RegisterShowcaseArt(art);
+  RegisterLoadingArt(art);
   RegisterBoardArt(art);
   RegisterCombatArt(art);
   RegisterHudArt(art);

@@ -53,6 +53,7 @@ struct ApplicationViews {
   LevelTableView levels;
   RandomRewardView rewardBoxes;
   RandomRewardView touchBoxes;
+  RewardIconView rewardIcons;
 };
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, const char* art, Vec2 size, int order) {
@@ -84,14 +85,15 @@ ApplicationTables BoardTablesForApplication(SceneSetup& scene) {
   const ApplicationViews& views = scene.Keep<ApplicationViews>([&tables] {
     return ApplicationViews{.levels = LevelTableView(tables.Levels),
                             .rewardBoxes = RandomRewardView(tables.RewardBoxOdds),
-                            .touchBoxes = RandomRewardView(tables.TouchBoxOdds)};
+                            .touchBoxes = RandomRewardView(tables.TouchBoxOdds),
+                            .rewardIcons = RewardIconView(tables.RewardIcons)};
   });
   return {.LevelData_ = &views.levels,
           .ItemNodeGroupData_ = &tables.ItemNodes,
           .Unit_ = nullptr,
           .RandomReward_ = &views.rewardBoxes,
           .RandomTouchBox_ = &views.touchBoxes,
-          .RewardIcon_ = &tables.RewardIcons};
+          .RewardIcon_ = &views.rewardIcons};
 }
 
 void SetUpBoard(SceneSetup& scene) {

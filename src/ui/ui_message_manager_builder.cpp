@@ -164,7 +164,7 @@ MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayO
   Text& toastText = build.Label("Text", toastObject.transform(), {0, -1}, {440, 52}, ToastStyle);
   toastObject.SetActive(false);
 
-  auto& view = root.AddComponent<UIMessageManager>(parts, options.store);
+  auto& view = root.AddComponent<UIMessageManager>(parts);
   rateNow.onClick.Add<&UIMessageManager::AcceptRate>(&view);
   rateLater.onClick.Add<&UIMessageManager::CloseRate>(&view);
   accept.onClick.Add<&UIMessageManager::AcceptMessage>(&view);

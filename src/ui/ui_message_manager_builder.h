@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/ui_message_manager.h"
 
 namespace engine {
@@ -7,6 +9,13 @@ class Engine;
 class Settings;
 }  // namespace engine
 class MessageManager;
+
+// Where the game's page in the store is, which the rate prompt's button and the forced update send
+// the player to through the application controller (ApplicationManager::OpenUrlStore).
+struct StorePage {
+  std::string url;             // the game's page in the store
+  bool openInBrowser = false;  // false only logs the address (tests, headless runs)
+};
 
 // How the game scene wants its message overlays.
 struct MessageOverlayOptions {

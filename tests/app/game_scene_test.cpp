@@ -169,7 +169,7 @@ TEST(GameScene, ARebuiltSceneKeepsTheTablesOfTheFirstBuild) {
     if (entry.path().extension() == ".json") fs::remove(entry.path());
   }
 
-  session.engine().LoadScene(kGameScene);
+  session.engine().LoadScene(std::string(kGameScene));
   ASSERT_NO_THROW({
     session.Frame(1.0f / 60.0f);
     session.Frame(1.0f / 60.0f);
