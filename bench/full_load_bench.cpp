@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/headless_run.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
@@ -31,6 +32,7 @@
 #include "combat/enemy_manager.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/action_enums.h"
@@ -133,8 +135,8 @@ struct WaveLoad {
 
 struct FullLoad {
   FullLoad()
-      : settings({"--headless", "--save-dir", save.Path().string(), "--data-dir", SQUADRON_BENCH_DATA_DIR},
-                 [](const std::string&) { return std::nullopt; }) {
+      : settings(app::GameSettings(),
+                 {"--headless", "--save-dir", save.Path().string(), "--data-dir", SQUADRON_BENCH_DATA_DIR}) {
     SeedFullBoard(save.Path());
     presentation = std::make_unique<app::Presentation>(settings);
     app::RegisterSceneArt(presentation->art());

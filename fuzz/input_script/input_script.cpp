@@ -10,6 +10,7 @@
 #include "app/input_script.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/engine_services.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/data_files.h"
+#include "engine/settings.h"
 #include "foundation/scene_setup.h"
 
 namespace engine {
 class Engine;
-class Settings;
-}  // namespace engine
+}
 
 namespace app {
 
@@ -18,8 +18,8 @@ namespace app {
 class GameScene {
  public:
   // data: the folder the tables are read from, the first time the scene is built; settings: the
-  // run's, which outlive the scene.
-  GameScene(engine::DataFiles data, const engine::Settings& settings);
+  // run's, which the features read at every build; headless: the run has no window.
+  GameScene(engine::DataFiles data, engine::Settings settings, bool headless);
   ~GameScene();
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;
@@ -30,7 +30,8 @@ class GameScene {
 
  private:
   engine::DataFiles Data_;
-  const engine::Settings& Settings_;
+  engine::Settings Settings_;
+  bool Headless_;
   // The tables the features load at the first build, kept for the session: the managers of every
   // build point into them.
   SceneKeep Kept_;

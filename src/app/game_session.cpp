@@ -11,6 +11,9 @@
 #include "engine/audio/audio_device.h"
 #include "engine/clock.h"
 #include "engine/data_files.h"
+#include "engine/engine.h"
+#include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings.h"
@@ -20,6 +23,8 @@
 #include "foundation/player_data.h"
 #include "foundation/unit.h"
 #include "reward/reward_setup.h"
+#include "services/ad_settings.h"
+#include "services/house_ads.h"
 #include "ui/sound_setup.h"
 
 namespace app {
@@ -39,6 +44,7 @@ engine::EngineServices ServicesFor(const engine::Settings& settings, const RunOp
     services.random = std::make_unique<engine::SeededRandom>(static_cast<std::uint64_t>(now.count()));
   }
   services.preferences = std::make_unique<engine::SqlitePreferences>(engine::SqlitePreferences::DefaultFile(settings));
+  services.ads = std::make_unique<HouseAds>(ReadHouseAdOptions(settings, options.headless));
   return services;
 }
 
@@ -73,8 +79,8 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
   SetUpSound(*engine_, *audio_);
   // Its answers come back through the main-thread queue, which outlives the engine.
   SetUpRewardBackend(*engine_, settings, mainThread_);
-  RegisterScenes(*engine_, data, settings);
-  engine_->LoadScene(settings.GetText("scene", FirstScene(options.headless)));
+  RegisterScenes(*engine_, data, settings, options.headless);
+  engine_->LoadScene(options.scene);
 }
 
 GameSession::~GameSession() = default;

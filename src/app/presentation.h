@@ -8,6 +8,7 @@
 #include "engine/scene/render_context.h"
 #include "engine/scene/scene_renderer.h"
 #include "engine/subscription.h"
+#include "engine/setting_declaration.h"
 
 namespace engine {
 class Engine;
@@ -16,6 +17,9 @@ class Window;
 }  // namespace engine
 
 namespace app {
+
+// The settings of what a run draws with, for the game's catalog.
+engine::SettingGroup DisplaySettingGroup();
 
 // What a running game draws with: a canvas (on the window, or an off-screen surface when
 // headless), the art and text caches, and the scene renderer. The caches must outlive the

@@ -7,16 +7,20 @@
 #include "board/board_art.h"
 #include "combat/combat_art.h"
 #include "engine/engine.h"
+#include "services/house_ad_art.h"
+#include "ui/dialog_art.h"
 #include "ui/hud_art.h"
 #include "ui/loading_screen.h"
+#include "ui/language_art.h"
+#include "ui/setting_art.h"
 #include "ui/ui_message_manager_art.h"
 
 namespace app {
 
-void RegisterScenes(engine::Engine& engine, engine::DataFiles data, const engine::Settings& settings) {
+void RegisterScenes(engine::Engine& engine, engine::DataFiles data, const engine::Settings& settings, bool headless) {
   engine.RegisterScene(std::string(kShowcaseScene), BuildShowcase);
   engine.RegisterScene(std::string(kLoadingScene), BuildLoadingScene);
-  auto game = std::make_shared<GameScene>(std::move(data), settings);
+  auto game = std::make_shared<GameScene>(std::move(data), settings, headless);
   engine.RegisterScene(std::string(kGameScene), [game](engine::Engine& e) { game->Build(e); });
 }
 
@@ -26,7 +30,11 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterBoardArt(art);
   RegisterCombatArt(art);
   RegisterHudArt(art);
+  RegisterDialogArt(art);
+  RegisterSettingArt(art);
+  RegisterLanguageArt(art);
   RegisterMessageArt(art);
+  RegisterHouseAdArt(art);
 }
 
 }  // namespace app

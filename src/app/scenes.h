@@ -26,8 +26,8 @@ inline constexpr std::string_view kGameScene = SceneEnums::GetSceneString(SceneE
 constexpr std::string_view FirstScene(bool headless) { return headless ? kGameScene : kLoadingScene; }
 
 // Registers every scene the game can load; data is the folder of the game's tables, settings the
-// run's (they outlive the engine).
-void RegisterScenes(engine::Engine& engine, engine::DataFiles data, const engine::Settings& settings);
+// run's (copied), headless true for a run without a window.
+void RegisterScenes(engine::Engine& engine, engine::DataFiles data, const engine::Settings& settings, bool headless);
 
 // Registers the art the scenes draw.
 void RegisterSceneArt(engine::ArtCache& art);

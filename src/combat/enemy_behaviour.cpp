@@ -6,9 +6,11 @@
 #include "combat/enemy_manager.h"
 #include "combat/pool_extension.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/random.h"
 #include "engine/scene/world_text.h"
+#include "engine/time.h"
+#include "engine/tweens.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
@@ -24,7 +26,7 @@ void EnemyBehaviour::Init(engine::Vec2 position_start) {
   IsActiveHit = false;
   if (rigidBody2D != nullptr) rigidBody2D->SetEnabled(false);
   const float fastest = enemy_data != nullptr ? enemy_data->SpeedMoving : 0.0f;
-  target_speed_moving = engine().random().Range(fastest / 3.0f, fastest);
+  target_speed_moving = random().Range(fastest / 3.0f, fastest);
   level_round_enemy = DrawLevelRound();
   hp = enemy_data != nullptr
            ? static_cast<double>(enemy_data->Hp * enemy_data->HpCoefficient * static_cast<float>(level_round_enemy))
@@ -43,7 +45,7 @@ void EnemyBehaviour::IUpdate() {
     IsActiveHit = board == nullptr || board->IsActiveGetHit(position.y);
     if (IsActiveHit && rigidBody2D != nullptr) rigidBody2D->SetEnabled(true);
   }
-  speed_moving = engine().time().deltaTime * target_speed_moving;
+  speed_moving = time().deltaTime * target_speed_moving;
   Move(speed_moving);
   IsRenderer = true;
 }
@@ -129,9 +131,9 @@ void EnemyBehaviour::Pulse(engine::GameObject* picture) {
   if (picture == nullptr) return;
   constexpr engine::Vec2 punch{0.2f, 0.2f};
   constexpr float seconds = 0.2f;
-  engine().tweens().Kill(*picture);
+  tweens().Kill(*picture);
   picture->transform().SetLocalScale({1.0f, 1.0f});
-  engine().tweens().PunchScale(*picture, punch, seconds);
+  tweens().PunchScale(*picture, punch, seconds);
 }
 
 EnemyEnums::EnemyId EnemyBehaviour::GetEnemyId() const {

@@ -8,13 +8,8 @@
 
 #include "engine/bounded_json.h"
 #include "engine/format.h"
-#include "engine/settings.h"
 
 namespace engine {
-
-DataFiles DataFiles::FromSettings(const Settings& settings, const std::filesystem::path& defaultFolder) {
-  return DataFiles(settings.Has("data-dir") ? std::filesystem::path(settings.GetText("data-dir", "")) : defaultFolder);
-}
 
 std::filesystem::path DataFiles::Resolve(std::string_view relative) const {
   const std::filesystem::path path(relative);

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class Settings;
-
 // A data file is missing, unreadable, malformed or asked for outside the data folder; the text
 // names the file.
 class DataFileError : public std::runtime_error {
@@ -35,9 +33,6 @@ std::string ReadTextFile(const std::filesystem::path& path);
 class DataFiles {
  public:
   explicit DataFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-  // The folder named by the setting "data-dir", else defaultFolder (which the app knows).
-  static DataFiles FromSettings(const Settings& settings, const std::filesystem::path& defaultFolder);
 
   const std::filesystem::path& Folder() const { return folder_; }
 

@@ -2,8 +2,8 @@
 
 class SceneSetup;
 
-// The message overlays of the game scene (AddMessageOverlays with the options of the settings): the
-// message line, the notice, the force message, the rate prompt and the toast, above the HUD and
-// every panel; and the store page ("store-url", opened unless "open-urls" is off or the run is
-// headless) handed to the application controller, which the rate prompt opens it through.
+// The message overlays of the game scene (AddMessageOverlays with its default options): the message
+// line, the notice, the force message, the rate prompt and the toast, above the HUD and every panel.
+// The rate prompt opens the store page through the application controller (SetUpPlatformServices
+// hands it the page).
 void SetUpMessages(SceneSetup& scene);

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "engine/engine.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -26,7 +26,7 @@ void UILoadingOverlay::OnEnable() {
 
 void UILoadingOverlay::LateUpdate() {
   // Real seconds: a paused game (time scale 0) still shows its load moving.
-  const float seconds = engine().time().unscaledDeltaTime;
+  const float seconds = time().unscaledDeltaTime;
   if (Parts_.group != nullptr) Parts_.group->SetAlpha(Loader_->OverlayAlpha());
   shown_ = std::min(Loader_->LoadProgress(), shown_ + FillPerSecond * seconds);
   if (Parts_.progress_bar != nullptr) Parts_.progress_bar->SetFillAmount(shown_);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/engine.h"
-#include "engine/settings.h"
+#include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -92,13 +92,6 @@ class OverlayBuilder {
 };
 
 }  // namespace
-
-MessageOverlayOptions MessageOverlayOptionsFrom(const engine::Settings& settings, bool headless) {
-  MessageOverlayOptions options;
-  options.store.url = settings.GetText("store-url", options.store.url);
-  options.store.openInBrowser = settings.GetBool("open-urls", !headless);
-  return options;
-}
 
 MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayOptions& options) {
   OverlayBuilder build(engine);

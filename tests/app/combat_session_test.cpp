@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
@@ -18,6 +19,7 @@
 #include "combat/bullets_manager.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render/canvas.h"
 #include "engine/settings.h"
@@ -70,9 +72,8 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
   const fs::path save = folder.Path() / "save";
   fs::create_directories(save);
   SeedSave(save);
-  const engine::Settings settings({"--headless", "--dt", std::to_string(FrameSeconds), "--seed", "3", "--save-dir",
-                                   save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()},
-                                  [](const std::string&) { return std::nullopt; });
+  const engine::Settings settings(app::GameSettings(), {"--headless", "--dt", std::to_string(FrameSeconds), "--seed", std::getenv("XSEED") ? std::getenv("XSEED") : "3", "--save-dir",
+                                   save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
   const RunOptions options = ReadRunOptions(settings);
   Presentation presentation(settings);
   RegisterSceneArt(presentation.art());

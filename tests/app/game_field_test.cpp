@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/run_options.h"
 #include "board/board_setup.h"
 #include "board/game_manager.h"
@@ -47,9 +48,9 @@ class GameField : public testing::Test {
       store.SetInt("TutorialId-1", 1);  // TutorialEnums::TutorialId::HowToPlayGame: the waves run
       for (int x = 0; x < 4; ++x) store.SetInt("ItemStatic-" + std::to_string(x) + "-0", planes);
     }
-    settings.emplace(std::vector<std::string>{"--headless", "--seed", "5", "--save-dir", folder.Path().string(),
-                                              "--data-dir", engine::test_support::ShippedDataFolder().string()},
-                     [](const std::string&) { return std::nullopt; });
+    settings.emplace(GameSettings(),
+                     std::vector<std::string>{"--headless", "--seed", "5", "--save-dir", folder.Path().string(),
+                                              "--data-dir", engine::test_support::ShippedDataFolder().string()});
     session.emplace(*settings, ReadRunOptions(*settings));
     session->Frame(FrameSeconds);
     board = GameManager::Instance;

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "board/game_manager.h"
@@ -35,10 +35,9 @@ struct Shown {
 
 TEST(LoadingScene, ShowsItsProgressUntilTheGameIsInThenFadesOverTheBoard) {
   const engine::test_support::TestFolder save;
-  const engine::Settings settings(
-      {"--headless", "--scene", std::string(kLoadingScene), "--save-dir", save.Path().string(), "--data-dir",
-       engine::test_support::ShippedDataFolder().string()},
-      [](const std::string&) { return std::nullopt; });
+  const engine::Settings settings(GameSettings(),
+                                  {"--headless", "--scene", std::string(kLoadingScene), "--save-dir",
+                                   save.Path().string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
   GameSession session(settings, ReadRunOptions(settings));
   session.Frame(FrameSeconds);
   LoadingManager* loader = LoadingManager::Instance;

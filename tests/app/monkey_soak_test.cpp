@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_settings.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
@@ -151,9 +152,8 @@ class MonkeySoak : public testing::TestWithParam<SoakCase> {
  protected:
   MonkeySoak()
       : save(folder.Path() / "save"),
-        settings({"--headless", "--dt", FrameSeconds, "--seed", std::to_string(GetParam().seed), "--save-dir",
-                  save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()},
-                 [](const std::string&) { return std::nullopt; }),
+        settings(GameSettings(), {"--headless", "--dt", FrameSeconds, "--seed", std::to_string(GetParam().seed), "--save-dir",
+                  save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()}),
         options(ReadRunOptions(settings)) {
     {
       engine::SqlitePreferences store(save / "preferences.db");

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "board/game_manager.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/render/canvas.h"
 #include "engine/settings.h"
@@ -46,8 +48,7 @@ fs::path DataFolder() {
 class NewcomerFirstMinutes : public testing::Test {
  protected:
   NewcomerFirstMinutes()
-      : settings({"--headless", "--save-dir", save.Path().string(), "--data-dir", DataFolder().string()},
-                 [](const std::string&) { return std::nullopt; }) {
+      : settings(GameSettings(), {"--headless", "--save-dir", save.Path().string(), "--data-dir", DataFolder().string()}) {
     {
       // Enough coins for a dozen planes, and one experience already: two merges then reach level 2.
       engine::SqlitePreferences store(save.Path() / "preferences.db");

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/game_settings.h"
 #include "app/run_options.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
@@ -78,9 +79,8 @@ TEST(ReplayDigest, TheSameSeedAndScriptGiveTheSameSaveAndAnotherSeedAnother) {
   const fs::path recorded = folder.Path() / "recorded";
   fs::create_directories(recorded);
   fs::copy_file(start / "preferences.db", recorded / "preferences.db");
-  const engine::Settings settings({"--headless", "--dt", FrameSeconds, "--seed", std::to_string(Seed), "--save-dir",
-                                   recorded.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()},
-                                  [](const std::string&) { return std::nullopt; });
+  const engine::Settings settings(app::GameSettings(), {"--headless", "--dt", FrameSeconds, "--seed", std::to_string(Seed), "--save-dir",
+                                   recorded.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
   fs::path script;
   {
     MonkeyRun recording(settings, ReadRunOptions(settings), Seed);

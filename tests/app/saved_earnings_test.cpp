@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/play.h"
 #include "app/run_options.h"
 #include "engine/settings.h"
@@ -219,9 +220,9 @@ TEST(SavedEarnings, AWindowRunStampsTheLastOnlineTimeOnItsWayOut) {
   const engine::test_support::TestFolder folder;
   const fs::path save = folder.Path() / "save";
   SeedSave(save);
-  const engine::Settings settings({"--frames", "30", "--save-dir", save.string(), "--data-dir",
-                                   engine::test_support::ShippedDataFolder().string()},
-                                  [](const std::string&) { return std::nullopt; });
+  // Two and a half seconds at the window's 60 frames a second: through the loading screen into the game.
+  const engine::Settings settings(app::GameSettings(), {"--frames", "150", "--save-dir", save.string(), "--data-dir",
+                                   engine::test_support::ShippedDataFolder().string()});
   ASSERT_EQ(PlayInWindow(settings, ReadRunOptions(settings)), 0);
   const engine::SqlitePreferences store(save / "preferences.db");
   const std::optional<engine::UtcTime> stamped = Helper::TryParseUtcTime(store.GetString("PlayerTimeOnline"));
@@ -239,9 +240,8 @@ TEST(SavedEarnings, TheSaveIsCheckedAgainstTheShippedTables) {
     store.SetInt("PlayerCoinsUnit", 9999);
     store.SetInt("PlayerCocaUnit", 108);  // the last unit with a suffix
   }
-  const engine::Settings settings({"--headless", "--save-dir", save.string(), "--data-dir",
-                                   engine::test_support::ShippedDataFolder().string()},
-                                  [](const std::string&) { return std::nullopt; });
+  const engine::Settings settings(app::GameSettings(), {"--headless", "--save-dir", save.string(), "--data-dir",
+                                   engine::test_support::ShippedDataFolder().string()});
   const GameSession session(settings, ReadRunOptions(settings));
   EXPECT_EQ(PlayerData::Level, 1);
   EXPECT_EQ(PlayerData::CoinUnit, 0);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
 #include "support/test_folder.h"
 
 namespace engine {
@@ -81,11 +80,6 @@ TEST_F(DataFilesTest, ListsFilesOfOneExtension) {
   EXPECT_EQ(files_.List("lang", ".json"), (std::vector<std::string>{"en.json", "fr.json"}));
   EXPECT_EQ(files_.List("", ".json"), (std::vector<std::string>{"bad.json", "deep.json", "huge.json"}));
   EXPECT_THROW(files_.List("sounds", ".wav"), DataFileError);
-}
-
-TEST(DataFilesFolder, SettingBeatsTheAppDefault) {
-  EXPECT_EQ(DataFiles::FromSettings(Settings({"--data-dir", "/tables"}, nullptr), "/built-in").Folder(), "/tables");
-  EXPECT_EQ(DataFiles::FromSettings(Settings(), "/built-in").Folder(), "/built-in");
 }
 
 }  // namespace

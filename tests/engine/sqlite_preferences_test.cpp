@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "engine/user_folders.h"
 #include "support/test_folder.h"
 
 namespace engine {
@@ -183,7 +184,7 @@ TEST(SqlitePreferences, ClosingWithKeptWritesSavesThemWhenTheFileIsFreeAndSaysWh
 }
 
 TEST(SqlitePreferences, DefaultFileIsInTheSaveFolder) {
-  EXPECT_EQ(SqlitePreferences::DefaultFile(Settings({"--save-dir", "/profiles/a"}, nullptr)),
+  EXPECT_EQ(SqlitePreferences::DefaultFile(Settings(SettingCatalog({UserFolderSettingGroup()}), {"--save-dir", "/profiles/a"})),
             std::filesystem::path("/profiles/a/preferences.db"));
 }
 

@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "app/game_settings.h"
 #include "app/play.h"
 #include "app/run_options.h"
 #include "engine/log.h"
@@ -36,7 +37,7 @@ void Report(long long frame) {
 
 int main(int argc, char** argv) {
   try {
-    const engine::Settings settings = engine::Settings::FromProcess(argc, argv);
+    const engine::Settings settings = engine::Settings::FromProcess(app::GameSettings(), argc, argv);
     const app::RunOptions options = app::ReadRunOptions(settings, SQUADRON_DATA_DIR);
     engine::CatchQuitSignals();
     return app::PlayHeadless(settings, options, [](app::GameSession&, long long frame) { Report(frame); });

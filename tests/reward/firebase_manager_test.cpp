@@ -1,3 +1,4 @@
+#include "engine/game_object.h"
 #include "reward/firebase_manager.h"
 
 #include <gtest/gtest.h>
@@ -274,7 +275,7 @@ TEST_F(FirebaseManagerTest, AStartUpWhoseLoginFailsStopsThere) {
     engine::FakeCallableClient::Handler login;
     std::string warning;  // fragment of the one warning; empty for none
   };
-  const std::vector<Case> cases = {
+  const Case cases[] = {
       {"backend unreachable",
        [](const std::string&) -> engine::CallableResult { throw std::runtime_error("no answer"); },
        "FirebaseManager > FunctionCompleted(), log: Task is faulted! Call login: no answer"},
@@ -310,10 +311,12 @@ TEST_F(FirebaseManagerTest, AnUnavailableBackendMakesNoCallAndSaysWhyOnce) {
     std::string reason;
   };
   const engine::DependencyReport available{.status = engine::DependencyStatus::Available, .reason = {}};
+  const engine::DependencyReport noTransport{.status = engine::DependencyStatus::UnavailableOther,
+                                             .reason = "libcurl could not start"};
   const std::string url(kTestUrl);
   const std::string shortPhrase(31, 'p');
   const std::string accentedPhrase = std::string(30, 'p') + "\xC3\xA9";  // 32 bytes, 31 characters
-  const std::vector<Case> cases = {
+  const Case cases[] = {
       {"no base URL", {"", std::string(kTestPhrase)}, available, engine::DependencyStatus::UnavailableInvalid,
        "the backend-url setting is empty"},
       {"no pass phrase", {url, ""}, available, engine::DependencyStatus::UnavailableInvalid,
@@ -322,9 +325,8 @@ TEST_F(FirebaseManagerTest, AnUnavailableBackendMakesNoCallAndSaysWhyOnce) {
        "the backend-pass-phrase setting must be 32 printable ASCII characters"},
       {"a pass phrase beyond ASCII", {url, accentedPhrase}, available, engine::DependencyStatus::UnavailableInvalid,
        "the backend-pass-phrase setting must be 32 printable ASCII characters"},
-      {"no transport", {url, std::string(kTestPhrase)},
-       {.status = engine::DependencyStatus::UnavailableOther, .reason = "libcurl could not start"},
-       engine::DependencyStatus::UnavailableOther, "libcurl could not start"},
+      {"no transport", {url, std::string(kTestPhrase)}, noTransport, engine::DependencyStatus::UnavailableOther,
+       "libcurl could not start"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.label);
