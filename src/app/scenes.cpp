@@ -6,6 +6,7 @@
 #include "board/board_art.h"
 #include "combat/combat_art.h"
 #include "engine/engine.h"
+#include "missions/mission_art.h"
 #include "services/house_ad_art.h"
 #include "ui/dialog_art.h"
 #include "ui/hud_art.h"
@@ -29,6 +30,7 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterDialogArt(art);
   RegisterSettingArt(art);
   RegisterLanguageArt(art);
+  RegisterMissionArt(art);
   RegisterMessageArt(art);
   RegisterHouseAdArt(art);
 }
