@@ -15,6 +15,7 @@
 #include "ui/message_setup.h"
 #include "ui/settings_setup.h"
 #include "ui/tutorial_setup.h"
+#include "wheel/wheel_setup.h"
 
 namespace app {
 namespace {
@@ -66,6 +67,7 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpHud(scene);
   SetUpSettings(scene);
   SetUpMissions(scene);
+  SetUpWheel(scene);
   SetUpTutorial(scene);
   // The message overlays last, above the HUD and every panel.
   SetUpMessages(scene);

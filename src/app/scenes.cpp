@@ -13,6 +13,7 @@
 #include "ui/language_art.h"
 #include "ui/setting_art.h"
 #include "ui/ui_message_manager_art.h"
+#include "wheel/wheel_art.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterSettingArt(art);
   RegisterLanguageArt(art);
   RegisterMissionArt(art);
+  RegisterWheelArt(art);
   RegisterMessageArt(art);
   RegisterHouseAdArt(art);
 }
