@@ -9,6 +9,7 @@
 #include "combat/combat_art.h"
 #include "engine/engine.h"
 #include "equipment/equipment_art.h"
+#include "missions/mission_art.h"
 #include "services/house_ad_art.h"
 #include "ui/dialog_art.h"
 #include "ui/hud_art.h"
@@ -16,6 +17,7 @@
 #include "ui/language_art.h"
 #include "ui/setting_art.h"
 #include "ui/ui_message_manager_art.h"
+#include "wheel/wheel_art.h"
 
 namespace app {
 
@@ -37,6 +39,8 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterLanguageArt(art);
   RegisterCocaArt(art);
   RegisterEquipmentArt(art);
+  RegisterMissionArt(art);
+  RegisterWheelArt(art);
   RegisterMessageArt(art);
   RegisterHouseAdArt(art);
 }
