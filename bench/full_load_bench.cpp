@@ -32,6 +32,7 @@
 #include "combat/enemy_manager.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/action_enums.h"

@@ -9,7 +9,6 @@
 #include "app/headless_run.h"
 #include "app/input_script.h"
 #include "engine/clock.h"
-#include "engine/engine.h"
 #include "fuzz_support.h"
 
 namespace {

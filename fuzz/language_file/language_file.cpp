@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/memory_preferences.h"
 #include "foundation/application_language.h"

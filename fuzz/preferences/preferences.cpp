@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/memory_preferences.h"
 #include "foundation/equipment_enums.h"
 #include "foundation/game_config.h"

@@ -5,9 +5,13 @@
 #include "combat/pools_setup.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "foundation/application_setup.h"
+#include "services/platform_setup.h"
+#include "ui/dialog_setup.h"
 #include "ui/hud_setup.h"
 #include "ui/message_setup.h"
+#include "ui/settings_setup.h"
 #include "ui/tutorial_setup.h"
 
 namespace app {
@@ -23,7 +27,8 @@ void AddFieldCamera(engine::Engine& engine) {
 
 }  // namespace
 
-GameScene::GameScene(engine::DataFiles data) : Data_(std::move(data)) {}
+GameScene::GameScene(engine::DataFiles data, engine::Settings settings, bool headless)
+    : Data_(std::move(data)), Settings_(std::move(settings)), Headless_(headless) {}
 
 GameScene::~GameScene() = default;
 
@@ -33,10 +38,15 @@ void GameScene::Build(engine::Engine& engine) {
   AddFieldCamera(engine);
   // Every feature's managers sit on one object, made before any feature's objects, so that each
   // frame visits them first, in the order of the steps below.
-  SceneSetup scene(engine, Data_, Kept_, engine.CreateObject("Managers"));
+  SceneSetup scene(engine, Data_, {.settings = &Settings_, .headless = Headless_}, Kept_,
+                   engine.CreateObject("Managers"));
   // The buses, the per-frame hub, the application controller and the language first: every later
   // manager registers with them or reads them as it is built.
   SetUpApplication(scene, BoardTablesForApplication(scene));
+  // The platform's services (the store review) and the queue the dialogs wait in, before any
+  // feature that asks for them.
+  SetUpPlatformServices(scene);
+  SetUpDialogs(scene);
   // The pools before anything takes from them. The board's planes and boxes and the shared effects
   // are pooled ahead of the combat's objects: objects are visited, and at equal sorting order drawn,
   // in the order they were made, so this order is part of what every frame looks like.
@@ -45,9 +55,11 @@ void GameScene::Build(engine::Engine& engine) {
   // finger.
   SetUpCombat(scene);
   SetUpBoard(scene);
-  // The HUD over the board, then the guided first game (a stand-in until the guide lands), which
-  // points at the HUD's buttons.
+  // The HUD over the board, then the dialogs over the HUD, each handing the HUD the opener of its
+  // button, then the guided first game (a stand-in until the guide lands), which points at the HUD's
+  // buttons.
   SetUpHud(scene);
+  SetUpSettings(scene);
   SetUpTutorial(scene);
   // The message overlays last, above the HUD and every panel.
   SetUpMessages(scene);

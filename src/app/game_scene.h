@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data_files.h"
+#include "engine/settings.h"
 #include "foundation/scene_setup.h"
 
 namespace engine {
@@ -16,8 +17,9 @@ namespace app {
 // sit in that field.
 class GameScene {
  public:
-  // data: the folder the tables are read from, the first time the scene is built.
-  explicit GameScene(engine::DataFiles data);
+  // data: the folder the tables are read from, the first time the scene is built; settings: the
+  // run's, which the features read at every build; headless: the run has no window.
+  GameScene(engine::DataFiles data, engine::Settings settings, bool headless);
   ~GameScene();
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;
@@ -28,6 +30,8 @@ class GameScene {
 
  private:
   engine::DataFiles Data_;
+  engine::Settings Settings_;
+  bool Headless_;
   // The tables the features load at the first build, kept for the session: the managers of every
   // build point into them.
   SceneKeep Kept_;

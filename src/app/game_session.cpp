@@ -11,6 +11,9 @@
 #include "engine/audio/audio_device.h"
 #include "engine/clock.h"
 #include "engine/data_files.h"
+#include "engine/engine.h"
+#include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings.h"
@@ -73,7 +76,7 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
   SetUpSound(*engine_, *audio_);
   // Its answers come back through the main-thread queue, which outlives the engine.
   SetUpRewardBackend(*engine_, settings, mainThread_);
-  RegisterScenes(*engine_, data);
+  RegisterScenes(*engine_, data, settings, options.headless);
   engine_->LoadScene(options.scene);
 }
 

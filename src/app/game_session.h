@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/engine.h"
 #include "engine/main_thread_queue.h"
 #include "foundation/save_keeper.h"
 

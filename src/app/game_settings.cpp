@@ -4,7 +4,7 @@
 #include "app/run_options.h"
 #include "engine/user_folders.h"
 #include "reward/backend_settings.h"
-#include "ui/ui_message_manager_builder.h"
+#include "ui/web_pages.h"
 
 namespace app {
 
@@ -13,7 +13,7 @@ engine::SettingCatalog GameSettings() {
       RunSettingGroup(),
       engine::UserFolderSettingGroup(),
       DisplaySettingGroup(),
-      MessageOverlaySettingGroup(),
+      WebPageSettingGroup(),
       BackendSettingGroup(),
   });
 }

@@ -43,6 +43,9 @@ void HeadlessRun::Apply(const ScriptStep& step) {
     case Kind::Release:
       engine_.input().Feed({engine::PointerPhase::Up, point});
       break;
+    case Kind::Back:
+      engine_.input().FeedBack();
+      break;
     case Kind::AdvanceClock:
       try {
         clock_.AdvanceSeconds(step.seconds);

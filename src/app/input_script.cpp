@@ -66,6 +66,9 @@ std::vector<ScriptStep> ParseInputScript(std::string_view text, std::string_view
         fail("a clock step of more than " + std::to_string(static_cast<long long>(engine::FakeClock::LongestStepSeconds)) +
              " seconds either way cannot be held by the fake clock");
       }
+    } else if (action == "back") {
+      step.kind = ScriptStep::Kind::Back;
+      if (words.size() != 2) fail("back takes nothing after it");
     } else {
       if (action == "press") {
         step.kind = ScriptStep::Kind::Press;
@@ -74,7 +77,7 @@ std::vector<ScriptStep> ParseInputScript(std::string_view text, std::string_view
       } else if (action == "release") {
         step.kind = ScriptStep::Kind::Release;
       } else {
-        fail("unknown action \"" + std::string(action) + "\" (press, move, release or clock)");
+        fail("unknown action \"" + std::string(action) + "\" (press, move, release, back or clock)");
       }
       if (words.size() != 4 || !ParseFinite(words[2], step.x) || !ParseFinite(words[3], step.y)) {
         fail(std::string(action) + " takes a screen point of two finite numbers: x y");

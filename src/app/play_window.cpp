@@ -7,8 +7,11 @@
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
+#include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/quit_signals.h"
 #include "engine/render/window.h"
+#include "engine/time.h"
 
 namespace app {
 namespace {
@@ -28,6 +31,9 @@ bool ForwardEvents(engine::Window& window, engine::Engine& engine) {
         break;
       case engine::WindowEventKind::PointerMove:
         engine.input().Feed({engine::PointerPhase::Move, at});
+        break;
+      case engine::WindowEventKind::Back:
+        engine.input().FeedBack();
         break;
       case engine::WindowEventKind::AppPaused:
         engine.input().Reset();

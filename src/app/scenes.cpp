@@ -6,14 +6,17 @@
 #include "board/board_art.h"
 #include "combat/combat_art.h"
 #include "engine/engine.h"
+#include "ui/dialog_art.h"
 #include "ui/hud_art.h"
+#include "ui/language_art.h"
+#include "ui/setting_art.h"
 #include "ui/ui_message_manager_art.h"
 
 namespace app {
 
-void RegisterScenes(engine::Engine& engine, engine::DataFiles data) {
+void RegisterScenes(engine::Engine& engine, engine::DataFiles data, const engine::Settings& settings, bool headless) {
   engine.RegisterScene(kShowcaseScene, BuildShowcase);
-  auto game = std::make_shared<GameScene>(std::move(data));
+  auto game = std::make_shared<GameScene>(std::move(data), settings, headless);
   engine.RegisterScene(kGameScene, [game](engine::Engine& e) { game->Build(e); });
 }
 
@@ -22,6 +25,9 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterBoardArt(art);
   RegisterCombatArt(art);
   RegisterHudArt(art);
+  RegisterDialogArt(art);
+  RegisterSettingArt(art);
+  RegisterLanguageArt(art);
   RegisterMessageArt(art);
 }
 

@@ -5,6 +5,7 @@
 namespace engine {
 class ArtCache;
 class Engine;
+class Settings;
 }  // namespace engine
 
 namespace app {
@@ -16,8 +17,9 @@ inline constexpr const char* kGameScene = "game";
 // The scene a run starts with unless the setting "scene" names another.
 inline constexpr const char* kFirstScene = kGameScene;
 
-// Registers every scene the game can load; data is the folder of the game's tables.
-void RegisterScenes(engine::Engine& engine, engine::DataFiles data);
+// Registers every scene the game can load; data is the folder of the game's tables, settings the
+// run's (copied), headless true for a run without a window.
+void RegisterScenes(engine::Engine& engine, engine::DataFiles data, const engine::Settings& settings, bool headless);
 
 // Registers the art the scenes draw.
 void RegisterSceneArt(engine::ArtCache& art);

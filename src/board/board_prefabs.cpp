@@ -6,6 +6,7 @@
 #include "board/box_behaviour.h"
 #include "board/node_grid_component.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "combat/combat_prefabs.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/scene_setup.h"
 #include "foundation/tag_enums.h"

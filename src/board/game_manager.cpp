@@ -9,7 +9,9 @@
 #include "combat/pool_extension.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/application_manager.h"
 #include "foundation/player_data.h"
@@ -181,7 +183,7 @@ INodeGrid* GameManager::CellInGrid(int xColumn, int yRow) const {
 SlotIndex GameManager::GetFreeIndexGrid() {
   FreeIndex_ = {};
   if (!FreeIndexXColumn_.empty()) {
-    const int r = engine().random().Range(0, static_cast<int>(FreeIndexXColumn_.size()));
+    const int r = random().Range(0, static_cast<int>(FreeIndexXColumn_.size()));
     FreeIndex_ = {FreeIndexXColumn_[r], FreeIndexYColumn_[r]};
     FreeIndexXColumn_.erase(FreeIndexXColumn_.begin() + r);
     FreeIndexYColumn_.erase(FreeIndexYColumn_.begin() + r);

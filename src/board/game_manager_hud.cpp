@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/game_manager.h"
-#include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/routine.h"
 #include "foundation/application_language.h"

@@ -7,8 +7,14 @@
 #include "board/node_component.h"
 #include "combat/game_action_manager.h"
 #include "engine/camera.h"
+#include "engine/ease.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/if_alive.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/tween_builder.h"
+#include "engine/tweens.h"
 #include "engine/ui/ui_pointer.h"
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
@@ -23,7 +29,7 @@ constexpr float DeleteAreaPulseSeconds = 0.35f;
 }  // namespace
 
 void GameManager::Update() {
-  const engine::Input& input = engine().input();
+  const engine::Input& input = this->input();
   if (!IsReady_ || !IsTouchReady_ || MainCamera_.IsNull()) {
     // A press here would reach the guided first game (TutorialManagerExtension::PostTapAnyWhere)
     // once it exists.
@@ -46,7 +52,7 @@ void GameManager::LateUpdate() {
 }
 
 engine::Vec2 GameManager::ConvertScreenTouchToPosition() const {
-  const engine::Vec2 screen = engine().input().pointerPosition();
+  const engine::Vec2 screen = input().pointerPosition();
   const engine::GameObject* camera = engine().Resolve(MainCamera_);
   const engine::Camera* view = camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr;
   return view != nullptr ? view->ScreenToWorldPoint(screen) : screen;
@@ -199,7 +205,7 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   if (PlayerData::LastLevelUnlocked < level + 1) SetUnlockHighItem(level + 1);
   FXSunshine(position);
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapFlower(position);
-  if (engine().random().Value() < MergeTalkChance) {
+  if (random().Value() < MergeTalkChance) {
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
   // The merge also ends a waiting step of the guided first game once it exists.
@@ -271,10 +277,9 @@ bool GameManager::IsDeleteItems(engine::Vec2 position) {
 
 void GameManager::EnableDeleteHouse() {
   if (transform_delete != nullptr) {
-    engine().tweens().Kill(*transform_delete);
+    tweens().Kill(*transform_delete);
     transform_delete->transform().SetLocalScale({1.0f, 1.0f});
-    engine()
-        .tweens()
+    tweens()
         .Scale(*transform_delete, DeleteAreaPulseScale, DeleteAreaPulseSeconds)
         .SetEase(engine::Ease::InOutQuad)
         .SetLoops(-1, engine::LoopType::Yoyo);
@@ -284,7 +289,7 @@ void GameManager::EnableDeleteHouse() {
 
 void GameManager::DisableDeleteHouse() {
   if (transform_delete != nullptr) {
-    engine().tweens().Kill(*transform_delete);
+    tweens().Kill(*transform_delete);
     transform_delete->transform().SetLocalScale({1.0f, 1.0f});
   }
   is_enable_delete_house = false;

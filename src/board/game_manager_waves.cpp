@@ -14,7 +14,7 @@
 #include "combat/game_data.h"
 #include "combat/pool_extension.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "foundation/action_manager_extension.h"

@@ -3,7 +3,7 @@
 #include "combat/camera_manager.h"
 #include "combat/enemy_manager.h"
 #include "combat/game_action_manager.h"
-#include "engine/engine.h"
+#include "engine/random.h"
 #include "ui/sound_manager_extension.h"
 
 void BossEnemy::Init(engine::Vec2 position_start) {
@@ -18,7 +18,7 @@ void BossEnemy::Move(float distance) {
     const EnemyManager* manager = EnemyManager::Instance;
     const float left = manager != nullptr ? manager->GetLimitXLeftInstanceEnemy() : middle_position.x;
     const float right = manager != nullptr ? manager->GetLimitYRightInstanceEnemy() : middle_position.x;
-    engine::Random& random = engine().random();
+    engine::Random& random = this->random();
     target_position.x = random.Range(left, right);
     target_position.y = middle_position.y + random.Range(-RoamHeight, RoamHeight);
   }

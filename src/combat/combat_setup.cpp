@@ -18,6 +18,7 @@
 #include "combat/pop_effect.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "foundation/game_config.h"
 #include "foundation/scene_setup.h"
 #include "shop/equipment_group_data.h"

@@ -5,9 +5,11 @@
 #include "combat/enemy_data.h"
 #include "combat/enemy_manager.h"
 #include "combat/pool_extension.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/random.h"
 #include "engine/scene/world_text.h"
+#include "engine/time.h"
+#include "engine/tweens.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
@@ -21,7 +23,7 @@ void EnemyBehaviour::Init(engine::Vec2 position_start) {
   // A template back from its pool starts above the field again, out of reach like a fresh one.
   IsActiveHit = false;
   const float fastest = enemy_data != nullptr ? enemy_data->SpeedMoving : 0.0f;
-  target_speed_moving = engine().random().Range(fastest / 3.0f, fastest);
+  target_speed_moving = random().Range(fastest / 3.0f, fastest);
   level_round_enemy = DrawLevelRound();
   hp = enemy_data != nullptr
            ? static_cast<double>(enemy_data->Hp * enemy_data->HpCoefficient * static_cast<float>(level_round_enemy))
@@ -39,7 +41,7 @@ void EnemyBehaviour::IUpdate() {
     const GameManager* board = GameManager::Instance;
     IsActiveHit = board == nullptr || board->IsActiveGetHit(position.y);
   }
-  speed_moving = engine().time().deltaTime * target_speed_moving;
+  speed_moving = time().deltaTime * target_speed_moving;
   Move(speed_moving);
   IsRenderer = true;
 }
@@ -125,9 +127,9 @@ void EnemyBehaviour::Pulse(engine::GameObject* picture) {
   if (picture == nullptr) return;
   constexpr engine::Vec2 punch{0.2f, 0.2f};
   constexpr float seconds = 0.2f;
-  engine().tweens().Kill(*picture);
+  tweens().Kill(*picture);
   picture->transform().SetLocalScale({1.0f, 1.0f});
-  engine().tweens().PunchScale(*picture, punch, seconds);
+  tweens().PunchScale(*picture, punch, seconds);
 }
 
 EnemyEnums::EnemyId EnemyBehaviour::GetEnemyId() const {

@@ -11,6 +11,7 @@
 #include "combat/game_data.h"
 #include "combat/piece_flight.h"
 #include "combat/pool_extension.h"
+#include "engine/game_object.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/big_value_math.h"
 #include "foundation/contains.h"

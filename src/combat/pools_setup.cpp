@@ -12,6 +12,7 @@
 #include "combat/pool_register.h"
 #include "combat/pop_effect.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/world_text.h"
 #include "foundation/scene_setup.h"

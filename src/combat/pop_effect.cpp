@@ -1,8 +1,11 @@
 #include "combat/pop_effect.h"
 
 #include "combat/pool_component.h"
+#include "engine/ease.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/tweens.h"
 
 namespace {
 constexpr float StartScale = 0.4f;
@@ -11,7 +14,7 @@ constexpr float EndScale = 1.2f;
 
 void PopEffect::OnEnable() {
   engine::GameObject& self = gameObject();
-  engine::Tweens& tweens = engine().tweens();
+  engine::Tweens& tweens = this->tweens();
   tweens.Kill(self);
   self.transform().SetLocalScale({StartScale, StartScale});
   sprite_->SetAlpha(1.0f);

@@ -10,8 +10,13 @@ namespace engine {
 class Collider;
 class Engine;
 class GameObject;
+class Input;
+class Physics;
+class Random;
 class Routine;
 class Transform;
+class Tweens;
+struct Time;
 
 // Behaviour attached to a scene object. The engine calls the lifecycle hooks in creation order:
 // Awake when the component is added, OnEnable each time it becomes active and enabled, Start once
@@ -29,6 +34,14 @@ class Component {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   Engine& engine() const;
+  // The subsystems of this component's engine, reached without the engine's header; each is
+  // complete in its own (engine/time.h, engine/tweens.h, engine/random.h, engine/input.h,
+  // engine/physics.h).
+  Time& time() const;
+  Tweens& tweens() const;
+  Random& random() const;
+  Input& input() const;
+  Physics& physics() const;
 
   bool enabled() const { return enabled_; }
   // Turns this component's hooks on or off without touching its object.

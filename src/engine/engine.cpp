@@ -7,7 +7,15 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/engine_services.h"
+#include "engine/input.h"
 #include "engine/memory_preferences.h"
+#include "engine/physics.h"
+#include "engine/routine_runner.h"
+#include "engine/scene_load.h"
+#include "engine/screen.h"
+#include "engine/time.h"
+#include "engine/tweens.h"
 
 namespace engine {
 
@@ -15,11 +23,24 @@ namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine(EngineServices services) : services_(std::move(services)) {
+Engine::Engine() : Engine(EngineServices{}) {}
+
+Engine::Engine(EngineServices services)
+    : clock_(std::move(services.clock)),
+      random_(std::move(services.random)),
+      preferences_(std::move(services.preferences)),
+      native_(std::move(services.native)),
+      time_(std::make_unique<Time>()),
+      routines_(std::make_unique<RoutineRunner>()),
+      tweens_(std::make_unique<Tweens>(*this)),
+      input_(std::make_unique<Input>()),
+      physics_(std::make_unique<Physics>()),
+      screen_(std::make_unique<Screen>()) {
   assert(!current && "only one Engine may exist at a time");
-  if (!services_.clock) services_.clock = std::make_unique<SystemClock>();
-  if (!services_.random) services_.random = std::make_unique<SeededRandom>(1);
-  if (!services_.preferences) services_.preferences = std::make_unique<MemoryPreferences>();
+  if (!clock_) clock_ = std::make_unique<SystemClock>();
+  if (!random_) random_ = std::make_unique<SeededRandom>(1);
+  if (!preferences_) preferences_ = std::make_unique<MemoryPreferences>();
+  if (!native_) native_ = std::make_unique<NativeServices>();
   current = this;
 }
 
@@ -69,12 +90,24 @@ GameObject* Engine::Resolve(ObjectRef ref) const {
   return slot.generation == ref.generation ? slot.object : nullptr;
 }
 
+Component* Engine::FindComponent(bool (*accepts)(const Component&), bool includeInactive) const {
+  for (const auto& object : objects_) {
+    if (object->destroying_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+    for (const auto& component : object->components_) {
+      if (accepts(*component)) return component.get();
+    }
+  }
+  return nullptr;
+}
+
 GameObject* Engine::Find(std::string_view name) const {
   for (const auto& object : objects_) {
     if (!object->destroying_ && object->name() == name && object->activeInHierarchy()) return object.get();
   }
   return nullptr;
 }
+
+RoutineHandle Engine::StartRoutine(Routine routine) { return routines_->Start(std::move(routine), nullptr); }
 
 void Engine::EnableComponent(Component& component) {
   // Listed before the hook runs, which may disable the component again.
@@ -88,7 +121,7 @@ void Engine::EnableComponent(Component& component) {
 
 void Engine::DisableComponent(Component& component) {
   Unlist(component);
-  routines_.StopOwnedBy(&component);
+  routines_->StopOwnedBy(&component);
   component.OnDisable();
 }
 
@@ -124,15 +157,15 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(std::string name) {
 }
 
 void Engine::Step(float realSeconds) {
-  input_.BeginFrame();
-  if (time_.frameCount == 0) AdvanceSceneLoads();
-  time_.Advance(realSeconds);
-  routines_.BeginFrame(time_.frameCount);
+  input_->BeginFrame();
+  if (time_->frameCount == 0) AdvanceSceneLoads();
+  time_->Advance(realSeconds);
+  routines_->BeginFrame(time_->frameCount);
   RunStarts();
-  physics_.UpdateContacts();
+  physics_->UpdateContacts();
   RunUpdates(false);
-  routines_.Step(time_.deltaTime, time_.unscaledDeltaTime);
-  tweens_.Step(time_.deltaTime, time_.unscaledDeltaTime);
+  routines_->Step(time_->deltaTime, time_->unscaledDeltaTime);
+  tweens_->Step(time_->deltaTime, time_->unscaledDeltaTime);
   RunUpdates(true);
   FlushDestroyed();
   AdvanceSceneLoads();
@@ -205,7 +238,7 @@ void Engine::ReleaseObject(GameObject& object) {
     Component& component = *object.components_[i];
     if (wasActive && component.enabled_) DisableComponent(component);
     Unlist(component);  // also one disabled or deactivated after its object was marked
-    routines_.StopOwnedBy(&component);
+    routines_->StopOwnedBy(&component);
   }
   for (std::size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->OnDestroy();
   // Children go first in reverse so that detaching does not disturb the walk.

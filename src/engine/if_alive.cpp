@@ -1,6 +1,7 @@
 #include "engine/if_alive.h"
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace engine::alive_detail {
 

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/player_data.h"
 

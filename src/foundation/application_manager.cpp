@@ -4,9 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/engine.h"
 #include "engine/format.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "engine/time.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_language.h"
 #include "foundation/big_value_math.h"
@@ -21,8 +24,6 @@
 
 namespace {
 
-constexpr int NormalFrameRate = 60;
-constexpr int BatterySaverFrameRate = 30;
 constexpr int RateEveryLevels = 5;
 constexpr int LowestItemLevel = 1;
 
@@ -65,7 +66,7 @@ void ApplicationManager::InitConfig() {
     engine::LogWarning("ApplicationManager has no level table: the highest player level stays {0}",
                        GameConfig::MaxLevel_);
   }
-  engine().time().targetFrameRate = Contains::IsBatteryOn() ? BatterySaverFrameRate : NormalFrameRate;
+  time().targetFrameRate = TargetFrameRate(Contains::IsBatteryOn());
   // The pointer is the one finger, and a desktop window has no sleep timer: multi-touch and screen
   // sleep need no switching off here.
   IsUpdate_ = true;
@@ -194,9 +195,9 @@ void ApplicationManager::OnApplicationPause(bool pauseStatus) {
     // A game in the background may be ended without another word.
     PlayerData::FlushBalances();
     OnApplicationPauseChanged.Raise(true);
-    engine().time().timeScale = 0.0f;
+    time().timeScale = 0.0f;
   } else {
-    engine().time().timeScale = 1.0f;
+    time().timeScale = 1.0f;
     OnApplicationPauseChanged.Raise(false);
   }
 }

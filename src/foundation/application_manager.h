@@ -27,6 +27,8 @@ class ApplicationManager final : public Singleton<ApplicationManager> {
  public:
   // The interval of the clean-up routine, in game seconds.
   static constexpr float CleanUpInterval = 15.0f;
+  // Frames per second the game aims for: 30 with the battery saver on, otherwise 60.
+  static constexpr int TargetFrameRate(bool batterySaver) { return batterySaver ? 30 : 60; }
 
   explicit ApplicationManager(ApplicationTables tables = {});
 

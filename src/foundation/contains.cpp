@@ -1,6 +1,7 @@
 #include "foundation/contains.h"
 
 #include "engine/engine.h"
+#include "engine/preferences.h"
 #include "foundation/saved_value.h"
 #include "foundation/version.h"
 

@@ -4,9 +4,13 @@
 #include <memory>
 #include <utility>
 
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "engine/routine_runner.h"
 #include "engine/scene_load.h"
+#include "engine/time.h"
 
 namespace {
 
@@ -36,7 +40,7 @@ void LoadingManager::Execute(std::string_view sceneName, bool isFade, bool isUse
 }
 
 engine::Routine LoadingManager::Loading(std::string sceneName, bool isFade, bool isUseSplashScreen) {
-  const engine::Time& time = engine().time();
+  const engine::Time& time = this->time();
   if (isUseSplashScreen && isFade) {
     while (CanvasGroupAlpha_ < 1.0f) {
       CanvasGroupAlpha_ = std::clamp(CanvasGroupAlpha_ + FadeSpeed * time.smoothDeltaTime, 0.0f, 1.0f);

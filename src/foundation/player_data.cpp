@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/preferences.h"
 #include "foundation/game_config.h"
 #include "foundation/saved_value.h"
 #include "foundation/utc_time.h"

@@ -1,6 +1,7 @@
 #include "foundation/save_keeper.h"
 
 #include "engine/engine.h"
+#include "engine/preferences.h"
 #include "foundation/player_data.h"
 
 void SaveKeeper::Tick(float realSeconds) {

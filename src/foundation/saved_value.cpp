@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/preferences.h"
 #include "foundation/utc_time.h"
 
 namespace {

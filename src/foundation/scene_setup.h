@@ -10,6 +10,7 @@ namespace engine {
 class DataFiles;
 class Engine;
 class GameObject;
+class Settings;
 }  // namespace engine
 
 // How the game scene is built: feature by feature, each wiring itself.
@@ -20,6 +21,9 @@ class GameObject;
 // the order the features are built in, with the reason beside each. A set-up function:
 //  - reads its tables through Tables<T>() (or Keep<T>() for what it derives from them): each is
 //    loaded at the first build of the session and kept, as the managers hold pointers into it;
+//  - reads the run's settings it takes (web pages, a video's length ...) through settings(), in one
+//    function of its own that names them all, with headless() for the defaults of a run without a
+//    window;
 //  - adds its managers to managers(), the one object that carries every feature's managers, and
 //    creates its other objects, its pools (any time after SetUpPools) and its panels;
 //  - connects itself to the features built before it, through their Instance: a panel hands the
@@ -62,15 +66,26 @@ class SceneKeep {
   std::vector<Entry> entries_;
 };
 
-// What a feature's set-up function is given: the engine it builds in, the data folder, the
-// session's kept tables and the managers' object. Valid while the scene is being built.
+// The run's settings as the scene's features see them.
+struct SceneSettings {
+  const engine::Settings* settings = nullptr;  // none: every feature takes its defaults
+  bool headless = false;                       // no window: nothing opens outside the game
+};
+
+// What a feature's set-up function is given: the engine it builds in, the data folder, the run's
+// settings, the session's kept tables and the managers' object. Valid while the scene is being built.
 class SceneSetup {
  public:
-  SceneSetup(engine::Engine& engine, const engine::DataFiles& data, SceneKeep& kept, engine::GameObject& managers)
-      : engine_(&engine), data_(&data), kept_(&kept), managers_(&managers) {}
+  SceneSetup(engine::Engine& engine, const engine::DataFiles& data, SceneSettings settings, SceneKeep& kept,
+             engine::GameObject& managers)
+      : engine_(&engine), data_(&data), settings_(settings), kept_(&kept), managers_(&managers) {}
 
   engine::Engine& engine() const { return *engine_; }
   const engine::DataFiles& data() const { return *data_; }
+  // The run's settings; empty ones when the scene was given none.
+  const engine::Settings& settings() const;
+  // The run has no window (tests, soak runs, simulation).
+  bool headless() const { return settings_.headless; }
   // The object every feature's managers sit on. It is made before any feature's objects, so its
   // components run first in each frame, in the order the features were set up.
   engine::GameObject& managers() const { return *managers_; }
@@ -90,6 +105,7 @@ class SceneSetup {
  private:
   engine::Engine* engine_;
   const engine::DataFiles* data_;
+  SceneSettings settings_;
   SceneKeep* kept_;
   engine::GameObject* managers_;
 };

@@ -1,5 +1,6 @@
 #include "foundation/utc_time.h"
 
+#include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/device_info_linux.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "foundation/player_data.h"
 #include "reward/backend_settings.h"

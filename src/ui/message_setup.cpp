@@ -3,4 +3,6 @@
 #include "foundation/scene_setup.h"
 #include "ui/ui_message_manager_builder.h"
 
-void SetUpMessages(SceneSetup& scene) { AddMessageOverlays(scene.engine()); }
+void SetUpMessages(SceneSetup& scene) {
+  AddMessageOverlays(scene.engine(), MessageOverlayOptionsFrom(scene.settings(), scene.headless()));
+}

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip.h"
+#include "engine/time.h"
 #include "foundation/application_manager.h"
 #include "foundation/contains.h"
 #include "ui/sound_properties.h"
@@ -63,7 +64,7 @@ void SoundManager::OnDestroy() {
 
 void SoundManager::Update() {
   if (!IsInstance()) return;  // a duplicate on its way out
-  Device_.Update(engine().time().unscaledDeltaTime);
+  Device_.Update(time().unscaledDeltaTime);
   if (!PendingMusic_) return;
   auto mixer = Device_.Lock();
   if (mixer->IsFading(AudioChannel::Music)) return;

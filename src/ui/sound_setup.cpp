@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "ui/sound_clips.h"
 #include "ui/sound_manager.h"
 #include "ui/sound_register.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/scene/world_text.h"
+#include "engine/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -103,15 +103,15 @@ void UIGameManager::UpdateTextExp() {
   if (need < 1) {
     if (LevelProcess_ != nullptr) {
       // A fill still on its way would overwrite the full bar on the next frame.
-      engine().tweens().Complete(LevelProcess_->gameObject());
+      tweens().Complete(LevelProcess_->gameObject());
       LevelProcess_->SetFillAmount(1.0f);
     }
     if (TextExp_ != nullptr) TextExp_->SetText("MAX");
     return;
   }
   if (LevelProcess_ != nullptr) {
-    engine().tweens().Complete(LevelProcess_->gameObject());
-    engine().tweens().Fill(*LevelProcess_, static_cast<float>(PlayerData::Exp) / static_cast<float>(need), ExpBarSeconds);
+    tweens().Complete(LevelProcess_->gameObject());
+    tweens().Fill(*LevelProcess_, static_cast<float>(PlayerData::Exp) / static_cast<float>(need), ExpBarSeconds);
   }
   if (TextExp_ != nullptr) TextExp_->SetText(engine::Format("{0}/{1}", PlayerData::Exp, need));
 }
@@ -142,7 +142,8 @@ void UIGameManager::RefreshPanelButtons() {
     HudPanelButton& view = panel_buttons[index];
     const bool present = HasPanel(panel);
     const int gate = HudPanelRequiredLevel(panel);
-    if (view.button != nullptr) view.button->interactable = present;
+    // A button without its panel keeps answering: a tap says the panel is coming.
+    if (view.button != nullptr) view.button->greyed = !present;
     SetActiveWhereDiffers(view.soon_badge, !present);
     SetActiveWhereDiffers(view.lock_badge, present && gate > 0 && PlayerData::Level < gate);
     if (view.lock_level != nullptr && gate > 0) view.lock_level->SetText(std::to_string(gate));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/payload.h"
@@ -33,7 +34,8 @@ struct HudTables {
 };
 
 // How one panel button shows whether it can be used: greyed with a "soon" badge while its panel is
-// not in the scene, and a lock badge with the level while the player is below the panel's gate.
+// not in the scene (a tap then says the panel is coming), and a lock badge with the level while the
+// player is below the panel's gate.
 struct HudPanelButton {
   engine::Button* button = nullptr;
   engine::Transform* soon_badge = nullptr;
@@ -57,6 +59,8 @@ struct HudPanelButton {
 class UIGameManager final : public Singleton<UIGameManager> {
  public:
   static constexpr float RewardBoxSeconds = 12.0f;  // s between two reward boxes
+  // The text of the toast a tap on the button of a panel not in the game yet shows.
+  static constexpr std::string_view ComingSoonKey = "Text_label_coming_soon";
 
   explicit UIGameManager(HudTables tables = {});
 
@@ -214,8 +218,8 @@ class UIGameManager final : public Singleton<UIGameManager> {
   // Availability, gates and captions of the panel buttons.
   void RefreshPanelButtons();
   void RefreshRewardTimer();
-  // The sound, the gate, then the panel's opener when the panel is in the scene; false when the
-  // press was ignored or stopped at the gate.
+  // The sound, then the panel's opener when the panel is in the scene and its gate open; false when
+  // the press was ignored, the panel is not there yet (a toast says it is coming) or the gate stopped it.
   bool OpenPanel(HudPanel panel);
   // What the HUD asks of the board, the earnings and the sound service, each skipped when its
   // manager is not in the scene.

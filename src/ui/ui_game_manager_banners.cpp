@@ -1,8 +1,9 @@
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/ease.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/tweens.h"
 #include "engine/ui/text.h"
 #include "foundation/application_language.h"
 #include "ui/ui_game_manager.h"
@@ -26,7 +27,7 @@ void SetShown(engine::Text* text, bool shown) {
 void PopIn(engine::Text* text) {
   if (text == nullptr) return;
   engine::GameObject& object = text->gameObject();
-  engine::Tweens& tweens = object.engine().tweens();
+  engine::Tweens& tweens = text->tweens();
   tweens.Complete(object);
   object.transform().SetLocalScale({0.0f, 0.0f});
   tweens.Scale(object, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack);

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/ease.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene/art_ref.h"
 #include "engine/transform.h"
+#include "engine/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/application_language.h"
@@ -113,7 +113,7 @@ void UIMessageManager::CloseRate() {
 void UIMessageManager::PopIn(engine::Transform* overlay) {
   if (overlay == nullptr) return;
   engine::GameObject& object = overlay->gameObject();
-  engine::Tweens& tweens = engine().tweens();
+  engine::Tweens& tweens = this->tweens();
   tweens.Kill(object);
   object.SetActive(true);
   overlay->SetLocalScale({0.0f, 0.0f});
@@ -123,7 +123,7 @@ void UIMessageManager::PopIn(engine::Transform* overlay) {
 void UIMessageManager::Hide(engine::Transform* overlay) {
   if (overlay == nullptr) return;
   engine::GameObject& object = overlay->gameObject();
-  engine().tweens().Kill(object);
+  tweens().Kill(object);
   overlay->SetLocalScale({1.0f, 1.0f});
   object.SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -29,8 +30,6 @@ using engine::Vec2;
 constexpr Vec2 ScreenCentre{270, 480};
 constexpr Vec2 ScreenSize{540, 960};
 constexpr Color MaskColor{0, 0, 0, 165};
-
-constexpr engine::SettingDeclaration kMessageOverlaySettingList[] = {&kStoreUrl, &kOpenUrls};
 
 constexpr Vec2 MessageCentre{270, 740};  // below the modal panels, so it never hides their words
 constexpr Vec2 MessageSize{480, 84};
@@ -95,12 +94,10 @@ class OverlayBuilder {
 
 }  // namespace
 
-engine::SettingGroup MessageOverlaySettingGroup() { return {"Links", kMessageOverlaySettingList}; }
-
 MessageOverlayOptions MessageOverlayOptionsFrom(const engine::Settings& settings, bool headless) {
+  const WebPages pages = WebPagesFrom(settings, headless);
   MessageOverlayOptions options;
-  options.store.url = settings.Get(kStoreUrl);
-  options.store.openInBrowser = settings.Has(kOpenUrls) ? settings.Get(kOpenUrls) : !headless;
+  options.store = {.url = pages.store, .openInBrowser = pages.openInBrowser};
   return options;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/setting_declaration.h"
 #include "ui/ui_message_manager.h"
+#include "ui/web_pages.h"
 
 namespace engine {
 class Engine;
@@ -9,28 +9,14 @@ class Settings;
 }  // namespace engine
 class MessageManager;
 
-// The game's page in the store, which the rate prompt opens.
-inline constexpr engine::TextSetting kStoreUrl{
-    .name = "store-url",
-    .help = "the game's page in the store, which the rate prompt opens",
-    .fallback = "https://play.google.com/store/apps/details?id=com.squadron.merge",
-    .valueName = "URL"};
-// Whether pages open in the browser; off, their address is only logged (tests).
-inline constexpr engine::SwitchSetting kOpenUrls{.name = "open-urls",
-                                                 .help = "open pages in the browser (off: only log their address)",
-                                                 .shownDefault = "on in a window, off headless"};
-
 // How the game scene wants its message overlays.
 struct MessageOverlayOptions {
   StorePage store{.url = std::string(kStoreUrl.fallback)};
   int sortOrder = 1000;  // above the HUD and every panel
 };
 
-// The settings of the pages the overlays open, for the game's catalog.
-engine::SettingGroup MessageOverlaySettingGroup();
-
-// The options from the settings store-url and open-urls (pages open in the browser unless the run
-// is headless or the setting says otherwise).
+// The options from the run's web pages (WebPagesFrom): the store page, and whether it opens in the
+// browser.
 MessageOverlayOptions MessageOverlayOptionsFrom(const engine::Settings& settings, bool headless);
 
 // Adds the message overlays to the scene being built: a canvas holding the manager, its view, the

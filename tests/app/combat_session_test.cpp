@@ -19,6 +19,7 @@
 #include "combat/bullets_manager.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render/canvas.h"
 #include "engine/settings.h"

@@ -1,3 +1,5 @@
+#include "engine/game_object.h"
+#include "engine/transform.h"
 #include "game_invariants.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "app/game_scene.h"
+#include "engine/engine.h"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -20,9 +21,14 @@
 #include "app/scenes.h"
 #include "board/game_manager.h"
 #include "combat/enemy_manager.h"
+#include "engine/log.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
+#include "services/store_review.h"
 #include "support/test_folder.h"
+#include "ui/setting_manager.h"
+#include "ui/ui_message_manager.h"
+#include "ui/ui_setting_manager.h"
 
 namespace app {
 namespace {
@@ -170,6 +176,32 @@ TEST(GameScene, ARebuiltSceneKeepsTheTablesOfTheFirstBuild) {
   ASSERT_EQ(boards.size(), 1u) << "the first build's board is gone, the second's is there";
   EXPECT_EQ(GameManager::Instance, boards.front());
   EXPECT_NE(EnemyManager::Instance, nullptr);
+  session.Quit();
+}
+
+// The pages the run's settings name reach the scene's rate prompt, store review and fan pages, and
+// keep reaching it after the scene is built again.
+TEST(GameScene, TheRunsWebPagesReachEveryButtonThatOpensOne) {
+  const engine::test_support::TestFolder folder;
+  const engine::Settings settings =
+      SettingsFor({"--headless", "--save-dir", (folder.Path() / "save").string(), "--data-dir", DataFolder().string(),
+                   "--store-url", "https://store.example/ours", "--twitter-url", "https://fans.example/1",
+                   "--facebook-url", "https://fans.example/2", "--open-urls=off"});
+  GameSession session(settings, ReadRunOptions(settings));
+  for (int build = 0; build < 2; ++build) {
+    if (build == 1) session.engine().LoadScene(kGameScene);
+    session.Frame(1.0f / 60.0f);
+    ASSERT_NE(StoreReview::Instance, nullptr);
+    EXPECT_EQ(StoreReview::Instance->StoreUrl(), "https://store.example/ours");
+    ASSERT_NE(SettingManager::Instance, nullptr);
+    EXPECT_EQ(SettingManager::Instance->view().TwitterFanpage_, "https://fans.example/1");
+    EXPECT_EQ(SettingManager::Instance->view().FacebookFanpage_, "https://fans.example/2");
+    engine::LogCapture log;
+    UIMessageManager* messages = session.engine().FindObjectOfType<UIMessageManager>();
+    ASSERT_NE(messages, nullptr);
+    messages->AcceptRate();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Page not opened (opening pages is off): https://store.example/ours"));
+  }
   session.Quit();
 }
 

@@ -1,4 +1,8 @@
 #include "app/headless_run.h"
+#include "engine/clock.h"
+#include "engine/engine_services.h"
+#include "engine/input.h"
+#include "engine/time.h"
 
 #include <gtest/gtest.h>
 

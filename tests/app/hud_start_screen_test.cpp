@@ -1,18 +1,15 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/game_settings.h"
 #include "app/play.h"
 #include "app/run_options.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
+#include "png_shot.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -25,36 +22,13 @@ fs::path DataFolder() {
   return folder != nullptr ? fs::path(folder) : fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
 }
 
-struct Shot {
-  std::vector<std::uint8_t> rgb;  // three bytes a pixel, row by row
-  int width = 0;
-  int height = 0;
-  int Brightness(int x, int y) const {
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
-    return rgb[at] + rgb[at + 1] + rgb[at + 2];
-  }
-};
-
 // Plays the game headless over the save folder and keeps its last frame, also as a PNG at `png`.
 Shot Play(const fs::path& save, const std::string& png, int frames) {
-  const engine::Settings settings(
-      app::GameSettings(), {"--headless", "--frames", std::to_string(frames), "--screenshot", png, "--save-dir", save.string(),
-       "--data-dir", DataFolder().string()});
+  const engine::Settings settings(app::GameSettings(),
+                                  {"--headless", "--frames", std::to_string(frames), "--screenshot", png, "--save-dir",
+                                   save.string(), "--data-dir", DataFolder().string()});
   EXPECT_EQ(PlayHeadless(settings, ReadRunOptions(settings)), 0);
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  EXPECT_NE(loaded, nullptr) << IMG_GetError();
-  Shot shot;
-  if (loaded == nullptr) return shot;
-  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(loaded);
-  shot.width = image->w;
-  shot.height = image->h;
-  for (int y = 0; y < image->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
-    shot.rgb.insert(shot.rgb.end(), row, row + image->w * 3);
-  }
-  SDL_FreeSurface(image);
-  return shot;
+  return LoadPng(png);
 }
 
 TEST(HudStartScreen, AFreshStartDrawsTheSamePixelsEveryTime) {

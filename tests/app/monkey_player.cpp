@@ -1,3 +1,4 @@
+#include "engine/game_object.h"
 #include "monkey_player.h"
 
 #include <charconv>
@@ -203,6 +204,9 @@ std::string ScriptText(const std::vector<ScriptStep>& steps) {
       case Kind::Press: text.append(" press "); break;
       case Kind::Move: text.append(" move "); break;
       case Kind::Release: text.append(" release "); break;
+      case Kind::Back:
+        text.append(" back\n");
+        continue;
       case Kind::AdvanceClock:
         text.append(" clock ");
         AppendNumber(text, step.seconds);

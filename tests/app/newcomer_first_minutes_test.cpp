@@ -17,6 +17,7 @@
 #include "board/game_manager.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/render/canvas.h"
 #include "engine/settings.h"

@@ -8,6 +8,7 @@
 #include "board/node_grid_component.h"
 #include "board_scene.h"
 #include "engine/camera.h"
+#include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_canvas.h"

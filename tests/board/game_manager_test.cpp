@@ -1,4 +1,5 @@
 #include "board/game_manager.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "engine/scene_load.h"
 
 #include <gtest/gtest.h>
 

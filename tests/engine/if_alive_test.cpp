@@ -1,4 +1,6 @@
+#include "engine/game_object.h"
 #include "engine/if_alive.h"
+#include "engine/tweens.h"
 
 #include <gtest/gtest.h>
 

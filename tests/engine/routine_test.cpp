@@ -1,4 +1,6 @@
 #include "engine/routine.h"
+#include "engine/routine_runner.h"
+#include "engine/time.h"
 
 #include <gtest/gtest.h>
 

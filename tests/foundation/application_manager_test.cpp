@@ -1,3 +1,4 @@
+#include "engine/time.h"
 #include "foundation/application_manager.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "foundation/event_dispatcher.h"
 
 #include <gtest/gtest.h>

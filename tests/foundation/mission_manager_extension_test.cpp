@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "foundation/mission_manager_extension.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/engine_services.h"
 #include "foundation/save_keeper.h"
 
 #include <gtest/gtest.h>

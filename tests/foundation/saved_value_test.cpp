@@ -1,5 +1,6 @@
 // A tampered or damaged save: every key is believed only with its kind and within its table's range;
 // anything else takes the default with one warning line naming the key.
+#include "engine/engine_services.h"
 #include "foundation/saved_value.h"
 
 #include <gtest/gtest.h>

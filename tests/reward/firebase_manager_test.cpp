@@ -1,3 +1,4 @@
+#include "engine/game_object.h"
 #include "reward/firebase_manager.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/game_object.h"
 #include "engine/render/sample_art.h"
 #include "engine/ui/text.h"
 #include "foundation/player_data.h"

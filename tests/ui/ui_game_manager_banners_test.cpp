@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/time.h"
 #include "engine/ui/text.h"
 #include "hud_fixture.h"
 

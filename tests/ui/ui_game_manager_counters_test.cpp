@@ -2,6 +2,7 @@
 
 #include "board/item_node_data.h"
 #include "combat/earning_manager.h"
+#include "engine/game_object.h"
 #include "engine/scene/world_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -11,7 +11,7 @@
 namespace {
 
 engine::Settings SettingsWith(std::vector<std::string> arguments) {
-  return engine::Settings(engine::SettingCatalog({MessageOverlaySettingGroup()}), arguments);
+  return engine::Settings(engine::SettingCatalog({WebPageSettingGroup()}), arguments);
 }
 
 TEST(MessageOverlayOptionsTest, PagesOpenInTheBrowserOnlyInAWindowUnlessTheSettingSaysOtherwise) {

@@ -10,6 +10,8 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/canvas.h"
 #include "engine/render/font_locator.h"

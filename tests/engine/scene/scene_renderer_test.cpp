@@ -1,4 +1,7 @@
+#include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/scene/scene_renderer.h"
+#include "engine/tweens.h"
 
 #include <cstdint>
 #include <filesystem>

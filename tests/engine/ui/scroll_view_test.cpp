@@ -1,3 +1,4 @@
+#include "engine/game_object.h"
 #include "engine/ui/scroll_view.h"
 
 #include <string>

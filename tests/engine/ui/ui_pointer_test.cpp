@@ -1,3 +1,5 @@
+#include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/ui/ui_pointer.h"
 
 #include <string>
