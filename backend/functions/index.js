@@ -13,6 +13,7 @@ const { readConfig } = require("./src/config");
 const { createRedeemPage } = require("./src/redeem");
 const { clientAddress } = require("./src/client_address");
 const { RateLimiter } = require("./src/rate_limits");
+const { RemoteSettings } = require("./src/remote_settings");
 
 setGlobalOptions({ region: "us-central1" });
 
@@ -27,7 +28,7 @@ function backend() {
     const limiter = new RateLimiter(db);
     const store = new AccountStore(db, config, limiter);
     handlers = {
-      calls: createCalls(store, limiter, config),
+      calls: createCalls(store, limiter, new RemoteSettings(db, config), config),
       redeem: createRedeemPage(store, config),
       addressOf: (request) => clientAddress(request.rawRequest, config.trustedProxies),
     };

@@ -98,6 +98,7 @@ test("a call refused inside its transaction leaves no lock behind", async () => 
   const player = await loggedIn("device-1");
   await callWith("updateCurrency", { ...player, wave: "999999" });
   const refusals = [
+    [{ ...player, deviceId: `${player.deviceId}\ud800`, wave: "1" }, 400], // once answered 500, holding a lock
     [{ ...player, accessToken: "f".repeat(64), wave: "1" }, 401], // after reading the account
     [{ ...player, wave: "999999" }, 429], // after reading it and its rate limit
   ];

@@ -116,7 +116,25 @@ async function setAccountInteger(deviceId, field, value) {
   if (!response.ok) throw new Error(`patching ${field} answered ${response.status}`);
 }
 
+// A field of the emulator's REST API for a JavaScript value: a whole number, a boolean or a text.
+function restValue(value) {
+  if (typeof value === "boolean") return { booleanValue: value };
+  if (Number.isInteger(value)) return { integerValue: String(value) };
+  return { stringValue: String(value) };
+}
+
+// Publishes remote settings as the studio would, replacing what was published before.
+async function publishRemoteSettings(fields) {
+  const body = { fields: Object.fromEntries(Object.entries(fields).map(([key, value]) => [key, restValue(value)])) };
+  const response = await fetch(documentsUrl("/remoteSettings/published"), {
+    method: "PATCH",
+    headers: { Authorization: "Bearer owner", "Content-Type": "application/json" },
+    body: JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`publishing remote settings answered ${response.status}`);
+}
+
 module.exports = {
   accountDocuments, call, callWith, clearFirestore, config, deviceRecord, envelopeOf, from, functionsPackage,
-  loggedIn, openssl, seal, setAccountInteger,
+  loggedIn, openssl, publishRemoteSettings, seal, setAccountInteger,
 };

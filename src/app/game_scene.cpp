@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "foundation/application_setup.h"
+#include "remote/remote_setup.h"
 #include "services/platform_setup.h"
 #include "ui/dialog_setup.h"
 #include "ui/hud_setup.h"
@@ -61,8 +62,10 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpHud(scene);
   SetUpSettings(scene);
   SetUpTutorial(scene);
-  // The message overlays last, above the HUD and every panel.
+  // The message overlays above the HUD and every panel.
   SetUpMessages(scene);
+  // The remote settings and the notifications, whose update message shows in those overlays.
+  SetUpRemote(scene);
 }
 
 }  // namespace app

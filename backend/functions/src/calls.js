@@ -25,10 +25,10 @@ function invitationLinkFor(config, invitationCode) {
   return url.toString();
 }
 
-// Builds the handlers over an account store and its rate limiter; each maps the raw callable data
-// and the client address to its answer, and answers every failure as a refusal with its reason or
-// a bare internal error.
-function createCalls(store, limiter, config) {
+// Builds the handlers over an account store, its rate limiter and the remote settings; each maps
+// the raw callable data and the client address to its answer, and answers every failure as a
+// refusal with its reason or a bare internal error.
+function createCalls(store, limiter, remoteSettings, config) {
   function deviceRecord(name, data) {
     try {
       return readDeviceRecord(data, config.passPhrase);
@@ -93,12 +93,7 @@ function createCalls(store, limiter, config) {
     // and ignores its data.
     async getRemoteSettings(data, address) {
       await countAddressCall(address);
-      return {
-        success: true,
-        notification_time: config.notificationTime,
-        update_version: config.updateVersion,
-        update_skip: config.updateSkip,
-      };
+      return { success: true, ...await remoteSettings.current() };
     },
   };
   return Object.fromEntries(Object.entries(calls).map(([name, handler]) => [name, answering(name, handler)]));

@@ -58,6 +58,8 @@ const DEFAULTS = Object.freeze({
 });
 
 const PASS_PHRASE_LENGTH = 32;
+// Seconds after midnight the retention notification may be put off by: a week.
+const LONGEST_NOTIFICATION_TIME = 7 * 24 * 3600;
 
 class ConfigError extends Error {}
 
@@ -161,7 +163,7 @@ function readConfig(env = process.env) {
     callsPerAccountPerMinute: wholeNumber(env, "CALLS_PER_ACCOUNT_PER_MINUTE", 1, 1e6),
     callsPerAddressPerMinute: wholeNumber(env, "CALLS_PER_ADDRESS_PER_MINUTE", 1, 1e6),
     trustedProxies: wholeNumber(env, "TRUSTED_PROXIES", 0, 10),
-    notificationTime: wholeNumber(env, "NOTIFICATION_TIME", 0, 7 * 24 * 3600),
+    notificationTime: wholeNumber(env, "NOTIFICATION_TIME", 0, LONGEST_NOTIFICATION_TIME),
     updateVersion: wholeNumber(env, "UPDATE_VERSION", 0, Number.MAX_SAFE_INTEGER),
     updateSkip: flag(env, "UPDATE_SKIP"),
     missions: missionTable(env),
@@ -171,4 +173,4 @@ function readConfig(env = process.env) {
   });
 }
 
-module.exports = { ConfigError, readConfig };
+module.exports = { ConfigError, LONGEST_NOTIFICATION_TIME, readConfig };
