@@ -1,13 +1,17 @@
 #include "app/game_scene.h"
 
 #include "board/board_setup.h"
+#include "coca/coca_setup.h"
 #include "combat/combat_setup.h"
 #include "combat/pools_setup.h"
+#include "diamonds/diamond_setup.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "equipment/equipment_setup.h"
 #include "foundation/application_setup.h"
 #include "remote/remote_setup.h"
+#include "services/ads_setup.h"
 #include "services/platform_setup.h"
 #include "ui/dialog_setup.h"
 #include "ui/hud_setup.h"
@@ -48,6 +52,9 @@ void GameScene::Build(engine::Engine& engine) {
   // feature that asks for them.
   SetUpPlatformServices(scene);
   SetUpDialogs(scene);
+  // The ads next: the board's first planes already draw for an interstitial, and every paying
+  // feature after it asks for videos.
+  SetUpAds(scene);
   // The pools before anything takes from them. The board's planes and boxes and the shared effects
   // are pooled ahead of the combat's objects: objects are visited, and at equal sorting order drawn,
   // in the order they were made, so this order is part of what every frame looks like.
@@ -61,6 +68,9 @@ void GameScene::Build(engine::Engine& engine) {
   // buttons.
   SetUpHud(scene);
   SetUpSettings(scene);
+  SetUpDiamonds(scene);
+  SetUpCoca(scene);
+  SetUpEquipment(scene);
   SetUpTutorial(scene);
   // The message overlays above the HUD and every panel.
   SetUpMessages(scene);

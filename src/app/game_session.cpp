@@ -23,6 +23,8 @@
 #include "foundation/player_data.h"
 #include "foundation/unit.h"
 #include "reward/reward_setup.h"
+#include "services/ad_settings.h"
+#include "services/house_ads.h"
 #include "ui/sound_setup.h"
 
 namespace app {
@@ -42,6 +44,7 @@ engine::EngineServices ServicesFor(const engine::Settings& settings, const RunOp
     services.random = std::make_unique<engine::SeededRandom>(static_cast<std::uint64_t>(now.count()));
   }
   services.preferences = std::make_unique<engine::SqlitePreferences>(engine::SqlitePreferences::DefaultFile(settings));
+  services.ads = std::make_unique<HouseAds>(ReadHouseAdOptions(settings, options.headless));
   return services;
 }
 

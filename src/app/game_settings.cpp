@@ -5,6 +5,7 @@
 #include "engine/user_folders.h"
 #include "remote/notification_settings.h"
 #include "reward/backend_settings.h"
+#include "services/ad_settings.h"
 #include "ui/web_pages.h"
 
 namespace app {
@@ -17,6 +18,7 @@ engine::SettingCatalog GameSettings() {
       WebPageSettingGroup(),
       BackendSettingGroup(),
       NotificationSettingGroup(),
+      AdSettingGroup(),
   });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/memory_preferences.h"
 #include "engine/physics.h"
+#include "engine/recording_ads.h"
 #include "engine/routine_runner.h"
 #include "engine/scene_load.h"
 #include "engine/screen.h"
@@ -30,6 +31,7 @@ Engine::Engine(EngineServices services)
       random_(std::move(services.random)),
       preferences_(std::move(services.preferences)),
       native_(std::move(services.native)),
+      ads_(std::move(services.ads)),
       time_(std::make_unique<Time>()),
       routines_(std::make_unique<RoutineRunner>()),
       tweens_(std::make_unique<Tweens>(*this)),
@@ -41,6 +43,7 @@ Engine::Engine(EngineServices services)
   if (!random_) random_ = std::make_unique<SeededRandom>(1);
   if (!preferences_) preferences_ = std::make_unique<MemoryPreferences>();
   if (!native_) native_ = std::make_unique<NativeServices>();
+  if (!ads_) ads_ = std::make_unique<RecordingAds>();
   current = this;
 }
 

@@ -18,6 +18,7 @@ namespace engine {
 
 // The subsystems live in headers of their own: a file includes the ones it uses, so that a change
 // to one of them, or to the engine, rebuilds only the files that need it.
+class AdsFacade;
 class Clock;
 class Input;
 class NativeServices;
@@ -63,6 +64,7 @@ class Engine {
   Input& input() { return *input_; }
   Physics& physics() { return *physics_; }
   NativeServices& native() { return *native_; }
+  AdsFacade& ads() { return *ads_; }
   Screen& screen() { return *screen_; }
 
   // Creates an active object at the root, or under parent.
@@ -151,6 +153,7 @@ class Engine {
   std::unique_ptr<Random> random_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<NativeServices> native_;
+  std::unique_ptr<AdsFacade> ads_;
   std::unique_ptr<Time> time_;
   std::unique_ptr<RoutineRunner> routines_;
   std::unique_ptr<Tweens> tweens_;

@@ -69,7 +69,7 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
   const fs::path save = folder.Path() / "save";
   fs::create_directories(save);
   SeedSave(save);
-  const engine::Settings settings(app::GameSettings(), {"--headless", "--dt", std::to_string(FrameSeconds), "--seed", "3", "--save-dir",
+  const engine::Settings settings(app::GameSettings(), {"--headless", "--dt", std::to_string(FrameSeconds), "--seed", std::getenv("XSEED") ? std::getenv("XSEED") : "3", "--save-dir",
                                    save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
   const RunOptions options = ReadRunOptions(settings);
   Presentation presentation(settings);

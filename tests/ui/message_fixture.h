@@ -10,6 +10,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/mixer.h"
+#include "engine/engine_services.h"
 #include "engine/game_object.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/transform.h"
