@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int SortOrder = 900;          // above the dialogs (100), under the message overlays (1000)
-constexpr float BannerY = 140;          // just under the top strip
+constexpr int SortOrder = 900;  // above the dialogs (100), under the message overlays (1000)
+constexpr float BannerY = 48;   // over the top strip, clear of every dialog's header
 constexpr engine::Vec2 BannerSize{440, 64};
 constexpr float HideAfterSeconds = 3.0f;
 
@@ -23,7 +23,8 @@ NotificationController& BuildNotificationBanner(engine::Engine& engine) {
   engine::GameObject& root = engine.CreateObject("Notification");
   root.AddComponent<engine::UICanvas>().sortOrder = SortOrder;
   const engine::Vec2 centre{engine.screen().width / 2, BannerY};
-  engine::Image& plate = Panel(engine, root.transform(), "Banner", hud_art::Plate, centre, BannerSize, hud_art::PlateBorder);
+  engine::Image& plate =
+      Panel(engine, root.transform(), "Banner", hud_art::Plate, centre, BannerSize, hud_art::PlateBorder);
   plate.raycastTarget = false;  // a note, not a button: the board below keeps its presses
   Picture(engine, plate.transform(), "Coin", hud_art::Coin, centre + engine::Vec2{-BannerSize.x / 2 + 36, 0}, {40, 40})
       .raycastTarget = false;

@@ -25,7 +25,8 @@ void RobuxConverterManager::Awake() {
   // The start-up's "getReward" tells the cool-down left from an earlier run, so that a video
   // watched inside it is refused here, with the time left, rather than by the backend unseen.
   CoolDownListener_ = backend->OnGetReward.Subscribe(
-      this, [this](const std::string& /*dailyReward*/, const std::string& nextRewardDate) { SetCoolDown(nextRewardDate); });
+      this,
+      [this](const std::string& /*dailyReward*/, const std::string& nextRewardDate) { SetCoolDown(nextRewardDate); });
 }
 
 void RobuxConverterManager::Update() {
@@ -42,7 +43,8 @@ void RobuxConverterManager::ShowRewardedAdForCoins() {
     TellCoolDown();
     return;
   }
-  RewardedAd::Show(*this, [](RobuxConverterManager& self) { self.RewardPlayer(); }, ReadyCheck::Toast);
+  RewardedAd::Show(
+      *this, [](RobuxConverterManager& self) { self.RewardPlayer(); }, ReadyCheck::Toast);
 }
 
 bool RobuxConverterManager::IsRewardVideoReady() const { return RewardedAd::IsReady() && NextReward <= 0.0f; }

@@ -62,8 +62,8 @@ void RobuxManager::Start() {
   LoginListener_ = backend->OnLogin.Subscribe<&RobuxManager::SetUserData>(this);
   WaveListener_ = backend->OnRewardPlayerByWave.Subscribe(this, [this](Text coins) { SetPlayerCoins(coins); });
   MissionsListener_ = backend->OnGetMissions.Subscribe<&RobuxManager::SetMissions>(this);
-  RewardListener_ =
-      backend->OnRewardPlayer.Subscribe(this, [this](Text coins, Text nextReward) { SetPlayerCoins(coins, nextReward); });
+  RewardListener_ = backend->OnRewardPlayer.Subscribe(
+      this, [this](Text coins, Text nextReward) { SetPlayerCoins(coins, nextReward); });
 }
 
 void RobuxManager::SetUserData(Text token, Text coins, Text exchangeRate, Text homeLink, Text invitationLink,
@@ -120,8 +120,9 @@ void RobuxManager::SetMissions(const nlohmann::json& missions) {
       return;
     }
     if (!goal) {
-      engine::LogError("RobuxManager > SetMissions(), log: a mission's amount is not a whole number; the rest of the "
-                       "list is dropped");
+      engine::LogError(
+          "RobuxManager > SetMissions(), log: a mission's amount is not a whole number; the rest of the "
+          "list is dropped");
       return;
     }
     if (previous != nullptr) previous->IsLastMission(false);
@@ -137,7 +138,8 @@ void RobuxManager::SetMissions(const nlohmann::json& missions) {
 
 void RobuxManager::MissionCompleteHandler(Text /*title*/, bool isTheLast) {
   if (!isTheLast) return;
-  if (FirebaseManager* backend = FirebaseManager::Instance) backend->GetMissions(std::to_string(PlayerData::LevelRound));
+  if (FirebaseManager* backend = FirebaseManager::Instance)
+    backend->GetMissions(std::to_string(PlayerData::LevelRound));
 }
 
 void RobuxManager::ShowMainPanel() {

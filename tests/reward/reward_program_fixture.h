@@ -4,10 +4,9 @@
 // list of goals 5, 10 and 15, a wave paying 10 coins once and a video paying 50 with a 300 s
 // cool-down. The board starts at wave 7.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/callable_fake.h"
 #include "engine/callable_result.h"
@@ -40,9 +39,13 @@ class RewardProgramOverBoard : public dialog_test::DialogsOverBoard {
                                                                    : engine::DependencyStatus::UnavailableOther,
                                         .reason = {}});
     backend = fake.get();
-    Answer("login", {{"success", true}, {"accessToken", "tok-1"}, {"coins", 120},
-                     {"exchangeRate", "1000 COINS = 1 <b>CREDIT</b>"}, {"homeLink", kRedeemPage},
-                     {"invitationLink", kInvitation}, {"interstitialAdChance", 12.5}});
+    Answer("login", {{"success", true},
+                     {"accessToken", "tok-1"},
+                     {"coins", 120},
+                     {"exchangeRate", "1000 COINS = 1 <b>CREDIT</b>"},
+                     {"homeLink", kRedeemPage},
+                     {"invitationLink", kInvitation},
+                     {"interstitialAdChance", 12.5}});
     Answer("getReward", {{"success", true}, {"dailyReward", 50}, {"nextRewardDate", 0}});
     Answer("getMessions", {{"success", true}, {"missions", {Mission(5), Mission(10), Mission(15)}}});
     backend->Register("updateCurrency", [this](const std::string&) {
@@ -69,7 +72,9 @@ class RewardProgramOverBoard : public dialog_test::DialogsOverBoard {
   }
 
   static nlohmann::json Mission(int wave) {
-    return {{"title", "Reach wave " + std::to_string(wave)}, {"amount", wave}, {"reward", std::to_string(wave * 10) + " COINS"}};
+    return {{"title", "Reach wave " + std::to_string(wave)},
+            {"amount", wave},
+            {"reward", std::to_string(wave * 10) + " COINS"}};
   }
   void Answer(const std::string& name, nlohmann::json answer) {
     backend->Register(name, [answer](const std::string&) { return engine::CallableResult::Success(answer); });
@@ -111,9 +116,13 @@ class RewardProgramOverBoard : public dialog_test::DialogsOverBoard {
     }
     return *at;
   }
-  std::string TextOf(const std::string& path) const { return Element(path).gameObject().GetComponent<engine::Text>()->text(); }
+  std::string TextOf(const std::string& path) const {
+    return Element(path).gameObject().GetComponent<engine::Text>()->text();
+  }
   void TapElement(const std::string& path) { TapAndSettle(Element(path).position()); }
-  void OpenRewardPanel() { TapAndSettle(hud->panel_buttons[HudPanelIndex(HudPanel::RewardProgram)].button->transform().position()); }
+  void OpenRewardPanel() {
+    TapAndSettle(hud->panel_buttons[HudPanelIndex(HudPanel::RewardProgram)].button->transform().position());
+  }
 
   engine::Settings settings{engine::SettingCatalog({WebPageSettingGroup()}), std::vector<std::string>{}};
   SceneKeep kept;

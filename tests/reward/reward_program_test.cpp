@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "board/game_manager.h"
-#include "foundation/time_text.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/time_text.h"
 #include "reward/panels/mission_controller.h"
 #include "reward_program_fixture.h"
 
@@ -51,8 +51,8 @@ TEST_F(RewardProgramTest, ALoginFillsThePanelAndItsPagesAndShowsTheEntryButton) 
 
   const engine::LogCapture log;
   TapElement("Card/Redeem");
-  EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("Page not opened (opening pages is off): ") + kRedeemPage +
-                                               "?token=tok-1"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info,
+                           std::string("Page not opened (opening pages is off): ") + kRedeemPage + "?token=tok-1"));
 
   TapElement("Card/Invite Friends");
   ASSERT_TRUE(Shown("Card/Invite Friends Page"));
@@ -189,7 +189,8 @@ TEST_F(RewardProgramTest, TheRedeemPageIsTheLinkAloneWithoutATokenAndNotReadyWit
   converter().OpenLink();
   panel().OpenReddemLink();
   const auto lines = log.Lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.text == "Toast: Link is not ready!"; }),
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const auto& line) { return line.text == "Toast: Link is not ready!"; }),
             2);
 }
 

@@ -32,7 +32,9 @@ void ReferralsController::SetInvititationCode(Text code) {
 
 void ReferralsController::SetInvititationLink(Text link) { invitationLink->SetText(link); }
 
-void ReferralsController::SetInvitedPlayers(Text invitesNumber) { invitatedPlayers->SetText(invitesNumber + " FRIENDS"); }
+void ReferralsController::SetInvitedPlayers(Text invitesNumber) {
+  invitatedPlayers->SetText(invitesNumber + " FRIENDS");
+}
 
 void ReferralsController::ShareInvitationLink() {
   const std::string& link = invitationLink->text();

@@ -36,7 +36,7 @@ constexpr float RateY = -172;
 constexpr Vec2 WideButton{380, 74};
 constexpr float WatchY = -84;
 constexpr float RedeemY = 4;
-constexpr float PagesY = 112;      // the first page button
+constexpr float PagesY = 112;  // the first page button
 constexpr float PageStep = 84;
 constexpr Vec2 PageButton{340, 66};
 
@@ -62,16 +62,16 @@ class RewardPanelBuilder {
             .transform();
     Picture(engine_, plate, "Coin", hud_art::Coin, frame_.At({-160, BalanceY}), {60, 60}).raycastTarget = false;
     panel_.playerCoins = &Label(engine_, plate, "Coins", frame_.At({30, BalanceY}), {320, 80}, Bold(38), Gold);
-    panel_.exchangeRate = &Label(engine_, card_, "Exchange Rate", frame_.At({0, RateY}), {410, 56},
-                                 {.size = 20, .weight = engine::FontWeight::Bold, .wrap_width = 410, .outline = 2},
-                                 Caption);
+    panel_.exchangeRate =
+        &Label(engine_, card_, "Exchange Rate", frame_.At({0, RateY}), {410, 56},
+               {.size = 20, .weight = engine::FontWeight::Bold, .wrap_width = 410, .outline = 2}, Caption);
   }
 
   // A wide button with an icon on its left and a caption; returns the caption.
   engine::Text& Button(const char* name, const char* art, const char* icon, float y, Vec2 size,
                        void (RobuxController::*action)()) {
-    engine::Button& button = dialog_widgets::SinkingButton(engine_, card_, name, art, frame_.At({0, y}), size,
-                                                           dialog_art::ButtonBorder);
+    engine::Button& button =
+        dialog_widgets::SinkingButton(engine_, card_, name, art, frame_.At({0, y}), size, dialog_art::ButtonBorder);
     button.onClick.Add(&panel_, [panel = &panel_, action] { (panel->*action)(); });
     Picture(engine_, button.transform(), "Icon", icon, frame_.At({-size.x / 2 + 40, y - 2}), {42, 42}).raycastTarget =
         false;
@@ -100,8 +100,8 @@ class RewardPanelBuilder {
   template <class T, class Make>
   T& Page(const char* name, const char* headingKey, Make make) {
     const float centreY = PageTop + PageSize.y / 2;
-    engine::Image& plate = Panel(engine_, card_, name, dialog_art::Card, frame_.At({0, centreY}), PageSize,
-                                 dialog_art::CardBorder);
+    engine::Image& plate =
+        Panel(engine_, card_, name, dialog_art::Card, frame_.At({0, centreY}), PageSize, dialog_art::CardBorder);
     engine::Transform& root = plate.transform();
     engine::Text& heading = Label(engine_, root, "Heading", frame_.At({40, PageTop + 40}), {300, 50}, Bold(28), Gold);
     panel_.Localise(heading, headingKey);
@@ -118,51 +118,56 @@ class RewardPanelBuilder {
   }
 
   ReferralsController& Referrals() {
-    return Page<ReferralsController>("Invite Friends Page", "Text_label_invite_friends", [this](engine::Transform& root) -> ReferralsController& {
-      const auto line = [&](const char* name, const char* captionKey, float y, Color color) -> engine::Text& {
-        panel_.Localise(Label(engine_, root, std::string(name) + " Caption", frame_.At({0, y - 34}), {400, 30},
-                              {.size = 18, .weight = engine::FontWeight::Bold, .outline = 1}, Quiet),
-                        captionKey);
-        return Label(engine_, root, name, frame_.At({0, y}), {400, 40},
-                     {.size = 22, .weight = engine::FontWeight::Bold, .wrap_width = 400, .outline = 2}, color);
-      };
-      engine::Text& code = line("Code", "Text_label_invitation_code", -190, Gold);
-      engine::Text& link = line("Link", "Text_label_invitation_link", -90, Caption);
-      engine::Text& players = line("Players", "Text_label_invited_players", 10, Gold);
-      auto& page = root.gameObject().AddComponent<ReferralsController>(code, link, players);
-      engine::Button& share = dialog_widgets::SinkingButton(engine_, root, "Share", dialog_art::ButtonGreen,
-                                                            frame_.At({0, 140}), WideButton, dialog_art::ButtonBorder);
-      share.onClick.Add<&ReferralsController::ShareInvitationLink>(&page);
-      frame_.Localise(Label(engine_, share.transform(), "Label", frame_.At({0, 138}), WideButton, Bold(26)),
-                      ApplicationLanguage::Text_label_share);
-      panel_.Localise(Label(engine_, root, "Hint", frame_.At({0, 240}), {380, 80},
-                            {.size = 18, .weight = engine::FontWeight::Regular, .wrap_width = 380}, Quiet),
-                      "Text_description_share_invitation");
-      return page;
-    });
+    return Page<ReferralsController>(
+        "Invite Friends Page", "Text_label_invite_friends", [this](engine::Transform& root) -> ReferralsController& {
+          const auto line = [&](const char* name, const char* captionKey, float y, Color color) -> engine::Text& {
+            panel_.Localise(Label(engine_, root, std::string(name) + " Caption", frame_.At({0, y - 34}), {400, 30},
+                                  {.size = 18, .weight = engine::FontWeight::Bold, .outline = 1}, Quiet),
+                            captionKey);
+            return Label(engine_, root, name, frame_.At({0, y}), {400, 40},
+                         {.size = 22, .weight = engine::FontWeight::Bold, .wrap_width = 400, .outline = 2}, color);
+          };
+          engine::Text& code = line("Code", "Text_label_invitation_code", -190, Gold);
+          engine::Text& link = line("Link", "Text_label_invitation_link", -90, Caption);
+          engine::Text& players = line("Players", "Text_label_invited_players", 10, Gold);
+          auto& page = root.gameObject().AddComponent<ReferralsController>(code, link, players);
+          engine::Button& share =
+              dialog_widgets::SinkingButton(engine_, root, "Share", dialog_art::ButtonGreen, frame_.At({0, 140}),
+                                            WideButton, dialog_art::ButtonBorder);
+          share.onClick.Add<&ReferralsController::ShareInvitationLink>(&page);
+          frame_.Localise(Label(engine_, share.transform(), "Label", frame_.At({0, 138}), WideButton, Bold(26)),
+                          ApplicationLanguage::Text_label_share);
+          panel_.Localise(Label(engine_, root, "Hint", frame_.At({0, 240}), {380, 80},
+                                {.size = 18, .weight = engine::FontWeight::Regular, .wrap_width = 380}, Quiet),
+                          "Text_description_share_invitation");
+          return page;
+        });
   }
 
   AchievementsController& Achievements() {
-    return Page<AchievementsController>("Achievements Page", "Text_label_achievements", [this](engine::Transform& root) -> AchievementsController& {
-      const Vec2 centre = frame_.At({0, PageTop + 90 + ListSize.y / 2});
-      engine::GameObject& viewObject = Node(engine_, root, "Missions", centre);
-      auto& view = viewObject.AddComponent<engine::ScrollView>();
-      view.size = ListSize;
-      engine::GameObject& content = Node(engine_, viewObject.transform(), "Missions Container", centre);
-      content.AddComponent<engine::UIRect>().size = {ListSize.x, 0};
-      view.SetContent(content);
-      return root.gameObject().AddComponent<AchievementsController>(view);
-    });
+    return Page<AchievementsController>(
+        "Achievements Page", "Text_label_achievements", [this](engine::Transform& root) -> AchievementsController& {
+          const Vec2 centre = frame_.At({0, PageTop + 90 + ListSize.y / 2});
+          engine::GameObject& viewObject = Node(engine_, root, "Missions", centre);
+          auto& view = viewObject.AddComponent<engine::ScrollView>();
+          view.size = ListSize;
+          engine::GameObject& content = Node(engine_, viewObject.transform(), "Missions Container", centre);
+          content.AddComponent<engine::UIRect>().size = {ListSize.x, 0};
+          view.SetContent(content);
+          return root.gameObject().AddComponent<AchievementsController>(view);
+        });
   }
 
   LeaderboardController& Leaderboard() {
-    return Page<LeaderboardController>("Leaderboard Page", "Text_label_leaderboard", [this](engine::Transform& root) -> LeaderboardController& {
-      Picture(engine_, root, "Trophy", setting_art::Star, frame_.At({0, -120}), {120, 120}).raycastTarget = false;
-      panel_.Localise(Label(engine_, root, "Empty", frame_.At({0, 20}), {380, 100},
-                            {.size = 22, .weight = engine::FontWeight::Bold, .wrap_width = 380, .outline = 2}, Caption),
-                      "Text_description_leaderboard_empty");
-      return root.gameObject().AddComponent<LeaderboardController>();
-    });
+    return Page<LeaderboardController>(
+        "Leaderboard Page", "Text_label_leaderboard", [this](engine::Transform& root) -> LeaderboardController& {
+          Picture(engine_, root, "Trophy", setting_art::Star, frame_.At({0, -120}), {120, 120}).raycastTarget = false;
+          panel_.Localise(
+              Label(engine_, root, "Empty", frame_.At({0, 20}), {380, 100},
+                    {.size = 22, .weight = engine::FontWeight::Bold, .wrap_width = 380, .outline = 2}, Caption),
+              "Text_description_leaderboard_empty");
+          return root.gameObject().AddComponent<LeaderboardController>();
+        });
   }
 
  private:
@@ -181,14 +186,12 @@ MissionController& BuildMissionRow(engine::Engine& engine, AchievementsControlle
   auto& mission = row.gameObject().AddComponent<MissionController>();
   mission.missionIcon = &Picture(engine, row, "Icon", hud_art::IconMission, at + Vec2{-160, 0}, {52, 52});
   mission.missionIcon->raycastTarget = false;
-  mission.missionTitle = &Label(engine, row, "Title", at + Vec2{-20, -16}, {220, 34},
-                                {.size = 21, .weight = engine::FontWeight::Bold, .align = engine::TextAlign::Left,
-                                 .outline = 2},
-                                Caption);
-  mission.missionReward = &Label(engine, row, "Reward", at + Vec2{-20, 18}, {220, 30},
-                                 {.size = 19, .weight = engine::FontWeight::Bold, .align = engine::TextAlign::Left,
-                                  .outline = 1},
-                                 Gold);
+  mission.missionTitle =
+      &Label(engine, row, "Title", at + Vec2{-20, -16}, {220, 34},
+             {.size = 21, .weight = engine::FontWeight::Bold, .align = engine::TextAlign::Left, .outline = 2}, Caption);
+  mission.missionReward =
+      &Label(engine, row, "Reward", at + Vec2{-20, 18}, {220, 30},
+             {.size = 19, .weight = engine::FontWeight::Bold, .align = engine::TextAlign::Left, .outline = 1}, Gold);
   mission.missionProgress = &Label(engine, row, "Progress", at + Vec2{140, 0}, {100, 40}, Bold(24));
   engine::Text& done = Label(engine, row, "Complete", at + Vec2{140, 0}, {110, 40}, Bold(20), {120, 230, 120, 255});
   done.SetText(ApplicationLanguage::Text_label_completed);

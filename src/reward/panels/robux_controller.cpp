@@ -89,11 +89,13 @@ void RobuxController::OpenLeaderboardPanel() {
 void RobuxController::WatchVideo() {
   OnClickShowRewardAd.Raise();
   // The backend pays one video per cool-down: one watched inside it would earn nothing.
-  if (const RobuxConverterManager* converter = RobuxConverterManager::Instance; converter && converter->NextReward > 0) {
+  if (const RobuxConverterManager* converter = RobuxConverterManager::Instance;
+      converter && converter->NextReward > 0) {
     converter->TellCoolDown();
     return;
   }
-  RewardedAd::Show(*this, [](RobuxController& self) { self.RewardForWatchAd(); }, ReadyCheck::Toast);
+  RewardedAd::Show(
+      *this, [](RobuxController& self) { self.RewardForWatchAd(); }, ReadyCheck::Toast);
 }
 
 void RobuxController::RewardForWatchAd() {
@@ -131,9 +133,8 @@ void RobuxController::RefreshLanguage() {
 void RobuxController::RefreshWatchVideoLabel() {
   if (watchVideoLabel == nullptr) return;
   const RobuxConverterManager* converter = RobuxConverterManager::Instance;
-  const int secondsLeft = converter != nullptr && converter->NextReward > 0
-                              ? static_cast<int>(std::ceil(converter->NextReward))
-                              : 0;
+  const int secondsLeft =
+      converter != nullptr && converter->NextReward > 0 ? static_cast<int>(std::ceil(converter->NextReward)) : 0;
   if (secondsLeft == ShownCoolDownSeconds_) return;
   ShownCoolDownSeconds_ = secondsLeft;
   watchVideoLabel->SetText(secondsLeft > 0
