@@ -4,6 +4,7 @@
 
 #include "app/game_scene.h"
 #include "board/board_art.h"
+#include "boosts/boosts_art.h"
 #include "combat/combat_art.h"
 #include "engine/engine.h"
 #include "services/house_ad_art.h"
@@ -31,6 +32,7 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterLanguageArt(art);
   RegisterMessageArt(art);
   RegisterHouseAdArt(art);
+  RegisterBoostsArt(art);
 }
 
 }  // namespace app
