@@ -1,5 +1,6 @@
 #include "boosts/boost_hub.h"
 
+#include "boosts/more_cash_manager.h"
 #include "boosts/speed_up_manager.h"
 #include "boosts/ui_speed_up_manager.h"
 #include "engine/game_object.h"
@@ -36,4 +37,12 @@ bool UISpeedUpHub::Listen(engine::Subscription& state, engine::Subscription& tim
   state = manager->view().HandleStateSpeedUpHub.Subscribe<&BoostHub::HandleState>(static_cast<BoostHub*>(this));
   time = manager->view().HandleStateSpeedUpTime.Subscribe<&BoostHub::HandleTime>(static_cast<BoostHub*>(this));
   return manager->IsEnableSpeedUp();
+}
+
+bool UIMoreCashHub::Listen(engine::Subscription& state, engine::Subscription& time) {
+  MoreCashManager* manager = MoreCashManager::Instance;
+  if (manager == nullptr) return false;
+  state = manager->HandleStateTimeHub.Subscribe<&BoostHub::HandleState>(static_cast<BoostHub*>(this));
+  time = manager->HandleStateTimeText.Subscribe<&BoostHub::HandleTime>(static_cast<BoostHub*>(this));
+  return manager->IsEnableMoreCash();
 }

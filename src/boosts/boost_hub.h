@@ -53,3 +53,12 @@ class UISpeedUpHub final : public BoostHub {
  protected:
   bool Listen(engine::Subscription& state, engine::Subscription& time) override;
 };
+
+// The more-cash boost's marker, under the more-cash button.
+class UIMoreCashHub final : public BoostHub {
+ public:
+  using BoostHub::BoostHub;
+
+ protected:
+  bool Listen(engine::Subscription& state, engine::Subscription& time) override;
+};

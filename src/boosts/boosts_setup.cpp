@@ -2,9 +2,15 @@
 
 #include <vector>
 
+#include "boosts/boost_builder.h"
+#include "boosts/boost_manager.h"
+#include "boosts/boost_tables.h"
 #include "boosts/boosts_art.h"
+#include "boosts/more_cash_builder.h"
+#include "boosts/more_cash_manager.h"
 #include "boosts/speed_up_builder.h"
 #include "boosts/speed_up_manager.h"
+#include "combat/game_data.h"
 #include "combat/pool_register.h"
 #include "combat/pop_effect.h"
 #include "engine/engine.h"
@@ -26,13 +32,20 @@ std::vector<PoolRegister::PoolData> BoostPools() {
 
 void SetUpBoosts(SceneSetup& scene) {
   engine::Engine& engine = scene.engine();
+  const BoostTables& tables = scene.Tables<BoostTables>();
+  if (GameData* data = GameData::InstanceAwake()) data->BoostData = &tables.Boosts;
   // The boosts' managers sit on an object of their own, made after the HUD, so that each starts
   // after the HUD has begun to listen for their state.
   engine::GameObject& managers = engine.CreateObject("Boosts");
   engine.CreateObject("Boost Pools").AddComponent<PoolRegister>(BoostPools());
   SpeedUpManager& speedUp = BuildSpeedUpDialog(engine, managers);
+  MoreCashManager& moreCash = BuildMoreCashDialog(engine, managers);
+  BoostManager& booster = BuildBoostDialog(engine, managers, tables.Boosts);
   if (UIGameManager* hud = UIGameManager::InstanceAwake()) {
     BuildSpeedUpHub(engine, *hud);
     hud->SetPanelOpener(HudPanel::SpeedUp, [&speedUp] { speedUp.EnableHud(); });
+    BuildMoreCashHub(engine, *hud);
+    hud->SetPanelOpener(HudPanel::MoreCash, [&moreCash] { moreCash.EnableHud(); });
+    hud->SetPanelOpener(HudPanel::BoostShop, [&booster] { booster.EnableHud(); });
   }
 }
