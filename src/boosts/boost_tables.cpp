@@ -3,5 +3,5 @@
 #include "foundation/load_table.h"
 
 BoostTables BoostTables::Load(const engine::DataFiles& files) {
-  return {.Boosts = LoadTable<BoostData>(files, BoostsFile)};
+  return {.Boosts = LoadTable<BoostData>(files, BoostsFile), .Bonus = LoadTable<BonusData>(files, BonusFile)};
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "boosts/bonus/bonus_builder.h"
 #include "boosts/boost_builder.h"
 #include "boosts/boost_manager.h"
 #include "boosts/boost_tables.h"
@@ -41,6 +42,7 @@ void SetUpBoosts(SceneSetup& scene) {
   SpeedUpManager& speedUp = BuildSpeedUpDialog(engine, managers);
   MoreCashManager& moreCash = BuildMoreCashDialog(engine, managers);
   BoostManager& booster = BuildBoostDialog(engine, managers, tables.Boosts);
+  BuildBonus(engine, managers, tables.Bonus);
   if (UIGameManager* hud = UIGameManager::InstanceAwake()) {
     BuildSpeedUpHub(engine, *hud);
     hud->SetPanelOpener(HudPanel::SpeedUp, [&speedUp] { speedUp.EnableHud(); });
