@@ -2,12 +2,16 @@
 
 #include "board/board_setup.h"
 #include "boosts/boosts_setup.h"
+#include "coca/coca_setup.h"
 #include "combat/combat_setup.h"
 #include "combat/pools_setup.h"
+#include "diamonds/diamond_setup.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "equipment/equipment_setup.h"
 #include "foundation/application_setup.h"
+#include "missions/missions_setup.h"
 #include "services/ads_setup.h"
 #include "services/platform_setup.h"
 #include "ui/dialog_setup.h"
@@ -15,6 +19,7 @@
 #include "ui/message_setup.h"
 #include "ui/settings_setup.h"
 #include "ui/tutorial_setup.h"
+#include "wheel/wheel_setup.h"
 
 namespace app {
 namespace {
@@ -66,6 +71,11 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpHud(scene);
   SetUpSettings(scene);
   SetUpBoosts(scene);
+  SetUpDiamonds(scene);
+  SetUpCoca(scene);
+  SetUpEquipment(scene);
+  SetUpMissions(scene);
+  SetUpWheel(scene);
   SetUpTutorial(scene);
   // The message overlays last, above the HUD and every panel.
   SetUpMessages(scene);

@@ -1,8 +1,12 @@
 #include "board/node_grid_component.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "board/image_tables.h"
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/scene/world_text.h"
 #include "services/ad_manager.h"
 
 namespace {
@@ -53,6 +57,12 @@ void NodeGridComponent::EnableLevel(int level) {
     if (NumberIcon_ != nullptr) transform_level_group->art.Set(NumberIcon_->GetIcon(level));
     transform_level_group->SetEnabled(true);
   }
+  if (text_level != nullptr) {
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, level).ptr;
+    text_level->SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    text_level->SetEnabled(true);
+  }
   // Each badge shown is one draw for an interstitial, at the backend's merge chance: its
   // "interstitialAdChance", which RobuxManager::AdMergeChance holds once the reward account exists
   // and which is 0 until the login answer.
@@ -61,6 +71,7 @@ void NodeGridComponent::EnableLevel(int level) {
 
 void NodeGridComponent::DisableLevel() {
   if (transform_level_group != nullptr) transform_level_group->SetEnabled(false);
+  if (text_level != nullptr) text_level->SetEnabled(false);
 }
 
 void NodeGridComponent::Enable() { Show(&gameObject(), true); }

@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "foundation/scene_setup.h"
+#include "missions/reward_grants.h"
 #include "ui/ui_game_manager.h"
 
 namespace {
@@ -43,6 +44,14 @@ void SetUpBoosts(SceneSetup& scene) {
   MoreCashManager& moreCash = BuildMoreCashDialog(engine, managers);
   BoostManager& booster = BuildBoostDialog(engine, managers, tables.Boosts);
   BuildBonus(engine, managers, tables.Bonus);
+  // The missions and the lucky wheel pay speed-up seconds and end the multiplied reward through the
+  // boosts of whatever scene is loaded.
+  RewardGrants::AddSpeedUp = [](int seconds) {
+    if (SpeedUpManager* manager = SpeedUpManager::Instance) manager->AddSpeedUP(seconds);
+  };
+  RewardGrants::RefreshMultiRewardCoins = [] {
+    if (MoreCashManager* manager = MoreCashManager::Instance) manager->RefreshMultiRewardCoins();
+  };
   if (UIGameManager* hud = UIGameManager::InstanceAwake()) {
     BuildSpeedUpHub(engine, *hud);
     hud->SetPanelOpener(HudPanel::SpeedUp, [&speedUp] { speedUp.EnableHud(); });
