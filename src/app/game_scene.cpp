@@ -12,6 +12,7 @@
 #include "equipment/equipment_setup.h"
 #include "foundation/application_setup.h"
 #include "missions/missions_setup.h"
+#include "remote/remote_setup.h"
 #include "services/ads_setup.h"
 #include "services/platform_setup.h"
 #include "ui/dialog_setup.h"
@@ -77,8 +78,10 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpMissions(scene);
   SetUpWheel(scene);
   SetUpTutorial(scene);
-  // The message overlays last, above the HUD and every panel.
+  // The message overlays above the HUD and every panel.
   SetUpMessages(scene);
+  // The remote settings and the notifications, whose update message shows in those overlays.
+  SetUpRemote(scene);
 }
 
 }  // namespace app

@@ -52,7 +52,9 @@ void MissionItems::SetReward(const MissionData::MissionProperty& record) {
     if (icon.RewardValue_ != nullptr) icon.RewardValue_->gameObject().SetActive(shown);
     if (!shown) continue;
     const MissionData::MissionReward& reward = rewards[index];
-    if (icon.RewardIcon_ != nullptr) icon.RewardIcon_->art.Set(RewardGrants::GetIconReward(reward.RewardId));
+    if (icon.RewardIcon_ != nullptr) {
+      icon.RewardIcon_->art.Set(app != nullptr ? app->GetIconReward(reward.RewardId) : std::string_view{});
+    }
     if (app != nullptr) Write(icon.RewardValue_, app->AppendFromUnit(reward.Value, reward.Unit));
   }
 }

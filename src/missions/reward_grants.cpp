@@ -67,8 +67,3 @@ void RewardGrants::OnGetCash(int value, int unit) {
   }
 }
 
-std::string_view RewardGrants::GetIconReward(RewardEnums::RewardId id) {
-  const ApplicationManager* app = ApplicationManager::Instance;
-  const IRewardIconTable* icons = app != nullptr ? app->Tables().RewardIcon_ : nullptr;
-  return icons != nullptr ? icons->GetIcon(id) : std::string_view{};
-}

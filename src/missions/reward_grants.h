@@ -31,7 +31,4 @@ struct RewardGrants {
   static void OnGetSpeedUp(int seconds);
   static void OnGetBox(int quantity);
   static void OnGetCash(int value, int unit);
-
-  // The picture of reward id from the reward icon table (ApplicationManager's); "" without one.
-  static std::string_view GetIconReward(RewardEnums::RewardId id);
 };
