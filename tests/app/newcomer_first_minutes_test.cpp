@@ -3,7 +3,6 @@
 // board and hear that it is full. Screenshots of those moments go to /tmp.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +26,7 @@
 #include "foundation/application_language.h"
 #include "foundation/player_data.h"
 #include "foundation/vector.h"
+#include "support/data_folder.h"
 #include "support/test_folder.h"
 #include "ui/hud_layout.h"
 #include "ui/message_manager.h"
@@ -36,19 +36,16 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::test_support::ShippedDataFolder;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr engine::Vec2 SlotPressRaise{0.0f, 0.4f};  // onto the picture, which sits above the slot centre
 
-fs::path DataFolder() {
-  const char* folder = std::getenv("SQUADRON_DATA_DIR");
-  return folder != nullptr ? fs::path(folder) : fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-}
-
 class NewcomerFirstMinutes : public testing::Test {
  protected:
   NewcomerFirstMinutes()
-      : settings(GameSettings(), {"--headless", "--save-dir", save.Path().string(), "--data-dir", DataFolder().string()}) {
+      : settings(GameSettings(),
+                 {"--headless", "--save-dir", save.Path().string(), "--data-dir", ShippedDataFolder().string()}) {
     {
       // Enough coins for a dozen planes, and one experience already: two merges then reach level 2.
       engine::SqlitePreferences store(save.Path() / "preferences.db");

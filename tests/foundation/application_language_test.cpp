@@ -139,7 +139,7 @@ TEST_F(ApplicationLanguageTest, TheShippedLanguagesSwitchTheTextsAndAnUnknownCod
   const nlohmann::json english = nlohmann::json::parse(ReadDataFile("lang/en.json"));
   const nlohmann::json french = nlohmann::json::parse(ReadDataFile("lang/fr.json"));
   PlayerData::DefaultLanguage = "pt";
-  ApplicationLanguage& language = CreateIn(DataFolder());
+  ApplicationLanguage& language = CreateIn(engine::test_support::ShippedDataFolder());
   EXPECT_EQ(language.CurrentLanguage(), "en");
   EXPECT_EQ(ApplicationLanguage::Text_label_settings, english.at("Text_label_settings"));
   EXPECT_EQ(language.GetSupportLanguage(), (std::vector<std::string>{"en", "es", "fr", "de"}));
