@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "foundation/application_setup.h"
+#include "levelup/levelup_setup.h"
 #include "services/ads_setup.h"
 #include "services/platform_setup.h"
 #include "ui/dialog_setup.h"
@@ -64,6 +65,7 @@ void GameScene::Build(engine::Engine& engine) {
   // buttons.
   SetUpHud(scene);
   SetUpSettings(scene);
+  SetUpLevelUp(scene);
   SetUpTutorial(scene);
   // The message overlays last, above the HUD and every panel.
   SetUpMessages(scene);

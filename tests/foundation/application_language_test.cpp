@@ -25,7 +25,7 @@ TEST(EnglishLanguageFile, HoldsEveryFixedTextEveryListEntryAndTheFormats) {
     const auto found = file.find(key);
     return found != file.end() && found->is_string() ? found->get<std::string>() : std::string();
   };
-  ASSERT_EQ(ApplicationLanguage::FixedTextKeys().size(), 138u);
+  ASSERT_EQ(ApplicationLanguage::FixedTextKeys().size(), 139u);
   for (std::string_view key : ApplicationLanguage::FixedTextKeys()) {
     EXPECT_FALSE(text(std::string(key)).empty()) << key;
   }
