@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "foundation/application_setup.h"
 #include "levelup/levelup_setup.h"
+#include "offline/offline_setup.h"
 #include "services/ads_setup.h"
 #include "services/platform_setup.h"
 #include "ui/dialog_setup.h"
@@ -66,6 +67,7 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpHud(scene);
   SetUpSettings(scene);
   SetUpLevelUp(scene);
+  SetUpOffline(scene);
   SetUpTutorial(scene);
   // The message overlays last, above the HUD and every panel.
   SetUpMessages(scene);

@@ -201,6 +201,8 @@ class GameManager final : public Singleton<GameManager> {
   void InitParameters();
   void InitFreeList();
   void LoadBase();
+  // Offers the time away (OfflineManager) at the earnings the board starts with.
+  void LoadRevenueOffline();
   // Subscribes the board's listeners, which go with the board.
   void RegisterAction();
   void OnStateInteractGame(const engine::Payload& payload);
