@@ -11,6 +11,7 @@
 #include "offline/offline_setup.h"
 #include "services/ads_setup.h"
 #include "services/platform_setup.h"
+#include "shop/shop_setup.h"
 #include "ui/dialog_setup.h"
 #include "ui/hud_setup.h"
 #include "ui/message_setup.h"
@@ -66,6 +67,7 @@ void GameScene::Build(engine::Engine& engine) {
   // buttons.
   SetUpHud(scene);
   SetUpSettings(scene);
+  SetUpShop(scene);
   SetUpLevelUp(scene);
   SetUpOffline(scene);
   SetUpTutorial(scene);
