@@ -14,6 +14,8 @@
 #include "engine/callable_protocol.h"
 #include "engine/callable_result.h"
 #include "engine/device_info_fixed.h"
+#include "engine/engine.h"
+#include "engine/engine_services.h"
 #include "engine/main_thread_queue.h"
 #include "fuzz_support.h"
 #include "reward/firebase_manager.h"

@@ -9,6 +9,8 @@
 #include "app/headless_run.h"
 #include "app/input_script.h"
 #include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/engine_services.h"
 #include "fuzz_support.h"
 
 namespace {

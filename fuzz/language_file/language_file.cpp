@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/engine_services.h"
 #include "engine/format.h"
 #include "engine/memory_preferences.h"
 #include "foundation/application_language.h"

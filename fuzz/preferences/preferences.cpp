@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/engine_services.h"
 #include "engine/memory_preferences.h"
 #include "foundation/equipment_enums.h"
 #include "foundation/game_config.h"

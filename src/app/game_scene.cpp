@@ -1,11 +1,14 @@
 #include "app/game_scene.h"
 
 #include "board/board_setup.h"
+#include "coca/coca_setup.h"
 #include "combat/combat_setup.h"
 #include "combat/pools_setup.h"
+#include "diamonds/diamond_setup.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "equipment/equipment_setup.h"
 #include "foundation/application_setup.h"
 #include "levelup/levelup_setup.h"
 #include "offline/offline_setup.h"
@@ -67,6 +70,9 @@ void GameScene::Build(engine::Engine& engine) {
   // buttons.
   SetUpHud(scene);
   SetUpSettings(scene);
+  SetUpDiamonds(scene);
+  SetUpCoca(scene);
+  SetUpEquipment(scene);
   SetUpShop(scene);
   SetUpLevelUp(scene);
   SetUpOffline(scene);

@@ -4,8 +4,10 @@
 
 #include "app/game_scene.h"
 #include "board/board_art.h"
+#include "coca/coca_art.h"
 #include "combat/combat_art.h"
 #include "engine/engine.h"
+#include "equipment/equipment_art.h"
 #include "services/house_ad_art.h"
 #include "ui/dialog_art.h"
 #include "ui/hud_art.h"
@@ -29,6 +31,8 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterDialogArt(art);
   RegisterSettingArt(art);
   RegisterLanguageArt(art);
+  RegisterCocaArt(art);
+  RegisterEquipmentArt(art);
   RegisterMessageArt(art);
   RegisterHouseAdArt(art);
 }

@@ -56,6 +56,12 @@ inline constexpr float InkWidth = 3.0f;
 // An empty 64 x 64 icon.
 inline engine::ArtShape Icon() { return engine::ArtShape{.width = 64, .height = 64, .layers = {}}; }
 
+// A stroke with an ink edge.
+inline void InkedStroke(engine::ArtShape& shape, std::vector<PointF> points, float width, Color color) {
+  shape.layers.push_back(Stroke(points, width + InkWidth * 2, Ink));
+  shape.layers.push_back(Stroke(std::move(points), width, color));
+}
+
 // An outlined polygon: the ink line first, the fill over it.
 inline void Outlined(engine::ArtShape& shape, std::vector<PointF> points, Color top, Color bottom) {
   shape.layers.push_back(Stroke(points, InkWidth * 2, Ink, true));

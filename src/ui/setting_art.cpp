@@ -17,12 +17,6 @@ using namespace hud_art_shapes;
 
 constexpr Color White{255, 255, 255, 255};
 
-// A stroke with an ink edge.
-void InkedStroke(ArtShape& shape, std::vector<PointF> points, float width, Color color) {
-  shape.layers.push_back(Stroke(points, width + InkWidth * 2, Ink));
-  shape.layers.push_back(Stroke(std::move(points), width, color));
-}
-
 std::vector<PointF> Arc(PointF centre, float radius, float fromDegrees, float toDegrees, int steps) {
   std::vector<PointF> points;
   for (int step = 0; step <= steps; ++step) {
