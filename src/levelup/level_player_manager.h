@@ -73,6 +73,7 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager>, public ID
   int Level() const { return Level_; }
   // Levels that wait for their turn after the one shown.
   int WaitingLevels() const { return static_cast<int>(PendingLevels_.size()); }
+  DialogFrame& frame() const { return *Frame_; }
 
  private:
   engine::Routine LevelUpAnimation();

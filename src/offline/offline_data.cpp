@@ -39,10 +39,11 @@ double OfflineData::GetMaxSeconds(double seconds) const {
 }
 
 float OfflineData::GetPercentProfit(int hours) const {
-  const OfflineProperty* selected = nullptr;
+  if (OfflineProperties_.empty()) return 0.0f;
+  const OfflineProperty* selected = &OfflineProperties_.front();
   for (const OfflineProperty& row : OfflineProperties_) {
     if (row.Min_Time <= hours) selected = &row;
     if (row.Max_time >= hours) break;
   }
-  return selected != nullptr ? static_cast<float>(selected->PercentProfit) / 100.0f : 0.0f;
+  return static_cast<float>(selected->PercentProfit) / 100.0f;
 }

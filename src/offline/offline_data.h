@@ -28,7 +28,8 @@ class OfflineData {
   // seconds, at most the largest Max_time (in single precision, as hours × 3600).
   double GetMaxSeconds(double seconds) const;
   // The share (0 ... 1) paid for an absence of whole hours: the last row starting at or before
-  // hours, looking no further than the first row that ends at or after it; 0 when none starts there.
+  // hours, looking no further than the first row that ends at or after it; the first row when none
+  // starts there, and 0 for an empty table.
   float GetPercentProfit(int hours) const;
 
   const std::vector<OfflineProperty>& OfflineProperties() const { return OfflineProperties_; }

@@ -72,7 +72,15 @@ void OfflineManager::EnableOfflineProfit(double profitPerSec, int profitUnit) {
     return;
   }
   const double paidSeconds = seconds * static_cast<double>(share);
-  Helper::AddValue(RevenueOffline_, RevenueUnit_, profitPerSec, profitUnit, paidSeconds);
+  double revenue = 0.0;
+  int revenueUnit = 0;
+  Helper::AddValue(revenue, revenueUnit, profitPerSec, profitUnit, paidSeconds);
+  // A moment away (the first frames of a start) earns less than a coin: nothing to welcome back for.
+  if (revenueUnit == 0 && revenue < 1.0) {
+    PlayerData::SaveLastTimeOnline();
+    return;
+  }
+  Helper::AddValue(RevenueOffline_, RevenueUnit_, revenue, revenueUnit);
   HasOffer_ = true;
   ApplicationManager* app = ApplicationManager::InstanceAwake();
   UIOfflineManager& view = *UiOfflineManager_;

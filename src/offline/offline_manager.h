@@ -15,7 +15,8 @@ class UIOfflineManager;
 // counter once and the last-online time is stamped.
 //
 // The time away is measured against the engine's clock. A stamp that cannot be read, a stamp in the
-// future (a clock set back) or no earnings pay nothing: no panel, and the stamp stays as it was.
+// future (a clock set back), no earnings or less than a coin to pay bring no panel, and the stamp
+// stays as it was.
 class OfflineManager final : public Singleton<OfflineManager>, public IDialog {
  public:
   OfflineManager(DialogFrame& frame, UIOfflineManager& view, const OfflineData& data)

@@ -5,7 +5,10 @@
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "equipment/equipment_row_builder.h"
 #include "foundation/application_language.h"
 #include "shop/shop_manager.h"
 #include "shop/ui_item_view.h"
@@ -46,7 +49,21 @@ constexpr Vec2 BannerSize{120, 32};
 constexpr float ActionY = 264;
 constexpr Vec2 ActionButton{196, 100};
 constexpr float ActionX = 108;
-constexpr float EquipmentTop = -250;
+constexpr float EquipmentTop = -276;     // the list's viewport, below the tabs
+constexpr float EquipmentBottom = 390;
+
+// The equipment panel's scrolling list; returns the content the rows are laid out in, from its top.
+engine::Transform& EquipmentList(engine::Engine& engine, DialogFrame& frame, engine::Transform& panel) {
+  const Vec2 size{equipment_row::RowSize.x + 20, EquipmentBottom - EquipmentTop};
+  engine::GameObject& viewport = Node(engine, panel, "Rows", frame.At({0, (EquipmentTop + EquipmentBottom) / 2}));
+  auto& scroll = viewport.AddComponent<engine::ScrollView>();
+  scroll.size = size;
+  // The content's origin is its top edge, so that a row's place is its distance down the list.
+  engine::GameObject& content = Node(engine, viewport.transform(), "Content", frame.At({0, EquipmentTop}));
+  content.AddComponent<engine::UIRect>().size = {size.x, 0.0f};
+  scroll.SetContent(content);
+  return content.transform();
+}
 
 class ShopBuilder {
  public:
@@ -162,8 +179,7 @@ ShopManager& BuildShop(engine::Engine& engine, engine::GameObject& managers, con
 
   engine::Transform& equipment = Node(engine, frame.content(), "Equipment", frame.At({0, 0})).transform();
   shop.upgrade_transform = &equipment;
-  shop.grid_upgrade = &Node(engine, equipment, "Rows", frame.At({0, EquipmentTop})).transform();
-  shop.label_no_equipment = &Label(engine, equipment, "None Yet", frame.At({0, 0}), {400, 40}, Bold(24), Caption);
+  shop.grid_upgrade = &EquipmentList(engine, frame, equipment);
 
   frame.onRefreshLanguage.Add<&UIItemView::RefreshLanguage>(&view);
   frame.onCloseRequested.Add<&ShopManager::RequestClose>(&shop);

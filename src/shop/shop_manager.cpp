@@ -2,17 +2,21 @@
 
 #include "board/image_tables.h"
 #include "combat/game_data.h"
+#include "combat/pool_extension.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "equipment/equipment_row_builder.h"
+#include "equipment/ui_equipment_view.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/big_value_math.h"
 #include "foundation/player_data.h"
-#include "foundation/string_extensions.h"
-#include "shop/equipment_row.h"
+#include "shop/equipment_group_data.h"
 #include "shop/ui_item_view.h"
 #include "ui/dialog_art.h"
 #include "ui/dialog_frame.h"
@@ -42,6 +46,7 @@ void ShopManager::Start() {
   cat_shop_view->SetId(data != nullptr && data->ItemNodeIdleImage != nullptr ? data->ItemNodeIdleImage->GetIcon(1)
                                                                              : std::string_view{});
   cat_shop_view->RefreshUI(true, true, false);
+  InitEquipmentRows();
   CoinsListener_ = ActionManagerExtension::SubscribeActionEvent<&ShopManager::OnRefreshUiCoins>(
       this, ActionEnums::ActionID::RefreshUICoins, this);
   cat_shop_view->RegisterRefreshUi();
@@ -49,10 +54,34 @@ void ShopManager::Start() {
   cat_shop_view->RefreshNotice();
 }
 
-void ShopManager::AddEquipmentRow(EquipmentRow& row) {
-  equipment_view_list.push_back(&row);
-  if (label_no_equipment != nullptr) label_no_equipment->gameObject().SetActive(false);
-  RefreshNoticeEquipments();
+void ShopManager::InitEquipmentRows() {
+  const GameData* data = GameData::InstanceAwake();
+  if (data == nullptr || data->EquipmentData == nullptr || grid_upgrade == nullptr) return;
+  for (int index = 0; index < data->EquipmentData->GetSize(); ++index) {
+    const EquipmentData* ability = data->EquipmentData->GetData(index);
+    if (ability == nullptr) continue;
+    engine::GameObject* object = PoolExtension::GetPool(PoolEnums::PoolId::InteractEquipmentView, true);
+    UIEquipmentView* row = object != nullptr ? object->GetComponent<UIEquipmentView>() : nullptr;
+    if (row == nullptr) {
+      engine::LogWarning("ShopManager > InitShop(), log: no equipment row in the pool for ability {0}", index);
+      continue;
+    }
+    object->transform().SetParent(grid_upgrade, false);
+    object->transform().SetLocalScale({1.0f, 1.0f});
+    object->SetActive(true);
+    row->InitUpgradeItems(ability->AbilityId);
+    row->RefreshUpgrade();
+    row->RefreshUi();
+    equipment_view_list.push_back(row);
+  }
+  // The list is as tall as its rows; each row sits its place down from the list's top.
+  const float count = static_cast<float>(equipment_view_list.size());
+  const float height = count > 0 ? equipment_row::RowStep * (count - 1) + equipment_row::RowSize.y : 0.0f;
+  if (auto* list = grid_upgrade->gameObject().GetComponent<engine::UIRect>()) list->size.y = height;
+  for (std::size_t index = 0; index < equipment_view_list.size(); ++index) {
+    const float y = -height / 2 + equipment_row::RowSize.y / 2 + equipment_row::RowStep * static_cast<float>(index);
+    equipment_view_list[index]->transform().SetLocalPosition({0.0f, y});
+  }
 }
 
 void ShopManager::EnableHud() {
@@ -79,9 +108,7 @@ void ShopManager::EnableItemShop() {
 void ShopManager::EnableEquipmentShop() {
   EnableHud();
   ShowPanel(false);
-  for (EquipmentRow* row : equipment_view_list) row->RefreshLanguage();
-  // Until the equipment feature adds its rows, the panel says they are coming.
-  if (label_no_equipment != nullptr) label_no_equipment->SetText(StringExtensions::Localize(UIGameManager::ComingSoonKey));
+  for (UIEquipmentView* row : equipment_view_list) row->RefreshLanguage();
   OnRefreshUiCoins({});
 }
 
@@ -116,7 +143,7 @@ void ShopManager::RefreshNoticeEquipments() {
     return;
   }
   bool first = true;
-  for (const EquipmentRow* row : equipment_view_list) {
+  for (const UIEquipmentView* row : equipment_view_list) {
     double value = 0.0;
     int unit = 0;
     row->GetPrice(value, unit);
@@ -134,7 +161,7 @@ void ShopManager::RefreshNoticeEquipments() {
 
 void ShopManager::OnRefreshUiCoins(const engine::Payload& /*payload*/) {
   if (IsEnableEquipmentShop) {
-    for (EquipmentRow* row : equipment_view_list) row->RefreshInteract();
+    for (UIEquipmentView* row : equipment_view_list) row->RefreshInteract();
   }
   if (!is_enabled_notice) return;
   if (!Helper::IsEqualOrSmaller(PlayerData::Coins, PlayerData::CoinUnit, last_price_notice, last_price_unit_notice)) {

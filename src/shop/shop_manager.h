@@ -14,12 +14,13 @@ class Text;
 class Transform;
 }  // namespace engine
 class DialogFrame;
-class EquipmentRow;
+class UIEquipmentView;
 class UIItemView;
 
 // The shop (IDialog): one dialog with two panels, the plane panel (UIItemView) and the equipment
-// panel, whose rows the equipment feature adds (AddEquipmentRow). The HUD's shop button opens it on
-// the planes, its upgrade button on the equipment. It also keeps the HUD's two badges: each is armed
+// panel, a scrolling list of one row per equipment ability (UIEquipmentView, from the pool
+// InteractEquipmentView). The HUD's shop button opens it on the planes, its upgrade button on the
+// equipment. It also keeps the HUD's two badges: each is armed
 // when the shop is created and each time it closes, and lights once the coins reach the price
 // remembered then (the cheapest equipment upgrade, the plane upgrade last shown).
 class ShopManager final : public Singleton<ShopManager>, public IDialog {
@@ -32,12 +33,11 @@ class ShopManager final : public Singleton<ShopManager>, public IDialog {
   engine::Transform* shop_transform = nullptr;     // the dialog's root
   engine::Transform* item_transform = nullptr;     // the plane panel
   engine::Transform* upgrade_transform = nullptr;  // the equipment panel
-  engine::Transform* grid_upgrade = nullptr;       // where the equipment rows are laid out
-  engine::Text* label_no_equipment = nullptr;      // shown while the equipment panel has no rows
+  engine::Transform* grid_upgrade = nullptr;       // the scrolling list the equipment rows are laid out in
   engine::Button* tab_items = nullptr;
   engine::Button* tab_equipment = nullptr;
   UIItemView* cat_shop_view;
-  std::vector<EquipmentRow*> equipment_view_list;
+  std::vector<UIEquipmentView*> equipment_view_list;
 
   static inline bool IsEnabledItemShop = false;
   static inline bool IsEnableEquipmentShop = false;
@@ -45,7 +45,8 @@ class ShopManager final : public Singleton<ShopManager>, public IDialog {
   int last_price_unit_notice = 0;
   bool is_enabled_notice = false;
 
-  // Builds the plane row on level 1, listens to coin changes and arms both badges.
+  // Builds the plane row on level 1 and the equipment rows, listens to coin changes and arms both
+  // badges.
   void Start() override;
 
   // The dialog on the plane panel (the HUD's shop button).
@@ -66,13 +67,13 @@ class ShopManager final : public Singleton<ShopManager>, public IDialog {
   void OnRefreshUiCoins(const engine::Payload& payload);
   // Arms the equipment badge on the cheapest equipment upgrade as it stands.
   void RefreshNoticeEquipments();
-  // The equipment feature's rows, added in data order once the shop exists.
-  void AddEquipmentRow(EquipmentRow& row);
 
   DialogFrame& frame() const { return *Frame_; }
 
  private:
   void ShowPanel(bool items);
+  // One row per ability of the equipment table, in its order, laid out down the list.
+  void InitEquipmentRows();
 
   DialogFrame* Frame_;
   // Last, so that it goes before what its handler reads.
