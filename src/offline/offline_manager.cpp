@@ -64,7 +64,8 @@ void OfflineManager::Awake() {
 void OfflineManager::EnableOfflineProfit(double profitPerSec, int profitUnit) {
   IsWatchAdsCompleted = false;
   const std::optional<double> away = SecondsAway();
-  const double seconds = away ? OfflineData_->GetMaxSeconds(*away) : 0.0;
+  // A moment away (a restart, the first frames of a first start) is no absence to welcome back from.
+  const double seconds = away && *away >= MinSecondsAway ? OfflineData_->GetMaxSeconds(*away) : 0.0;
   const bool earns = !(std::trunc(profitPerSec) == 0.0 && profitUnit == 0);
   const float share = OfflineData_->GetPercentProfit(static_cast<int>(seconds / SecondsPerHour));
   if (seconds <= 0.0 || !earns || share <= 0.0f) {
@@ -72,15 +73,7 @@ void OfflineManager::EnableOfflineProfit(double profitPerSec, int profitUnit) {
     return;
   }
   const double paidSeconds = seconds * static_cast<double>(share);
-  double revenue = 0.0;
-  int revenueUnit = 0;
-  Helper::AddValue(revenue, revenueUnit, profitPerSec, profitUnit, paidSeconds);
-  // A moment away (the first frames of a start) earns less than a coin: nothing to welcome back for.
-  if (revenueUnit == 0 && revenue < 1.0) {
-    PlayerData::SaveLastTimeOnline();
-    return;
-  }
-  Helper::AddValue(RevenueOffline_, RevenueUnit_, revenue, revenueUnit);
+  Helper::AddValue(RevenueOffline_, RevenueUnit_, profitPerSec, profitUnit, paidSeconds);
   HasOffer_ = true;
   ApplicationManager* app = ApplicationManager::InstanceAwake();
   UIOfflineManager& view = *UiOfflineManager_;

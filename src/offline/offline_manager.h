@@ -15,10 +15,12 @@ class UIOfflineManager;
 // counter once and the last-online time is stamped.
 //
 // The time away is measured against the engine's clock. A stamp that cannot be read, a stamp in the
-// future (a clock set back), no earnings or less than a coin to pay bring no panel, and the stamp
-// stays as it was.
+// future (a clock set back), an absence shorter than MinSecondsAway or no earnings bring no panel,
+// and the stamp stays as it was.
 class OfflineManager final : public Singleton<OfflineManager>, public IDialog {
  public:
+  static constexpr double MinSecondsAway = 60.0;  // s: shorter is a restart, not an absence
+
   OfflineManager(DialogFrame& frame, UIOfflineManager& view, const OfflineData& data)
       : Frame_(&frame), UiOfflineManager_(&view), OfflineData_(&data) {}
 
