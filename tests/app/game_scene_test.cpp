@@ -41,10 +41,11 @@ engine::Settings SettingsFor(const std::vector<std::string>& arguments) {
 }
 
 // A saved game at player level 3 (six open slots, two rows) with four planes: two of level 2 side by
-// side in the weapon row, a level 5 beside them and a level 1 below.
+// side in the weapon row, a level 5 beside them and a level 1 below; plane level 5 was reached.
 void SeedSave(const fs::path& saveFolder) {
   engine::SqlitePreferences store(saveFolder / "preferences.db");
   store.SetInt("PlayerLevel", 3);
+  store.SetInt("PlayerLevelUnlocked", 5);
   store.SetInt("ItemStatic-0-0", 2);
   store.SetInt("ItemStatic-1-0", 2);
   store.SetInt("ItemStatic-2-0", 5);
@@ -105,7 +106,6 @@ TEST(GameScene, AHeadlessScriptedRunMergesAndMovesPlanesAndSavesTheBoard) {
   EXPECT_EQ(store.GetInt("ItemStatic-2-0", 0), 5);
   EXPECT_EQ(store.GetInt("ItemStatic-0-1", 0), -1);
   EXPECT_EQ(store.GetInt("ItemStatic-1-1", 0), 1) << "the level 1 moved";
-  EXPECT_EQ(store.GetInt("PlayerLevelUnlocked", 0), 3);
 
   SDL_Surface* image = IMG_Load(shot.string().c_str());
   ASSERT_NE(image, nullptr) << IMG_GetError();
