@@ -20,6 +20,7 @@
 #include "foundation/tag_enums.h"
 #include "foundation/vector.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/tutorial_manager_extension.h"
 
 void GameManager::Awake() {
   Singleton::Awake();
@@ -53,7 +54,9 @@ void GameManager::Start() {
   // those features exist.
   SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, false);
   RegisterAction();
-  // The guided first game starts here when it is not completed, once the tutorial exists.
+  if (!TutorialManagerExtension::IsTutorialCompleted(this, TutorialEnums::TutorialId::HowToPlayGame)) {
+    TutorialManagerExtension::ExecuteTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
+  }
   ApplicationManager::IsGameReady = true;
 }
 
