@@ -12,6 +12,7 @@
 #include "foundation/application_setup.h"
 #include "missions/missions_setup.h"
 #include "remote/remote_setup.h"
+#include "reward/reward_program_setup.h"
 #include "services/ads_setup.h"
 #include "services/platform_setup.h"
 #include "ui/dialog_setup.h"
@@ -74,6 +75,7 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpEquipment(scene);
   SetUpMissions(scene);
   SetUpWheel(scene);
+  SetUpRewardProgram(scene);
   SetUpTutorial(scene);
   // The message overlays above the HUD and every panel.
   SetUpMessages(scene);

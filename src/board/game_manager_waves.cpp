@@ -22,6 +22,7 @@
 #include "foundation/big_value_math.h"
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
+#include "reward/robux_converter_manager.h"
 #include "ui/sound_manager_extension.h"
 
 void GameManager::SetRandomReward() {
@@ -136,7 +137,7 @@ void GameManager::EnableNextGame() {
   StartRoutine(Enumerator_Animation_NextWave());
   if (OnEnableNextGame.Count() > 0) {
     const std::string round = std::to_string(PlayerData::LevelRound);
-    // The reward program is told of the wave (RobuxConverterManager::RewardWave) here once it exists.
+    if (RobuxConverterManager* reward = RobuxConverterManager::Instance) reward->RewardWave(round);
     OnEnableNextGame.Raise(round);
   }
 }
