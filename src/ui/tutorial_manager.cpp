@@ -12,6 +12,7 @@
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_manager.h"
 #include "foundation/player_data.h"
+#include "ui/dialog_queue.h"
 #include "ui/tutorial_hand_animation.h"
 
 namespace {
@@ -42,6 +43,7 @@ void TutorialManager::Awake() {
 
 void TutorialManager::OnDestroy() {
   IsAutoTutorials = false;
+  HoldPanels(false);
   Singleton::OnDestroy();
 }
 
@@ -145,6 +147,19 @@ void TutorialManager::Lock(bool ui, bool game) const {
 void TutorialManager::Unlock(bool ui, bool game) const {
   if (ui) ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::SetStateInteractUI, true);
   if (game) ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::SetStateInteractGame, true);
+}
+
+void TutorialManager::HoldPanels(bool held) {
+  if (DialogQueue* queue = DialogQueue::Instance) queue->SetHeld(held);
+}
+
+engine::Routine TutorialManager::LetWaitingPanelsOpen() {
+  HoldPanels(false);
+  const auto panelsToShow = [] {
+    const DialogQueue* queue = DialogQueue::Instance;
+    return IsDialogOpen() || (queue != nullptr && queue->WaitingCount() > 0);
+  };
+  while (panelsToShow()) co_await engine::NextFrame{};
 }
 
 engine::Routine TutorialManager::WaitWhileDialog() {

@@ -19,8 +19,9 @@ class Transform;
 class TutorialHandAnimation;
 
 // What the guided first game needs of a panel it points into (the item shop, the speed-up dialog):
-// whether the panel is open now, and the world position of the button in it to press next. A panel
-// that is not in the game leaves both empty; its step then ends after the press on its HUD button.
+// whether the panel is open now, and the world position of the button in it to press next. The
+// panel's set-up fills it, with calls that find the panel of whatever scene is loaded; a panel that
+// is not in the game leaves both empty, and its step then ends after the press on its HUD button.
 struct TutorialPanelHook {
   std::function<bool()> IsOpen;
   std::function<engine::Vec2()> PositionOfButton;
@@ -55,9 +56,9 @@ class TutorialManager final : public Singleton<TutorialManager> {
   engine::Transform* TransformCars_ = nullptr;  // the picture beside the speech panel
   engine::Transform* TransformMessagePanel_ = nullptr;
   engine::Text* TextMessageDisplay_ = nullptr;
-  // The panels the guide points into; empty until those features fill them.
-  TutorialPanelHook ItemShop;
-  TutorialPanelHook SpeedUp;
+  // The panels the guide points into, filled by their set-ups.
+  static inline TutorialPanelHook ItemShop;
+  static inline TutorialPanelHook SpeedUp;
 
   // State.
   TutorialEnums::TutorialId TutorialId_ = TutorialEnums::TutorialId::None;
@@ -104,12 +105,17 @@ class TutorialManager final : public Singleton<TutorialManager> {
   // button inside it.
   engine::Routine PanelStep(engine::Vec2 hudButton, const TutorialPanelHook* panel, std::function<void()> gift);
   engine::Routine MessageSequence(std::vector<std::string> lines);
+  // Lets the panels that asked to open during the last step (the unlock and level-up panels) open
+  // now, one after another, and waits until the player has closed them.
+  engine::Routine LetWaitingPanelsOpen();
   engine::Routine IdleHints();
   // The waiting conventions.
   engine::Routine OpeningWait();
   engine::Routine WaitWhileDialog();
   engine::Routine WaitForPress();
   engine::Routine WaitForAction();
+  // Keeps the queued panels from opening over the guide's steps, or lets them open.
+  static void HoldPanels(bool held);
   void Lock(bool ui, bool game) const;
   void Unlock(bool ui, bool game) const;
   void PlaceHand(engine::Vec2 position);

@@ -70,8 +70,14 @@ engine::Routine TutorialManager::GuidedFirstGame() {
     // fill up to what the step needs, and none of the steps before it.
     PlayerData::TutorialPlayGameStep = step;
     PlayerData::SaveTutorialPlayGameStep();
+    // A panel that pops up over a line or a locked step hides what the hand points at and takes
+    // the press meant for it: the panels a step brings (the new plane, the new level) wait for its
+    // end, and the next step waits for them.
+    co_await LetWaitingPanelsOpen();
+    HoldPanels(true);
     co_await GuidedStep(step);
   }
+  HoldPanels(false);
   if (EnemyManager* enemies = EnemyManager::Instance) enemies->RefreshSateGame(true);
   // The device's language for a player who never chose one; a choice made in the settings stays.
   if (!PlayerData::IsLanguageSaved()) {

@@ -27,13 +27,16 @@
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "engine/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/application_language.h"
+#include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
 #include "foundation/player_data.h"
 #include "foundation/vector.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
+#include "ui/dialog_frame.h"
 #include "ui/hud_layout.h"
 #include "ui/message_manager.h"
 #include "ui/tutorial_hand_animation.h"
@@ -52,6 +55,8 @@ constexpr int ReactionFrames = 20;  // a quick newcomer answers what appears wit
 constexpr engine::Vec2 SlotPressRaise{0.0f, 0.4f};  // onto the picture, which sits above the slot centre
 constexpr engine::Vec2 AnywhereOnScreen{270, 300};
 constexpr int LastGuidedStep = 11;
+constexpr int PanelReadFrames = 90;  // a panel plays its opening and is read before it is closed
+constexpr float RewardLandSeconds = 3.0f;  // a panel's reward flies to the counter after it closes
 
 bool IsShown(const engine::Transform* part) { return part != nullptr && part->gameObject().activeInHierarchy(); }
 
@@ -123,10 +128,27 @@ class NewcomerFirstMinutes : public testing::Test {
       Tap(ScreenOf(box + SlotPressRaise));
     }
   }
+  // Closes the panel on screen (the new plane, the new level, the shop left open) with its close
+  // button once it has played its opening, as a player does; false when none is open.
+  bool ClosePanel() {
+    std::vector<DialogFrame*> frames;
+    session->engine().FindObjectsOfType(frames);
+    for (DialogFrame* open : frames) {
+      if (!open->IsOpen()) continue;
+      Play(PanelReadFrames);
+      Tap(open->closeButton().transform().position());
+      return true;
+    }
+    return false;
+  }
   int Planes() const {
     int planes = 0;
     for (int x = 0; x < board->Column(); ++x) {
-      for (int y = 0; y < board->Row(); ++y) planes += board->IsExistsNodeInGrid(x, y) ? 1 : 0;
+      for (int y = 0; y < board->Row(); ++y) {
+        // Not the reward boxes that land every 12 s meanwhile.
+        const NodeComponent* node = board->GetNodeInGrid(x, y);
+        planes += node != nullptr && node->GetPoolId() != PoolEnums::PoolId::BaseItemBox ? 1 : 0;
+      }
     }
     return planes;
   }
@@ -152,7 +174,7 @@ class NewcomerFirstMinutes : public testing::Test {
       Tap(AnywhereOnScreen, 1);
       return true;
     }
-    if (!IsHandShown()) return false;
+    if (!IsHandShown()) return ClosePanel();
     Play(ReactionFrames);
     if (!IsHandShown()) return true;
     ShootStep("hand");
@@ -166,6 +188,7 @@ class NewcomerFirstMinutes : public testing::Test {
   }
   // Plays on without the guide: open boxes, merge the lowest pair, buy when there is room and money.
   void PlayOn() {
+    if (ClosePanel()) return;
     OpenBoxes();
     const std::vector<engine::Vec2> pair = board->GetRandomFreeToUseItemNode();
     if (pair.size() == 2) {
@@ -194,8 +217,12 @@ class NewcomerFirstMinutes : public testing::Test {
   // ---- The figures, watched every frame ----
   void Watch() {
     if (firstCoins < 0 && PlayerData::CoinUnit == 0 && PlayerData::Coins > 0.0) firstCoins = Seconds();
-    // Earned: a rise the guide's own gifts did not make (the welcome coins come in the first frame).
-    const bool gift = IsGuiding() && (PlayerData::TutorialPlayGameStep == 0 || PlayerData::TutorialPlayGameStep == 7);
+    // Earned: a rise that neither the guide's own gifts (the welcome coins come in the first frame)
+    // nor a panel's reward made.
+    const ApplicationManager* app = ApplicationManager::Instance;
+    if (app != nullptr && app->IsDialogEnable) lastPanelShown = Seconds();
+    const bool reward = lastPanelShown >= 0 && Seconds() - lastPanelShown < RewardLandSeconds;
+    const bool gift = reward || (IsGuiding() && (PlayerData::TutorialPlayGameStep == 0 || PlayerData::TutorialPlayGameStep == 7));
     if (frame > 1 && firstEarned < 0 && !gift && Helper::IsSmaller(lastCoins, lastCoinUnit, PlayerData::Coins, PlayerData::CoinUnit))
       firstEarned = Seconds();
     lastCoins = PlayerData::Coins;
@@ -220,6 +247,7 @@ class NewcomerFirstMinutes : public testing::Test {
   long frame = 0;
   float firstCoins = -1;
   float firstEarned = -1;
+  float lastPanelShown = -1;
   double lastCoins = 0.0;
   int lastCoinUnit = 0;
   float firstMerge = -1;
@@ -252,7 +280,7 @@ TEST_F(NewcomerFirstMinutes, FollowingTheHandReachesALevelFivePlaneWithoutLosing
   }
   Screenshot("level_five");
   std::cout << "[figures] first merge " << firstMerge << " s (within 20), first coins " << firstCoins
-            << " s (within 15), first coins earned by play " << firstEarned << " s, level-5 plane " << levelFivePlane << " s (within 240), waves lost while guided "
+            << " s, first coins earned by play " << firstEarned << " s (within 15), level-5 plane " << levelFivePlane << " s (within 240), waves lost while guided "
             << wavesLostGuided << " (0), after " << wavesLostAfter << "; guide over at " << guideEnded
             << " s; drags that did not merge " << swallowedDrags << "\n";
 
@@ -346,6 +374,8 @@ TEST_F(NewcomerFirstMinutes, BuysOpensMergesLevelsUpAndIsToldWhenTheBoardIsFull)
     ASSERT_EQ(pair.size(), 2u) << "merge " << merge;
     EXPECT_TRUE(Drag(pair[0], pair[1]));
     Play(60);  // the star reaches the experience bar
+    while (ClosePanel()) {
+    }
   }
   EXPECT_EQ(Planes(), firstSlots - 2);
   EXPECT_EQ(PlayerData::Level, 2) << "1 saved + 1 + 1 experience fills the first level's 3";
