@@ -11,6 +11,7 @@
 #include "foundation/language_enums.h"
 #include "foundation/player_data.h"
 #include "foundation/vector.h"
+#include "ui/dialog_frame.h"
 #include "ui/tutorial_manager.h"
 #include "ui/ui_game_manager.h"
 
@@ -214,6 +215,8 @@ engine::Routine TutorialManager::PanelStep(engine::Vec2 hudButton, const Tutoria
     co_return;
   }
   gift();
+  // The panel pops in from its centre: its buttons stand where they belong once it has opened.
+  co_await engine::WaitRealSeconds{DialogFrame::OpenSeconds};
   SetHandPress(panel->PositionOfButton ? panel->PositionOfButton() : hudButton);
   co_await WaitForPress();
   DisableHand();

@@ -96,6 +96,7 @@ class NewcomerFirstMinutes : public testing::Test {
     return session->engine().FindObjectOfType<engine::Camera>()->WorldToScreenPoint(world);
   }
   void Feed(engine::PointerPhase phase, engine::Vec2 screen, int frames = 1) {
+    if (phase == engine::PointerPhase::Down) lastPress = Seconds();
     session->engine().input().Feed({phase, screen});
     Play(frames);
   }
@@ -203,10 +204,12 @@ class NewcomerFirstMinutes : public testing::Test {
     Play(30);
   }
 
-  // One screenshot per guided step and kind of thing shown.
+  // One screenshot per guided step, kind of thing shown, and whether it shows in a panel.
   void ShootStep(const char* what) {
     if (!IsGuiding()) return;
-    const std::string name = "step_" + std::to_string(PlayerData::TutorialPlayGameStep) + "_" + what;
+    const ApplicationManager* app = ApplicationManager::Instance;
+    const char* where = app != nullptr && app->IsDialogEnable ? "_in_panel" : "";
+    const std::string name = "step_" + std::to_string(PlayerData::TutorialPlayGameStep) + "_" + what + where;
     for (const std::string& shot : shots) {
       if (shot == name) return;
     }
@@ -248,6 +251,7 @@ class NewcomerFirstMinutes : public testing::Test {
   float firstCoins = -1;
   float firstEarned = -1;
   float lastPanelShown = -1;
+  float lastPress = -1;
   double lastCoins = 0.0;
   int lastCoinUnit = 0;
   float firstMerge = -1;
@@ -334,8 +338,11 @@ TEST_F(NewcomerFirstMinutes, AfterTheGuideAnIdlePlayerIsShownTheHandAgain) {
     if (!FollowTheGuide()) Play(1);
   }
   ASSERT_FALSE(IsGuiding());
+  // The panels that waited for the guide (a new level, say) are closed; then nothing is pressed.
   Play(60);
-  const float idleFrom = Seconds();
+  while (ClosePanel()) {
+  }
+  const float idleFrom = lastPress;
   while (!IsHandShown() && Seconds() - idleFrom < 60.0f) Play(1);
   ASSERT_TRUE(IsHandShown()) << "no hint in a minute without a press";
   EXPECT_GE(Seconds() - idleFrom, guide->TimeForRecallBack_ - 1.0f);
