@@ -6,8 +6,8 @@
 #include "app/scenes.h"
 #include "engine/audio/audio_device.h"
 #include "engine/clock.h"
-#include "engine/device_info_linux.h"
 #include "engine/log.h"
+#include "engine/platform_device_info.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
@@ -71,7 +71,7 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
   engine::GameObject& backend = engine_->CreateObject("Backend");
   const BackendSettings backendSettings = ReadBackendSettings(settings);
   backend.AddComponent<FirebaseManager>(backendSettings, MakeBackendClient(backendSettings, mainThread_),
-                                        engine::LinuxDeviceInfo("/", [](std::string_view warning) {
+                                        *engine::MakePlatformDeviceInfo(settings, [](std::string_view warning) {
                                           engine::LogWarning("{0}", warning);
                                         }),
                                         [] { return std::to_string(PlayerData::LevelRound); });

@@ -1,0 +1,43 @@
+// Starts the game on this page: reads the page's configuration (config.json beside the page: the
+// game's settings, such as the reward backend's URL and pass phrase), then loads the game's
+// module. Shows what it is doing until the game draws, and why when it cannot start.
+(function () {
+  "use strict";
+  var status = document.getElementById("status");
+  var canvas = document.getElementById("canvas");
+  canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
+
+  function fail(text) {
+    status.textContent = text;
+    console.error(text);
+  }
+
+  function start(config) {
+    window.Module = {
+      canvas: canvas,
+      squadronSettings: config.settings || {},
+      print: function (text) { console.log(text); },
+      printErr: function (text) {
+        // The game's own fatal errors ("squadron: ...") are the player's to see too.
+        if (text.indexOf("squadron: ") === 0) fail("The game stopped: " + text.slice(10));
+        else console.warn(text);
+      },
+      setStatus: function (text) { status.textContent = text ? "Loading…" : ""; },
+      onAbort: function (reason) { fail("The game stopped: " + reason); },
+      monitorRunDependencies: function () {},
+    };
+    var script = document.createElement("script");
+    script.src = "squadron.js";
+    script.onerror = function () { fail("The game could not be loaded (squadron.js)."); };
+    document.body.appendChild(script);
+  }
+
+  fetch("config.json", {cache: "no-store"})
+    .then(function (response) {
+      if (!response.ok) throw new Error("config.json: HTTP " + response.status);
+      return response.json();
+    })
+    .then(start, function (error) {
+      fail("The page's configuration could not be read (" + error.message + ").");
+    });
+})();
