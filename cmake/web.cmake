@@ -56,7 +56,8 @@ function(squadron_web_page target)
     # The emscripten helpers SDL's own JavaScript calls (sound starts on the first touch, as
     # browsers require); a response file, since their names start with "$".
     "@${CMAKE_SOURCE_DIR}/web/sdl-helpers.rsp"
-    "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]")
+    # The page's probes (app/web/page_probe.cpp), which nothing in the game calls.
+    "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_squadron_frames_played,_squadron_board]")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/web/saves.js" ${CMAKE_SOURCE_DIR}/data)
   file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/page/*")

@@ -8,7 +8,7 @@ const { setGlobalOptions } = require("firebase-functions/v2");
 const { onCall, onRequest } = require("firebase-functions/v2/https");
 const { AccountStore } = require("./src/accounts");
 const { createCalls } = require("./src/calls");
-const { readConfig } = require("./src/config");
+const { readConfig, webOrigins } = require("./src/config");
 const { createRedeemPage } = require("./src/redeem");
 
 setGlobalOptions({ region: "us-central1" });
@@ -26,8 +26,18 @@ function backend() {
   return handlers;
 }
 
-// The game is a native client, not a web page: no cross-origin access is granted.
-const callableOptions = { cors: false };
+// Cross-origin access only for the game's own web pages (REWARD_WEB_ORIGINS; none by default). The
+// rule is part of each function's definition, so it is read when the functions are loaded; a bad
+// value grants none and says why.
+function corsRule() {
+  try {
+    return webOrigins();
+  } catch (error) {
+    console.error(`${error.message}; no web page may call the functions`);
+    return false;
+  }
+}
+const callableOptions = { cors: corsRule() };
 
 exports.login = onCall(callableOptions, (request) => backend().calls.login(request.data));
 exports.updateCurrency = onCall(callableOptions, (request) => backend().calls.updateCurrency(request.data));

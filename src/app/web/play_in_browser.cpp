@@ -5,37 +5,18 @@
 #include <emscripten/html5.h>
 
 #include <exception>
-#include <memory>
 
-#include "app/game_session.h"
 #include "app/play.h"
-#include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
+#include "app/web/page_game.h"
 #include "app/window_events.h"
 #include "engine/log.h"
-#include "engine/render/window.h"
 
 namespace app {
 namespace {
 
-// Everything one page's game owns, for as long as the page lives.
-struct PageGame {
-  PageGame(const engine::Settings& settings, const RunOptions& options)
-      : window({.title = "Squadron"}), presentation(settings, window) {
-    RegisterSceneArt(presentation.art());
-    session = std::make_unique<GameSession>(settings, options);
-  }
-
-  engine::Window window;
-  Presentation presentation;
-  std::unique_ptr<GameSession> session;  // after the presentation, whose caches outlive its objects
-  double lastFrameMs = emscripten_get_now();
-  int swapInterval = 1;  // animation frames per game frame
-  long long frames = 0;
-};
-
-PageGame* page = nullptr;
+PageGame* page = nullptr;  // the page keeps the game until it is closed; nothing runs after that
 
 // A game frame per animation frame, or every other one when the game aims for 30 a second.
 void FollowTargetFrameRate(PageGame& game) {
@@ -86,8 +67,15 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 
 }  // namespace
 
+PageGame::PageGame(const engine::Settings& settings, const RunOptions& options)
+    : window({.title = "Squadron"}), presentation(settings, window), lastFrameMs(emscripten_get_now()) {
+  RegisterSceneArt(presentation.art());
+  session = std::make_unique<GameSession>(settings, options);
+}
+
+PageGame* RunningPageGame() { return page; }
+
 int PlayInWindow(const engine::Settings& settings, const RunOptions& options) {
-  // The page keeps the game until it is closed; nothing runs after that to tear it down.
   page = new PageGame(settings, options);
   emscripten_set_visibilitychange_callback(page, EM_FALSE, OnVisibilityChange);
   emscripten_set_main_loop_arg(PlayFrame, page, 0, EM_FALSE);
@@ -95,8 +83,3 @@ int PlayInWindow(const engine::Settings& settings, const RunOptions& options) {
 }
 
 }  // namespace app
-
-// For the page's tests and measurements: the game frames played since the page started.
-extern "C" EMSCRIPTEN_KEEPALIVE double squadron_frames_played() {
-  return app::page != nullptr ? static_cast<double>(app::page->frames) : 0.0;
-}
