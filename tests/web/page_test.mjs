@@ -1,5 +1,6 @@
 // The game's web page in headless Chromium, played with touch events the way a phone sends them:
-// it starts, a bought box is opened, two planes merge, and after a reload the board is as it was;
+// it starts, a bought box is opened, two planes merge, hiding the page pauses the game and saves it,
+// and after a reload the board is as it was;
 // with a backend configured the game logs in through the page's fetch; nothing on the console is
 // an error. Screenshots of the start screen and of the board in play go to SQUADRON_WEB_SHOTS
 // (default /tmp/squadron-web), and the frame rate of a full board is printed.
@@ -47,6 +48,37 @@ db.commit()
   const bytes = fs.readFileSync(file);
   fs.rmSync(path.dirname(file), {recursive: true, force: true});
   return bytes;
+}
+
+// The saved game as the browser keeps it (IndexedDB), read with Python's sqlite3: key -> value.
+async function readSavedGame(page) {
+  const bytes = await page.evaluate(async () => {
+    const db = await new Promise((ok, fail) => {
+      const request = indexedDB.open("/save");
+      request.onsuccess = () => ok(request.result);
+      request.onerror = () => fail(request.error);
+    });
+    const entry = await new Promise((ok, fail) => {
+      const read = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/save/preferences.db");
+      read.onsuccess = () => ok(read.result);
+      read.onerror = () => fail(read.error);
+    });
+    db.close();
+    return entry ? [...entry.contents] : [];
+  });
+  if (bytes.length === 0) return {};
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "squadron-web-read-"));
+  try {
+    fs.writeFileSync(path.join(folder, "preferences.db"), Buffer.from(bytes));
+    const read = spawnSync("python3", ["-c", `
+import json, sqlite3, sys
+print(json.dumps(dict(sqlite3.connect(sys.argv[1]).execute("SELECT key, value FROM preferences"))))
+`, path.join(folder, "preferences.db")], {encoding: "utf8"});
+    assert.equal(read.status, 0, read.stderr);
+    return JSON.parse(read.stdout);
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
 }
 
 // Puts a saved game into the browser's storage while the game is not running: IndexedDB, in the
@@ -195,6 +227,25 @@ test("the web page plays like the desktop game", async (t) => {
       b.slots.some((s) => s.item === "plane" && s.level === 2), "the two planes did not merge into a level 2");
     await sleep(1000);
     await page.screenshot({path: path.join(shots, "board.png")});
+  });
+
+  await t.test("a hidden page pauses and saves; shown again it plays on", async () => {
+    const before = await readSavedGame(page);
+    const other = await browser.newPage();
+    await other.goto(`${origin}/config.json`);
+    await other.bringToFront();  // the game's page is now hidden, as a phone's tab in the background
+    let saved = before;
+    for (let waited = 0; waited < 2000 && saved.PlayerTimeOnline === before.PlayerTimeOnline; waited += 100) {
+      await sleep(100);
+      saved = await readSavedGame(other);
+    }
+    assert.notEqual(saved.PlayerTimeOnline, before.PlayerTimeOnline, "the pause stamped no last-online time in the save");
+    assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
+    await page.bringToFront();
+    await other.close();
+    const frames = await page.evaluate(() => Module._squadron_frames_played());
+    await page.waitForFunction((f) => Module._squadron_frames_played() > f + 30, {timeout: 5000}, frames);
+    await waitForBoard((b) => b.ready, "the board took no touches after the page came back");
   });
 
   await t.test("after a reload the board is as it was", async () => {

@@ -17,10 +17,13 @@
       canvas: canvas,
       squadronSettings: config.settings || {},
       print: function (text) { console.log(text); },
+      // The game logs "[level] text" lines; each goes to the console at its level, and the
+      // game's own fatal error ("[error] squadron: ...") is the player's to see too.
       printErr: function (text) {
-        // The game's own fatal errors ("squadron: ...") are the player's to see too.
-        if (text.indexOf("squadron: ") === 0) fail("The game stopped: " + text.slice(10));
-        else console.warn(text);
+        if (text.indexOf("[error] squadron: ") === 0) fail("The game stopped: " + text.slice(18));
+        else if (text.indexOf("[error]") === 0) console.error(text);
+        else if (text.indexOf("[warning]") === 0) console.warn(text);
+        else console.info(text);
       },
       setStatus: function (text) { status.textContent = text ? "Loading…" : ""; },
       onAbort: function (reason) { fail("The game stopped: " + reason); },
