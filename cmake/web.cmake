@@ -15,6 +15,7 @@ set(platform_excluded_sources
   "/engine/callable_client\\.cpp$"      # libcurl on a worker thread -> web/callable_client_fetch.cpp
   "/engine/crypto\\.cpp$"               # OpenSSL -> crypto_nettle.cpp
   "/engine/device_info_desktop\\.cpp$"  # /etc and /sys -> web/device_info_browser.cpp
+  "/engine/platform_services_desktop\\.cpp$"  # SDL2's -> web/platform_services_browser.cpp
   "/app/play_window\\.cpp$")            # the desktop's frame loop -> web/play_in_browser.cpp
 
 # nlohmann/json is header-only: the host's copy serves, without the rest of the host's headers.
@@ -24,7 +25,10 @@ file(CREATE_LINK /usr/include/nlohmann "${web_json_include}/nlohmann" SYMBOLIC)
 
 # C++ exceptions carry the game's errors, so they are compiled in (WebAssembly's own).
 set(web_exceptions -fwasm-exceptions)
-add_compile_options(${web_exceptions})
+add_compile_options(${web_exceptions}
+  # The coroutines compile through the toolchain's Coroutines TS (web/include/coroutine), which
+  # its clang calls deprecated.
+  -Wno-deprecated-experimental-coroutine)
 
 add_library(squadron_web_libraries INTERFACE)
 target_include_directories(squadron_web_libraries SYSTEM INTERFACE
@@ -57,7 +61,7 @@ function(squadron_web_page target)
     # browsers require); a response file, since their names start with "$".
     "@${CMAKE_SOURCE_DIR}/web/sdl-helpers.rsp"
     # The page's probes (app/web/page_probe.cpp), which nothing in the game calls.
-    "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_squadron_frames_played,_squadron_board]")
+    "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_squadron_frames_played,_squadron_frame_work_ms,_squadron_board]")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/web/saves.js" ${CMAKE_SOURCE_DIR}/data)
   file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/page/*")

@@ -176,7 +176,7 @@ test("the web page plays like the desktop game", async (t) => {
 
   await t.test("starts within 3 s and shows the start screen", async () => {
     const ms = await openPage();
-    console.log(`# playable ${ms} ms after the page was asked for`);
+    console.log(`playable ${ms} ms after the page was asked for`);
     assert.ok(ms < 3000, `${ms} ms to a board that takes touches`);
     await sleep(500);
     await page.screenshot({path: path.join(shots, "start.png")});
@@ -185,7 +185,7 @@ test("the web page plays like the desktop game", async (t) => {
   await t.test("the first load stays under 10 MB", () => {
     const bytes = ["squadron.wasm", "squadron.data", "squadron.js", "index.html", "page.js", "page.css", "config.json"]
       .reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
-    console.log(`# first load ${(bytes / 1e6).toFixed(2)} MB`);
+    console.log(`first load ${(bytes / 1e6).toFixed(2)} MB`);
     assert.ok(bytes < 10e6, `${bytes} bytes`);
   });
 
@@ -273,7 +273,9 @@ test("the web page plays like the desktop game", async (t) => {
     const started = Date.now();
     await sleep(4000);
     const fps = ((await frames()) - first) / ((Date.now() - started) / 1000);
-    console.log(`# full board: ${fps.toFixed(1)} frames a second in the browser's software GPU (the goal is 60)`);
+    const workMs = await page.evaluate(() => Module._squadron_frame_work_ms());
+    console.log(`full board: ${fps.toFixed(1)} frames a second in the browser's software GPU (the goal is 60),` +
+      ` ${workMs.toFixed(2)} ms of game work a frame`);
     await page.screenshot({path: path.join(shots, "full-board.png")});
     assert.ok(fps > 0);
   });

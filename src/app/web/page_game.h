@@ -24,6 +24,7 @@ struct PageGame {
   double lastFrameMs = 0;                // page clock at the last frame
   int swapInterval = 1;                  // animation frames per game frame
   long long frames = 0;                  // game frames played
+  double frameWorkMs = 0;                // ms a frame's update and drawing take, averaged over about 30
 };
 
 // The page's game once PlayInWindow has started it, else nullptr.

@@ -1,5 +1,5 @@
 // What the page's tests and measurements read of the running game, through the module's exports:
-// frames played, and the board's slots where a finger would touch them.
+// frames played and their cost, and the board's slots where a finger would touch them.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -17,6 +17,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE double squadron_frames_played() {
   const app::PageGame* game = app::RunningPageGame();
   return game != nullptr ? static_cast<double>(game->frames) : 0.0;
+}
+
+// The ms a frame's update and drawing take in the page (averaged over about 30 frames); the rest
+// of a frame is the browser's, the GPU's and the wait for the next animation frame.
+EMSCRIPTEN_KEEPALIVE double squadron_frame_work_ms() {
+  const app::PageGame* game = app::RunningPageGame();
+  return game != nullptr ? game->frameWorkMs : 0.0;
 }
 
 // The board as JSON: {"ready": whether it takes touches now, "slots": [{"x", "y" (column and row),

@@ -40,6 +40,8 @@ void PlayFrame(void* user) {
     game.presentation.Draw(engine);
     game.presentation.canvas().Present();
     ++game.frames;
+    constexpr double kAveraging = 1.0 / 30.0;
+    game.frameWorkMs += (emscripten_get_now() - now - game.frameWorkMs) * kAveraging;
     FollowTargetFrameRate(game);
   } catch (const std::exception& error) {
     // The page shows this line to the player (page.js).
