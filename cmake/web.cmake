@@ -62,8 +62,9 @@ function(squadron_web_page target)
     "@${CMAKE_SOURCE_DIR}/web/sdl-helpers.rsp"
     # The page's probes (app/web/page_probe.cpp), which nothing in the game calls.
     "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_squadron_frames_played,_squadron_frame_work_ms,_squadron_board]")
+  file(GLOB_RECURSE data_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${CMAKE_SOURCE_DIR}/web/saves.js" ${CMAKE_SOURCE_DIR}/data)
+    "${CMAKE_SOURCE_DIR}/web/saves.js" "${CMAKE_SOURCE_DIR}/web/sdl-helpers.rsp" ${data_files})
   file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/page/*")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} "${site}"

@@ -29,7 +29,7 @@ inline constexpr std::size_t kPassPhraseLength = 32;  // characters
 // comes from a settings file, the environment or the command line).
 BackendSettings ReadBackendSettings(const engine::Settings& settings);
 
-// The real transport: libcurl on a worker thread, answers delivered through mainThread, which must
-// outlive the client.
+// The real transport (libcurl on a worker thread, or the browser's fetch in a web page), answers
+// delivered through mainThread, which must outlive the client.
 std::unique_ptr<engine::CallableFunctions> MakeBackendClient(const BackendSettings& settings,
                                                              engine::MainThreadQueue& mainThread);

@@ -25,7 +25,11 @@
         else if (text.indexOf("[warning]") === 0) console.warn(text);
         else console.info(text);
       },
-      setStatus: function (text) { status.textContent = text ? "Loading…" : ""; },
+      // The game's files arrive with their progress ("Downloading data... (3/7)"), then it runs.
+      setStatus: function (text) {
+        var progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
+        status.textContent = !text ? "" : progress ? "Loading… " + Math.floor(100 * progress[1] / progress[2]) + "%" : "Loading…";
+      },
       onAbort: function (reason) { fail("The game stopped: " + reason); },
       monitorRunDependencies: function () {},
     };
