@@ -12,11 +12,11 @@ set(SQUADRON_BENCH OFF CACHE BOOL "" FORCE)
 
 # The desktop backends the browser replaces with its own (in the web/ folders of src/).
 set(platform_excluded_sources
-  "/engine/callable_client\\.cpp$"      # libcurl on a worker thread -> web/callable_client_fetch.cpp
-  "/engine/crypto\\.cpp$"               # OpenSSL -> crypto_nettle.cpp
-  "/engine/device_info_desktop\\.cpp$"  # /etc and /sys -> web/device_info_browser.cpp
+  "/engine/callable_client\\.cpp$"            # libcurl on a thread -> web/callable_client_fetch.cpp
+  "/engine/crypto\\.cpp$"                     # OpenSSL -> crypto_nettle.cpp
+  "/engine/device_info_desktop\\.cpp$"        # /etc and /sys -> web/device_info_browser.cpp
   "/engine/platform_services_desktop\\.cpp$"  # SDL2's -> web/platform_services_browser.cpp
-  "/app/play_window\\.cpp$")            # the desktop's frame loop -> web/play_in_browser.cpp
+  "/app/play_window\\.cpp$")                  # the desktop's frame loop -> web/play_in_browser.cpp
 
 # nlohmann/json is header-only: the host's copy serves, without the rest of the host's headers.
 set(web_json_include "${CMAKE_BINARY_DIR}/json-include")
@@ -38,7 +38,6 @@ foreach(library SDL2_ttf freetype SDL2_image SDL2 sqlite3 nettle)
   target_link_libraries(squadron_web_libraries INTERFACE "${SQUADRON_WEB_PREFIX}/lib/lib${library}.a")
 endforeach()
 target_link_options(squadron_web_libraries INTERFACE ${web_exceptions}
-  -sFETCH=1               # the backend's callable functions through the browser's fetch
   -lidbfs.js              # saves in IndexedDB
   -sALLOW_MEMORY_GROWTH=1
   -sMAX_WEBGL_VERSION=2 -lGL)

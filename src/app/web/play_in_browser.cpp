@@ -26,9 +26,21 @@ void FollowTargetFrameRate(PageGame& game) {
   emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
 }
 
+// An error escaping into the browser would leave the page's script half-run: it ends the game's
+// frames instead and says why (page.js shows the line to the player).
+template <class Body>
+void Guarded(Body body) {
+  try {
+    body();
+  } catch (const std::exception& error) {
+    emscripten_cancel_main_loop();
+    engine::LogError("squadron: {0}", error.what());
+  }
+}
+
 void PlayFrame(void* user) {
   auto& game = *static_cast<PageGame*>(user);
-  try {
+  Guarded([&game] {
     engine::Engine& engine = game.session->engine();
     if (!ForwardWindowEvents(game.window, engine)) {
       emscripten_cancel_main_loop();
@@ -43,21 +55,19 @@ void PlayFrame(void* user) {
     constexpr double kAveraging = 1.0 / 30.0;
     game.frameWorkMs += (emscripten_get_now() - now - game.frameWorkMs) * kAveraging;
     FollowTargetFrameRate(game);
-  } catch (const std::exception& error) {
-    // The page shows this line to the player (page.js).
-    emscripten_cancel_main_loop();
-    engine::LogError("squadron: {0}", error.what());
-  }
+  });
 }
 
 // A hidden page gets no animation frames, and a phone may close it without a word: the pause path
 // (which saves) runs now, from the browser's own event, and the saves go to IndexedDB at once.
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* user) {
   auto& game = *static_cast<PageGame*>(user);
-  engine::Engine& engine = game.session->engine();
   const bool hidden = event->hidden != 0;
-  engine.input().Reset();
-  engine.NotifyApplicationPause(hidden);
+  Guarded([&game, hidden] {
+    engine::Engine& engine = game.session->engine();
+    engine.input().Reset();
+    engine.NotifyApplicationPause(hidden);
+  });
   if (hidden) {
     EM_ASM({ if (Module.squadronSaveNow) Module.squadronSaveNow(); });
   } else {
