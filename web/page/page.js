@@ -12,6 +12,10 @@
     console.error(text);
   }
 
+  // The saved game lives in this page's storage: ask the browser to keep it when space runs low
+  // (it decides on its own, and says nothing either way).
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
+
   function start(config) {
     window.Module = {
       canvas: canvas,
