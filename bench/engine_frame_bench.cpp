@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "support/allocation_counter.h"
 #include "engine/engine.h"
+#include "support/allocation_counter.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/tween_builder.h"
+#include "engine/tweens.h"
 
 namespace {
 

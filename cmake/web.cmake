@@ -18,10 +18,16 @@ set(platform_excluded_sources
   "/engine/platform_services_desktop\\.cpp$"  # SDL2's -> web/platform_services_browser.cpp
   "/app/play_window\\.cpp$")                  # the desktop's frame loop -> web/play_in_browser.cpp
 
-# nlohmann/json is header-only: the host's copy serves, without the rest of the host's headers.
-set(web_json_include "${CMAKE_BINARY_DIR}/json-include")
-file(MAKE_DIRECTORY "${web_json_include}")
-file(CREATE_LINK /usr/include/nlohmann "${web_json_include}/nlohmann" SYMBOLIC)
+# nlohmann/json and CLI11 are header-only: the host's copies serve, without the rest of the host's
+# headers.
+set(web_header_only_include "${CMAKE_BINARY_DIR}/header-only-include")
+file(MAKE_DIRECTORY "${web_header_only_include}")
+foreach(folder nlohmann CLI)
+  if(NOT EXISTS "/usr/include/${folder}")
+    message(FATAL_ERROR "/usr/include/${folder} is missing: run tools/setup")
+  endif()
+  file(CREATE_LINK "/usr/include/${folder}" "${web_header_only_include}/${folder}" SYMBOLIC)
+endforeach()
 
 # C++ exceptions carry the game's errors, so they are compiled in (WebAssembly's own).
 set(web_exceptions -fwasm-exceptions)
@@ -33,8 +39,9 @@ add_compile_options(${web_exceptions}
 add_library(squadron_web_libraries INTERFACE)
 target_include_directories(squadron_web_libraries SYSTEM INTERFACE
   "${CMAKE_SOURCE_DIR}/web/include"  # C++20 names the toolchain's libc++ lacks
-  "${SQUADRON_WEB_PREFIX}/include" "${SQUADRON_WEB_PREFIX}/include/SDL2" "${web_json_include}")
-foreach(library SDL2_ttf freetype SDL2_image SDL2 sqlite3 nettle)
+  "${SQUADRON_WEB_PREFIX}/include" "${SQUADRON_WEB_PREFIX}/include/SDL2" "${SQUADRON_WEB_PREFIX}/include/freetype2"
+  "${SQUADRON_WEB_PREFIX}/include/harfbuzz" "${web_header_only_include}")
+foreach(library harfbuzz freetype SDL2_image SDL2 sqlite3 nettle)
   target_link_libraries(squadron_web_libraries INTERFACE "${SQUADRON_WEB_PREFIX}/lib/lib${library}.a")
 endforeach()
 target_link_options(squadron_web_libraries INTERFACE ${web_exceptions}

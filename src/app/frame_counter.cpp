@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/engine.h"
+#include "engine/time.h"
 #include "engine/ui/text.h"
 
 namespace app {
@@ -18,7 +18,7 @@ void AppendNumber(std::string& out, long long value) {
 }  // namespace
 
 void FrameCounter::Update() {
-  const engine::Time& time = engine().time();
+  const engine::Time& time = this->time();
   buffer_.clear();
   buffer_ += "Frame ";
   AppendNumber(buffer_, time.frameCount);

@@ -1,34 +1,25 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/data_files.h"
+#include "engine/settings.h"
+#include "foundation/scene_setup.h"
 
 namespace engine {
 class Engine;
 }
-struct CombatTables;
-struct GameTables;
-class LevelTableView;
-class RandomRewardView;
-class Unit;
 
 namespace app {
 
-// The game's scene: the camera over the field, the managers built so far (the application
-// controller with its tables, the language, the per-frame hub, the buses, the pools and the effects
-// front), the merge board with its armed planes, templates, delete area and death zone, and the
-// combat (AddCombat: earnings, lap routines, bullets, enemy waves and their pools).
-//
-// Field: the camera shows 20 world units of height (y from -10 to 10) and 11.25 of width on the
-// 540 x 960 screen, 48 pixels a unit. The board is a 4 x 5 grid of 2.1 x 1.8 slots 0.3 apart,
-// centred at (0, -3.45): full, its rows sit at y 0.75 (the weapon row) down to -7.65. Enemies have
-// the field above it. The death zone lies across the field at y 0.3, just below the weapon row of
-// the full board, and the delete area sits in the bottom-right corner at (3.9, -9.1).
+// The game's scene: the camera over the field and each feature of the game built by its own set-up
+// function (foundation/scene_setup.h says how a feature sets itself up), in the order Build gives.
+// The camera shows 20 world units of height (y from -10 to 10) and 11.25 of width on the 540 x 960
+// screen, 48 pixels a unit; board/board_setup.h and combat/combat_setup.h say where their objects
+// sit in that field.
 class GameScene {
  public:
-  // data: the folder the tables are read from, the first time the scene is built.
-  explicit GameScene(engine::DataFiles data);
+  // data: the folder the tables are read from, the first time the scene is built; settings: the
+  // run's, which the features read at every build; headless: the run has no window.
+  GameScene(engine::DataFiles data, engine::Settings settings, bool headless);
   ~GameScene();
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;
@@ -39,13 +30,11 @@ class GameScene {
 
  private:
   engine::DataFiles Data_;
-  // Loaded once and kept for the life of the session: the managers point into them.
-  std::unique_ptr<GameTables> Tables_;
-  std::unique_ptr<CombatTables> CombatTables_;
-  std::unique_ptr<Unit> Units_;
-  std::unique_ptr<LevelTableView> LevelView_;
-  std::unique_ptr<RandomRewardView> RewardBoxView_;
-  std::unique_ptr<RandomRewardView> TouchBoxView_;
+  engine::Settings Settings_;
+  bool Headless_;
+  // The tables the features load at the first build, kept for the session: the managers of every
+  // build point into them.
+  SceneKeep Kept_;
 };
 
 }  // namespace app

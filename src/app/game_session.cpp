@@ -2,22 +2,30 @@
 
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "app/run_options.h"
 #include "app/scenes.h"
+#include "board/game_tables.h"
+#include "board/level_data.h"
 #include "engine/audio/audio_device.h"
 #include "engine/clock.h"
+#include "engine/data_files.h"
+#include "engine/engine.h"
+#include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/platform_device_info.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "engine/ui/ui_pointer.h"
+#include "foundation/application_setup.h"
 #include "foundation/player_data.h"
-#include "reward/backend_settings.h"
-#include "reward/firebase_manager.h"
-#include "ui/sound_clips.h"
-#include "ui/sound_manager.h"
-#include "ui/sound_register.h"
+#include "foundation/unit.h"
+#include "reward/reward_setup.h"
+#include "services/ad_settings.h"
+#include "services/house_ads.h"
+#include "ui/sound_setup.h"
 
 namespace app {
 namespace {
@@ -36,7 +44,15 @@ engine::EngineServices ServicesFor(const engine::Settings& settings, const RunOp
     services.random = std::make_unique<engine::SeededRandom>(static_cast<std::uint64_t>(now.count()));
   }
   services.preferences = std::make_unique<engine::SqlitePreferences>(engine::SqlitePreferences::DefaultFile(settings));
+  services.ads = std::make_unique<HouseAds>(ReadHouseAdOptions(settings, options.headless));
   return services;
+}
+
+// The sizes of the tables a saved value is checked against; read before the first scene, as the save is.
+SavedRanges RangesOfTables(const engine::DataFiles& data) {
+  const LevelData levels = LevelData::FromJson(data.ReadJson(GameTables::LevelsFile), GameTables::LevelsFile);
+  const Unit units = Unit::FromJson(data.ReadJson(UnitsFile), UnitsFile);
+  return {.MaxLevel = levels.GetMaxLevel(), .MaxUnit = static_cast<int>(units.UnitProperties().size())};
 }
 
 // A headless run plays on SDL's dummy driver, which consumes the mix without a sound card.
@@ -46,37 +62,25 @@ engine::AudioDeviceDef AudioFor(const RunOptions& options) {
   return def;
 }
 
-// The sound service lives across scenes, with every synthesised clip registered.
-void CreateSound(engine::Engine& engine, engine::AudioDevice& audio) {
-  engine::GameObject& sound = engine.CreateObject("SoundManager");
-  sound.AddComponent<SoundManager>(audio);
-  SoundClipSet clips = MakeSoundClips();
-  sound.AddComponent<SoundRegister>(std::move(clips.soundItems), std::move(clips.musicItems));
-}
-
 }  // namespace
 
 GameSession::GameSession(const engine::Settings& settings, const RunOptions& options)
     : mainThread_([](std::string_view warning) { engine::LogWarning("{0}", warning); }),
       audio_(std::make_unique<engine::AudioDevice>(AudioFor(options))) {
   engine_ = std::make_unique<engine::Engine>(ServicesFor(settings, options, fakeClock_));
+  const engine::DataFiles data(options.dataDir);
   // Every scene object reads the saved game in its own set-up, so it is loaded before the first.
-  PlayerData::Load();
+  PlayerData::Load(RangesOfTables(data));
   // The pointer object comes first so that every Update sees this frame's UI presses settled.
   engine::GameObject& pointer = engine_->CreateObject("UIPointer");
   pointer.AddComponent<engine::UIPointer>();
   engine_->DontDestroyOnLoad(pointer);
   // After the saved game, whose sound and music switches it applies.
-  CreateSound(*engine_, *audio_);
-  engine::GameObject& backend = engine_->CreateObject("Backend");
-  const BackendSettings backendSettings = ReadBackendSettings(settings);
-  backend.AddComponent<FirebaseManager>(backendSettings, MakeBackendClient(backendSettings, mainThread_),
-                                        *engine::MakePlatformDeviceInfo(settings, [](std::string_view warning) {
-                                          engine::LogWarning("{0}", warning);
-                                        }),
-                                        [] { return std::to_string(PlayerData::LevelRound); });
-  RegisterScenes(*engine_, engine::DataFiles(options.dataDir));
-  engine_->LoadScene(settings.GetText("scene", kFirstScene));
+  SetUpSound(*engine_, *audio_);
+  // Its answers come back through the main-thread queue, which outlives the engine.
+  SetUpRewardBackend(*engine_, settings, mainThread_);
+  RegisterScenes(*engine_, data, settings, options.headless);
+  engine_->LoadScene(options.scene);
 }
 
 GameSession::~GameSession() = default;
@@ -84,6 +88,9 @@ GameSession::~GameSession() = default;
 void GameSession::Frame(float seconds) {
   engine_->Step(seconds);
   mainThread_.Pump();
+  saveKeeper_.Tick(seconds);
 }
+
+void GameSession::Quit() { SaveKeeper::Quit(*engine_); }
 
 }  // namespace app

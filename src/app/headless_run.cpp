@@ -1,5 +1,8 @@
 #include "app/headless_run.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -16,7 +19,7 @@ HeadlessRun::HeadlessRun(engine::Engine& engine, engine::FakeClock& clock, std::
 
 void HeadlessRun::PlayFrame() {
   const long long frame = framesPlayed_ + 1;
-  while (nextStep_ < script_.size() && script_[nextStep_].frame <= frame) ApplyStep(script_[nextStep_++]);
+  while (nextStep_ < script_.size() && script_[nextStep_].frame <= frame) Apply(script_[nextStep_++]);
   // The fake clock follows the fixed frame time, so timers based on "now" run as in real play.
   clock_.AdvanceSeconds(frameSeconds_);
   playFrame_(frameSeconds_);
@@ -27,7 +30,7 @@ void HeadlessRun::PlayFrames(long long count) {
   for (long long i = 0; i < count; ++i) PlayFrame();
 }
 
-void HeadlessRun::ApplyStep(const ScriptStep& step) {
+void HeadlessRun::Apply(const ScriptStep& step) {
   using Kind = ScriptStep::Kind;
   const engine::Vec2 point{step.x, step.y};
   switch (step.kind) {
@@ -40,8 +43,15 @@ void HeadlessRun::ApplyStep(const ScriptStep& step) {
     case Kind::Release:
       engine_.input().Feed({engine::PointerPhase::Up, point});
       break;
+    case Kind::Back:
+      engine_.input().FeedBack();
+      break;
     case Kind::AdvanceClock:
-      clock_.AdvanceSeconds(step.seconds);
+      try {
+        clock_.AdvanceSeconds(step.seconds);
+      } catch (const std::out_of_range& error) {
+        throw ScriptError("script line " + std::to_string(step.line) + ": " + error.what());
+      }
       break;
   }
 }

@@ -27,8 +27,11 @@ class HeadlessRun {
   void PlayFrames(long long count);
   long long framesPlayed() const { return framesPlayed_; }
 
+  // Applies a step now, as the script's steps are applied at the start of their frame: for a
+  // driver that decides its steps as the game goes (a monkey) and calls it before PlayFrame.
+  void Apply(const ScriptStep& step);
+
  private:
-  void ApplyStep(const ScriptStep& step);
 
   engine::Engine& engine_;
   engine::FakeClock& clock_;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
+
+#include "engine/clock.h"
 
 namespace app {
 namespace {
@@ -23,6 +26,12 @@ template <class Number>
 bool ParseNumber(std::string_view word, Number& out) {
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
   return error == std::errc{} && end == word.data() + word.size();
+}
+
+// from_chars also reads "nan" and "inf", which no step can use.
+template <class Number>
+bool ParseFinite(std::string_view word, Number& out) {
+  return ParseNumber(word, out) && std::isfinite(out);
 }
 
 }  // namespace
@@ -46,12 +55,20 @@ std::vector<ScriptStep> ParseInputScript(std::string_view text, std::string_view
       throw ScriptError(message.str());
     };
     ScriptStep step;
+    step.line = lineNumber;
     if (!ParseNumber(words[0], step.frame) || step.frame < 1) fail("the frame must be a whole number from 1");
     if (words.size() < 2) fail("a step needs an action after its frame");
     const std::string_view action = words[1];
     if (action == "clock") {
       step.kind = ScriptStep::Kind::AdvanceClock;
-      if (words.size() != 3 || !ParseNumber(words[2], step.seconds)) fail("clock takes one number of seconds");
+      if (words.size() != 3 || !ParseFinite(words[2], step.seconds)) fail("clock takes one finite number of seconds");
+      if (std::abs(step.seconds) > engine::FakeClock::LongestStepSeconds) {
+        fail("a clock step of more than " + std::to_string(static_cast<long long>(engine::FakeClock::LongestStepSeconds)) +
+             " seconds either way cannot be held by the fake clock");
+      }
+    } else if (action == "back") {
+      step.kind = ScriptStep::Kind::Back;
+      if (words.size() != 2) fail("back takes nothing after it");
     } else {
       if (action == "press") {
         step.kind = ScriptStep::Kind::Press;
@@ -60,10 +77,10 @@ std::vector<ScriptStep> ParseInputScript(std::string_view text, std::string_view
       } else if (action == "release") {
         step.kind = ScriptStep::Kind::Release;
       } else {
-        fail("unknown action \"" + std::string(action) + "\" (press, move, release or clock)");
+        fail("unknown action \"" + std::string(action) + "\" (press, move, release, back or clock)");
       }
-      if (words.size() != 4 || !ParseNumber(words[2], step.x) || !ParseNumber(words[3], step.y)) {
-        fail(std::string(action) + " takes a screen point: x y");
+      if (words.size() != 4 || !ParseFinite(words[2], step.x) || !ParseFinite(words[3], step.y)) {
+        fail(std::string(action) + " takes a screen point of two finite numbers: x y");
       }
     }
     steps.push_back(step);

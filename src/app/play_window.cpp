@@ -8,9 +8,13 @@
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "app/window_events.h"
+#include "engine/engine.h"
+#include "engine/quit_signals.h"
 #include "engine/render/window.h"
+#include "engine/time.h"
 
 namespace app {
+
 int PlayInWindow(const engine::Settings& settings, const RunOptions& options) {
   engine::Window window({.title = "Squadron"});
   Presentation presentation(settings, window);
@@ -21,7 +25,8 @@ int PlayInWindow(const engine::Settings& settings, const RunOptions& options) {
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   long long frames = 0;
-  while (ForwardWindowEvents(window, engine) && (options.frames == 0 || frames < options.frames)) {
+  while (engine::QuitSignal() == 0 && ForwardWindowEvents(window, engine) &&
+         (options.frames == 0 || frames < options.frames)) {
     ++frames;
     const Uint64 now = SDL_GetPerformanceCounter();
     session.Frame(static_cast<float>(static_cast<double>(now - last) / ticksPerSecond));
@@ -34,7 +39,8 @@ int PlayInWindow(const engine::Settings& settings, const RunOptions& options) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
     if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
   }
-  return 0;
+  session.Quit();
+  return engine::QuitExitCode();
 }
 
 }  // namespace app

@@ -7,6 +7,8 @@
 #include "engine/render/text_cache.h"
 #include "engine/scene/render_context.h"
 #include "engine/scene/scene_renderer.h"
+#include "engine/subscription.h"
+#include "engine/setting_declaration.h"
 
 namespace engine {
 class Engine;
@@ -15,6 +17,9 @@ class Window;
 }  // namespace engine
 
 namespace app {
+
+// The settings of what a run draws with, for the game's catalog.
+engine::SettingGroup DisplaySettingGroup();
 
 // What a running game draws with: a canvas (on the window, or an off-screen surface when
 // headless), the art and text caches, and the scene renderer. The caches must outlive the
@@ -26,7 +31,6 @@ class Presentation {
   explicit Presentation(const engine::Settings& settings);
   // Draws into the window.
   Presentation(const engine::Settings& settings, engine::Window& window);
-  ~Presentation();
   Presentation(const Presentation&) = delete;
   Presentation& operator=(const Presentation&) = delete;
 
@@ -45,6 +49,7 @@ class Presentation {
   engine::TextCache texts_;
   engine::RenderContext context_;
   engine::SceneRenderer renderer_;
+  engine::Subscription ReleaseListener_;  // last, so that it goes before the context it frees
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/window_events.h"
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/render/window.h"
 
 namespace app {
@@ -19,6 +20,9 @@ bool ForwardWindowEvents(engine::Window& window, engine::Engine& engine) {
         break;
       case engine::WindowEventKind::PointerMove:
         engine.input().Feed({engine::PointerPhase::Move, at});
+        break;
+      case engine::WindowEventKind::Back:
+        engine.input().FeedBack();
         break;
       case engine::WindowEventKind::AppPaused:
         engine.input().Reset();

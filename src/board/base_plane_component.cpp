@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/board_prefabs.h"
 #include "board/game_manager.h"
 #include "board/item_node_data.h"
 #include "combat/earning_manager.h"
@@ -10,8 +11,11 @@
 #include "combat/game_idle_action.h"
 #include "combat/weapon_behaviour.h"
 #include "combat/weapon_data.h"
-#include "engine/engine.h"
+#include "engine/ease.h"
+#include "engine/random.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/transform.h"
+#include "engine/tweens.h"
 #include "foundation/big_value_math.h"
 #include "foundation/game_config.h"
 #include "foundation/mission_manager_extension.h"
@@ -60,6 +64,7 @@ NodeComponent& BasePlaneComponent::SetEnable() {
 }
 
 NodeComponent& BasePlaneComponent::SetDisable() {
+  SetDragged(false);
   IdleUnRegister();
   if (weapon_behaviour != nullptr) weapon_behaviour->DeActive();
   ShowImage(sprite_renderer, false);
@@ -69,6 +74,12 @@ NodeComponent& BasePlaneComponent::SetDisable() {
 NodeComponent& BasePlaneComponent::SetBusy(bool isBusy) {
   IsMinerGold = isBusy;
   return *this;
+}
+
+void BasePlaneComponent::SetDragged(bool isDragged) {
+  if (sprite_renderer != nullptr) {
+    sprite_renderer->sortingOrder = isDragged ? BoardSortingOrder::Dragged : BoardSortingOrder::Occupant;
+  }
 }
 
 void BasePlaneComponent::SetStatePause(bool state, bool force_resume_state) {
@@ -148,9 +159,9 @@ void BasePlaneComponent::EarnCoins() {
 
 void BasePlaneComponent::WeaponBehaviourOnOnShooter() {
   engine::GameObject& plane = gameObject();
-  engine().tweens().Complete(plane);
+  tweens().Complete(plane);
   transform().SetLocalScale({RecoilScale, RecoilScale});
-  engine().tweens().Scale(plane, 1.0f, RecoilSeconds).SetEase(engine::Ease::OutBack);
+  tweens().Scale(plane, 1.0f, RecoilSeconds).SetEase(engine::Ease::OutBack);
 }
 
 void BasePlaneComponent::GetTapReward(double& value, int& unit) const {
@@ -178,7 +189,7 @@ NodeComponent& BasePlaneComponent::TouchHit() {
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapCoins(position);
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
   MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::TapOnItem);
-  if (engine().random().Value() < TalkChance) {
+  if (random().Value() < TalkChance) {
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
   return *this;

@@ -4,17 +4,19 @@
 #include "board/image_tables.h"
 #include "combat/game_action_manager.h"
 #include "combat/pool_extension.h"
-#include "engine/engine.h"
+#include "engine/ease.h"
+#include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/tweens.h"
 #include "ui/sound_manager_extension.h"
 
 NodeComponent& BoxBehaviour::SetPosition(engine::Vec2 position) {
   IsReady = false;
   engine::GameObject& self = gameObject();
   // Finished before the box is lifted, so that an earlier fall cannot pull it down again.
-  engine().tweens().Complete(self);
+  tweens().Complete(self);
   transform().SetPosition({position.x, position.y + DropHeight});
-  engine().tweens().MoveY(self, position.y, DropSeconds).SetEase(engine::Ease::OutBack).OnComplete([this] {
+  tweens().MoveY(self, position.y, DropSeconds).SetEase(engine::Ease::OutBack).OnComplete([this] {
     IsReady = true;
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::BoxAppear);
   });

@@ -6,11 +6,15 @@
 #include "board/level_data.h"
 #include "board/node_component.h"
 #include "board/node_grid.h"
+#include "board/trigger_collider.h"
 #include "combat/pool_extension.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/transform.h"
 #include "foundation/application_manager.h"
 #include "foundation/player_data.h"
 #include "foundation/tag_enums.h"
@@ -54,10 +58,7 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-  if (IsInstance()) {
-    UnRegisterAction();
-    PlayerData::SaveTotalTimeMultiRewardCoins();
-  }
+  if (IsInstance()) PlayerData::SaveTotalTimeMultiRewardCoins();
   Singleton::OnDestroy();
 }
 
@@ -108,6 +109,8 @@ void GameManager::InitParameters() {
     YPosition_Range_Camera = view.orthographicSize;
     XPosition_Range_Camera = view.aspect() * view.orthographicSize;
   }
+  YPosition_Field_Top = FieldTop_ != 0.0f ? FieldTop_ : YPosition_Range_Camera;
+  if (FieldHalfWidth_ > 0.0f) XPosition_Range_Camera = FieldHalfWidth_;
   tag_enemy = std::string(TagEnums::GetKey(TagEnums::TagId::Enemy));
   Is_game_over_loading = false;
 }
@@ -123,6 +126,15 @@ void GameManager::InstanceBase() {
     if (NodeComponent* node = ItemNode_[x][y]) node->SetPosition(position);
     GridNode_[x][y]->SetPosition(position);
   });
+  PlaceDeathZone();
+}
+
+// Opening a row moves every row up, so the zone follows the top row: an enemy must never reach a
+// slot before it reaches the zone.
+void GameManager::PlaceDeathZone() {
+  if (trigger_collider_box_death == nullptr || DeathZoneAboveTopRow_ == 0.0f) return;
+  engine::Transform& zone = trigger_collider_box_death->transform();
+  zone.SetPosition({zone.position().x, GetPositionWithIndex(0, 0).y + DeathZoneAboveTopRow_});
 }
 
 void GameManager::InitFreeList() {
@@ -143,7 +155,13 @@ void GameManager::LoadBase() {
   ForEachOpenSlot([this](int x, int y) {
     const int level = PlayerData::LoadLevelItemStatic(x, y);
     if (level == -1) return;
-    if (SetBaseItemGrid(ItemNodeGroupData_->GetDataItemWithLevel(level), x, y) != nullptr) SetUnFreeIndexGrid(x, y);
+    // The table's fallback row would put a plane the player never had in the slot.
+    const ItemNodeData* data = ItemNodeGroupData_->GetDataItemWithLevel(level);
+    if (data == nullptr || data->Level != level) {
+      engine::LogWarning("The plane table has no level {0} for the saved slot {1},{2}: the slot stays empty", level, x, y);
+      return;
+    }
+    if (SetBaseItemGrid(data, x, y) != nullptr) SetUnFreeIndexGrid(x, y);
   });
 }
 
@@ -175,17 +193,10 @@ INodeGrid* GameManager::CellInGrid(int xColumn, int yRow) const {
   return INodeGrids_[xColumn][yRow];
 }
 
-GameManager* GameManager::Alive(engine::ObjectRef board) {
-  if (!engine::Engine::Exists()) return nullptr;
-  const engine::GameObject* object = engine::Engine::Get().Resolve(board);
-  if (object == nullptr || object->isDestroying()) return nullptr;
-  return object->GetComponent<GameManager>();
-}
-
 SlotIndex GameManager::GetFreeIndexGrid() {
   FreeIndex_ = {};
   if (!FreeIndexXColumn_.empty()) {
-    const int r = engine().random().Range(0, static_cast<int>(FreeIndexXColumn_.size()));
+    const int r = random().Range(0, static_cast<int>(FreeIndexXColumn_.size()));
     FreeIndex_ = {FreeIndexXColumn_[r], FreeIndexYColumn_[r]};
     FreeIndexXColumn_.erase(FreeIndexXColumn_.begin() + r);
     FreeIndexYColumn_.erase(FreeIndexYColumn_.begin() + r);
@@ -232,6 +243,7 @@ void GameManager::SetNodeInGrid(int xColumn, int yRow, NodeComponent* node) {
     savedLevel = node->GetLevel();
     if (cell != nullptr) {
       cell->SetInfo(node->GetId(), savedLevel);
+      cell->SetState(node->IsUnbox());
       if (node->IsUnbox()) {
         cell->EnableLevel(savedLevel);
       } else {
@@ -286,10 +298,11 @@ void GameManager::SetDisableNodeIconBack(int xColumn, int yRow) {
 }
 
 void GameManager::EnableOutlineSelected(int instanceId, int level) {
+  IsEnableOutline_ = true;
+  if (level > MaxMergeLevel || !IsInteractGame_) return;
   ForEachOpenSlot([&](int x, int y) {
     if (INodeGrid* cell = INodeGrids_[x][y]) cell->EnableOutline(instanceId, level);
   });
-  IsEnableOutline_ = true;
 }
 
 void GameManager::DisableOutlineSelected() {

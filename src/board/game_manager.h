@@ -10,6 +10,7 @@
 #include "engine/event.h"
 #include "engine/object_ref.h"
 #include "engine/prefab.h"
+#include "engine/subscription.h"
 #include "engine/vec2.h"
 #include "foundation/box_enums.h"
 #include "foundation/singleton.h"
@@ -47,7 +48,7 @@ class GameManager final : public Singleton<GameManager> {
   static constexpr double GameOverPenalty = 0.02;  // share of the coins a lost wave costs
 
   // Scene data, set before the board starts.
-  engine::Prefab TransformNode_;                          // the cell template, copied once per slot
+  engine::Prefab TransformNode_;                          // a template despite its name: the cell, copied per slot
   engine::GameObject* TransformStartPosition_ = nullptr;  // parent of the cells; its position is the grid centre
   int MaxRow_ = 0;                                        // rows of the full grid
   int MaxColumn_ = 0;                                     // columns of the full grid
@@ -56,9 +57,18 @@ class GameManager final : public Singleton<GameManager> {
   float HeightOffset_ = 0.0f;                             // slot height, world units
   const ItemNodeGroupData* ItemNodeGroupData_ = nullptr;  // plane data by level
   const LevelData* LevelData_ = nullptr;                  // open slots by player level
-  // The delete area's image: its size times its object's scale is the area that deletes.
+  // A sprite despite its name: the delete area's image; its size times its object's scale is the
+  // area that deletes.
   engine::SpriteRenderer* transform_delete_house = nullptr;
   TriggerCollider* trigger_collider_box_death = nullptr;  // the zone enemies must not reach
+  // How far above the top row's slot position the death zone is kept, world units, whatever rows
+  // are open; 0 leaves it where the scene put it.
+  float DeathZoneAboveTopRow_ = 0.0f;
+  // The part of the view the enemies' centres keep to, world units, where the HUD leaves the field
+  // free: enemies turn at x = +-FieldHalfWidth_ and can be hit below y = FieldTop_. 0 takes the
+  // camera's view.
+  float FieldHalfWidth_ = 0.0f;
+  float FieldTop_ = 0.0f;
 
   // Raised with the round as text when the next wave starts.
   engine::Event<const std::string&> OnEnableNextGame;
@@ -71,11 +81,12 @@ class GameManager final : public Singleton<GameManager> {
   void Update() override;
   // Moves the dragged plane to the finger once the frame's input is handled.
   void LateUpdate() override;
-  // Removes the listeners and saves the multi-reward time.
+  // Saves the multi-reward time.
   void OnDestroy() override;
 
   // ---- Slots ----
-  // Opens the slots of the player's level (at least 4) and lays out the open cells and occupants.
+  // Opens the slots of the player's level (at least 4) and lays out the open cells and occupants,
+  // with the death zone above the top row.
   void InstanceBase();
   // Rebuilds the free list from the open slots that are empty now.
   void UpdateFreeList();
@@ -114,7 +125,9 @@ class GameManager final : public Singleton<GameManager> {
   std::vector<SlotIndex> FreeSlots() const;
 
   // ---- Placement ----
-  // Sets a slot's occupant (nullptr: empty), updates its cell and saves its plane level.
+  // Sets a slot's occupant (nullptr: empty), updates its cell and saves its plane level. The cell
+  // takes merge hints while it holds an opened plane: a box is no merge target, whatever plane it
+  // holds, until it is opened.
   void SetNodeInGrid(int xColumn, int yRow, NodeComponent* node);
   // Places a plane of data's level in the slot with its appear effect; onCompleted runs when the
   // plane has grown to full size. The free list is the caller's. Returns the plane, or nullptr (with
@@ -130,7 +143,8 @@ class GameManager final : public Singleton<GameManager> {
   void SetDisableNodeIconItem(int xColumn, int yRow);
   void SetEnableNodeIconBack(int xColumn, int yRow);
   void SetDisableNodeIconBack(int xColumn, int yRow);
-  // Lights the outline of every open slot holding another plane of this level.
+  // Lights the outline of every open slot holding another plane of this level that a drop would
+  // merge with: none above MaxMergeLevel, none while merges are off, never a box.
   void EnableOutlineSelected(int instanceId, int level);
   // Puts every open slot's outline out.
   void DisableOutlineSelected();
@@ -142,12 +156,12 @@ class GameManager final : public Singleton<GameManager> {
   std::vector<engine::Vec2> GetRandomFreeToUseItemNode() const;
   // Row 0 carries the weapons.
   bool IsBaseActiveWeapon(int row) const { return row == 0; }
-  // Beyond the visible field's edges (world units).
+  // Beyond the field's sides (FieldHalfWidth_) and below the camera's view (world units).
   bool IsOutSiteLeft(float x) const { return x < -XPosition_Range_Camera; }
   bool IsOutSiteRight(float x) const { return x > XPosition_Range_Camera; }
   bool IsOutSiteDown(float y) const { return y < -YPosition_Range_Camera; }
-  // Below the top edge of the visible field, where enemies can be hit.
-  bool IsActiveGetHit(float y) const { return y < YPosition_Range_Camera; }
+  // Below the field's top (FieldTop_), where enemies can be hit.
+  bool IsActiveGetHit(float y) const { return y < YPosition_Field_Top; }
 
   // ---- Input ----
   // Dialogs switch the board's touches off while they are open.
@@ -158,7 +172,7 @@ class GameManager final : public Singleton<GameManager> {
   bool IsTouchReady() const { return IsTouchReady_; }
   bool IsInteractGame() const { return IsInteractGame_; }
   // The delete area is active (during a drag).
-  bool IsDeleteHouseEnabled() const { return is_enable_delete_house; }
+  bool IsDeleteAreaEnabled() const { return is_enable_delete_house; }
   // True when a world point lies strictly inside the delete area.
   bool IsDeleteItems(engine::Vec2 position);
 
@@ -199,8 +213,9 @@ class GameManager final : public Singleton<GameManager> {
   void InitParameters();
   void InitFreeList();
   void LoadBase();
+  void PlaceDeathZone();
+  // Subscribes the board's listeners, which go with the board.
   void RegisterAction();
-  void UnRegisterAction();
   void OnStateInteractGame(const engine::Payload& payload);
   void OnRefreshUpgradeItemsEvent(const engine::Payload& payload);
   void OnRefreshUpgradeItems(int level);
@@ -214,9 +229,6 @@ class GameManager final : public Singleton<GameManager> {
   template <class Visit>
   void ForEachOccupant(Visit visit) const;
   INodeGrid* CellInGrid(int xColumn, int yRow) const;
-  // The board behind a reference taken earlier, or nullptr once it has gone: completions that
-  // arrive late check it.
-  static GameManager* Alive(engine::ObjectRef board);
 
   // Touch handling (game_manager_touch.cpp).
   engine::Vec2 ConvertScreenTouchToPosition() const;
@@ -236,7 +248,7 @@ class GameManager final : public Singleton<GameManager> {
   void EnableDeleteHouse();
   void DisableDeleteHouse();
 
-  void PlaceBox(int itemLevel, BoxEnums::BoxId boxId, bool takesMergeHints);
+  void PlaceBox(int itemLevel, BoxEnums::BoxId boxId);
   engine::Routine Enumerator_Animation_EndGame();
   engine::Routine Enumerator_Animation_NextWave();
 
@@ -251,10 +263,10 @@ class GameManager final : public Singleton<GameManager> {
 
   // What the board asks of the HUD, each skipped without one (game_manager_hud.cpp): the coin and
   // experience anchors (the top-left corner of the field without a HUD), the reward-box note after
-  // a slot may have freed, and the end-of-wave banners as routines to wait for.
-  engine::Vec2 HubCornerPosition() const;
-  engine::Vec2 HubCoinsPosition() const;
-  engine::Vec2 HubExpPosition() const;
+  // a slot may have freed, and routines that wait for the HUD's end-of-wave banners.
+  engine::Vec2 HudCornerPosition() const;
+  engine::Vec2 HudCoinsPosition() const;
+  engine::Vec2 HudExpPosition() const;
   void RefreshHudRewardCondition() const;
   engine::Routine ShowNewWaveBanner();
   engine::Routine ShowGameOverBanner(double penalty);
@@ -283,17 +295,20 @@ class GameManager final : public Singleton<GameManager> {
   std::vector<int> FreeIndexXColumn_;
   std::vector<int> FreeIndexYColumn_;
   engine::GameObject* TransformInDrag_ = nullptr;
+  // The delete area ("house"), measured from transform_delete_house when the board starts;
+  // transform_delete is its object, which pulses while a plane is dragged.
   float height_delete_house = 0.0f;
   float width_delete_house = 0.0f;
   engine::Vec2 position_delete_house{};
   engine::GameObject* transform_delete = nullptr;
   bool is_enable_delete_house = false;
-  float YPosition_Range_Camera = 0.0f;
-  float XPosition_Range_Camera = 0.0f;
+  float YPosition_Range_Camera = 0.0f;  // the camera's half height
+  float XPosition_Range_Camera = 0.0f;  // the field's half width
+  float YPosition_Field_Top = 0.0f;
   std::string tag_enemy;
   bool Is_game_over_loading = false;
-  engine::ObjectRef DeathZone_{};  // trigger_collider_box_death's object, checked before unhooking
-  bool IsRegistered_ = false;
+  // Last, so that the listeners go before anything they read.
+  std::vector<engine::Subscription> Listeners_;
 };
 
 // Slot order throughout: columns outside, rows inside, over the columns and rows in use.

@@ -6,7 +6,9 @@
 #include "combat/fx_coin.h"
 #include "combat/game_action_manager.h"
 #include "combat/pool_extension.h"
-#include "engine/engine.h"
+#include "engine/ease.h"
+#include "engine/game_object.h"
+#include "engine/tweens.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
@@ -51,7 +53,7 @@ void GameManager::FxEarnCoin(double profit_earn, int profit_unit_earn, engine::V
     PostCoinsChanged(this);
     return;
   }
-  effects->InstanceFxCoins(position, HubCoinsPosition(), profit_earn, profit_unit_earn);
+  effects->InstanceFxCoins(position, HudCoinsPosition(), profit_earn, profit_unit_earn);
   if (ApplicationManager* application = ApplicationManager::Instance) {
     effects->FxDisplayGold(position, "+" + application->AppendFromUnit(profit_earn, profit_unit_earn));
   }
@@ -68,8 +70,8 @@ void GameManager::FxDisplayGold(engine::Vec2 position, std::string_view value) {
 }
 
 void GameManager::FxMoveNode(engine::Vec2 position, engine::GameObject& object, std::function<void()> onCompleted) {
-  engine().tweens().Complete(object);
-  engine().tweens().Move(object, position, MoveSeconds).OnComplete(std::move(onCompleted));
+  tweens().Complete(object);
+  tweens().Move(object, position, MoveSeconds).OnComplete(std::move(onCompleted));
 }
 
 void GameManager::FxPutNode(engine::GameObject& object, std::function<void()> onCompleted) {
@@ -77,28 +79,28 @@ void GameManager::FxPutNode(engine::GameObject& object, std::function<void()> on
 }
 
 void GameManager::FxTapNode(engine::GameObject& object, std::function<void()> onCompleted) {
-  engine().tweens().Complete(object);
+  tweens().Complete(object);
   object.transform().SetLocalScale({PulseScale, PulseScale});
-  engine()
-      .tweens()
+  tweens()
       .Scale(object, 1.0f, PulseSeconds)
       .SetEase(engine::Ease::OutBack)
-      .OnComplete([done = std::move(onCompleted)] { Call(done); });
+      // Handed on as it is: a lambda holding it is too big for std::function's own storage, and
+      // every earning lap pulses its plane.
+      .OnComplete(std::move(onCompleted));
 }
 
 void GameManager::FxAppear(engine::GameObject& object, std::function<void()> onCompleted) {
-  engine().tweens().Complete(object);
+  tweens().Complete(object);
   object.transform().SetLocalScale({0.0f, 0.0f});
-  engine()
-      .tweens()
+  tweens()
       .Scale(object, 1.0f, AppearSeconds)
       .SetEase(engine::Ease::OutBack)
-      .OnComplete([done = std::move(onCompleted)] { Call(done); });
+      .OnComplete(std::move(onCompleted));
 }
 
 void GameManager::FxMergeTwo(engine::Vec2 position, engine::GameObject& target, engine::GameObject& dragged,
                              std::function<void()> onCompleted) {
-  engine::Tweens& tweens = engine().tweens();
+  engine::Tweens& tweens = this->tweens();
   tweens.Complete(target);
   tweens.Complete(dragged);
   target.transform().SetLocalPosition(position);
@@ -125,10 +127,10 @@ void GameManager::FxStarsExp(engine::Vec2 start, engine::Vec2 end, std::function
     Call(onCompleted);
     return;
   }
-  engine().tweens().Complete(*star);
+  tweens().Complete(*star);
   star->transform().SetPosition(start);
   star->SetActive(true);
-  engine().tweens().Move(*star, end, StarSeconds).OnComplete([star, end, done = std::move(onCompleted)] {
+  tweens().Move(*star, end, StarSeconds).OnComplete([star, end, done = std::move(onCompleted)] {
     Call(done);
     PoolExtension::SetPool(PoolEnums::PoolId::FxStarExp, *star);
     if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxFireWork(end);
@@ -136,7 +138,7 @@ void GameManager::FxStarsExp(engine::Vec2 start, engine::Vec2 end, std::function
 }
 
 void GameManager::FxShakeScale(engine::GameObject& object) {
-  engine().tweens().Complete(object);
+  tweens().Complete(object);
   const engine::Vec2 punch{Vector::Vector3PunchScale.x, Vector::Vector3PunchScale.y};
-  engine().tweens().PunchScale(object, punch, ShakeSeconds, ShakeVibrato, 1.0f);
+  tweens().PunchScale(object, punch, ShakeSeconds, ShakeVibrato, 1.0f);
 }

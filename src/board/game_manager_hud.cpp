@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/game_manager.h"
-#include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/routine.h"
 #include "foundation/application_language.h"
@@ -17,26 +16,29 @@ constexpr int GameOverPenaltyPercent = 2;  // GameOverPenalty as the banner says
 
 }  // namespace
 
-engine::Vec2 GameManager::HubCornerPosition() const { return {-XPosition_Range_Camera, YPosition_Range_Camera}; }
+engine::Vec2 GameManager::HudCornerPosition() const { return {-XPosition_Range_Camera, YPosition_Range_Camera}; }
 
-engine::Vec2 GameManager::HubCoinsPosition() const {
+engine::Vec2 GameManager::HudCoinsPosition() const {
   if (const UIGameManager* hud = UIGameManager::Instance) return hud->GetPositionHubCoins();
-  return HubCornerPosition();
+  return HudCornerPosition();
 }
 
-engine::Vec2 GameManager::HubExpPosition() const {
+engine::Vec2 GameManager::HudExpPosition() const {
   if (const UIGameManager* hud = UIGameManager::Instance) return hud->GetPositionHubExp();
-  return HubCornerPosition();
+  return HudCornerPosition();
 }
 
 void GameManager::RefreshHudRewardCondition() const {
   if (UIGameManager* hud = UIGameManager::Instance) hud->RefreshRandomRewardCondition();
 }
 
+// The banners are the HUD's routines: the board only waits for them, so a HUD that goes mid-way
+// takes its banner along and ends the wait.
 engine::Routine GameManager::ShowNewWaveBanner() {
   UIGameManager* hud = UIGameManager::Instance;
   if (hud == nullptr) co_return;
-  co_await hud->EnableNewWave(engine::Format(ApplicationLanguage::Text_description_new_wave, PlayerData::LevelRound));
+  co_await engine::WaitRoutine{
+      hud->EnableNewWave(engine::Format(ApplicationLanguage::Text_description_new_wave, PlayerData::LevelRound))};
 }
 
 engine::Routine GameManager::ShowGameOverBanner(double penalty) {
@@ -46,7 +48,7 @@ engine::Routine GameManager::ShowGameOverBanner(double penalty) {
   if (ApplicationManager* application = ApplicationManager::Instance) {
     amount = application->AppendFromCashUnit(penalty, PlayerData::CoinUnit);
   }
-  co_await hud->EnableGameOver(
+  co_await engine::WaitRoutine{hud->EnableGameOver(
       engine::Format(ApplicationLanguage::Text_description_wave_failed, PlayerData::LevelRound),
-      engine::Format(ApplicationLanguage::Text_description_wave_lost, GameOverPenaltyPercent, amount));
+      engine::Format(ApplicationLanguage::Text_description_wave_lost, GameOverPenaltyPercent, amount))};
 }

@@ -7,7 +7,14 @@
 #include "board/node_component.h"
 #include "combat/game_action_manager.h"
 #include "engine/camera.h"
+#include "engine/ease.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/if_alive.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/tween_builder.h"
+#include "engine/tweens.h"
 #include "engine/ui/ui_pointer.h"
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
@@ -16,13 +23,13 @@
 namespace {
 
 constexpr float MergeTalkChance = 0.4f;  // of a merge making the new plane talk
-constexpr float DeleteHousePulseScale = 1.08f;
-constexpr float DeleteHousePulseSeconds = 0.35f;
+constexpr float DeleteAreaPulseScale = 1.08f;
+constexpr float DeleteAreaPulseSeconds = 0.35f;
 
 }  // namespace
 
 void GameManager::Update() {
-  const engine::Input& input = engine().input();
+  const engine::Input& input = this->input();
   if (!IsReady_ || !IsTouchReady_ || MainCamera_.IsNull()) {
     // A press here would reach the guided first game (TutorialManagerExtension::PostTapAnyWhere)
     // once it exists.
@@ -45,7 +52,7 @@ void GameManager::LateUpdate() {
 }
 
 engine::Vec2 GameManager::ConvertScreenTouchToPosition() const {
-  const engine::Vec2 screen = engine().input().pointerPosition();
+  const engine::Vec2 screen = input().pointerPosition();
   const engine::GameObject* camera = engine().Resolve(MainCamera_);
   const engine::Camera* view = camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr;
   return view != nullptr ? view->ScreenToWorldPoint(screen) : screen;
@@ -93,6 +100,7 @@ void GameManager::Hold() {
   NodeComponent& node = *NodeComponentInDrag_;
   if (!node.IsBusy()) SetEnableNodeIconItem(node.GetLevel(), PreviousIndex_.x, PreviousIndex_.y, node.GetKey());
   if (IsNodeInBusy_) return;  // a box never moves
+  node.SetDragged(true);
   EnableOutlineSelected(node.GetId(), node.GetLevel());
   EnableDeleteHouse();
   IsRenderDrag_ = true;
@@ -158,10 +166,11 @@ void GameManager::Merge(NodeComponent& dragged, NodeComponent& target) {
   SetFreeIndexGrid(dragged.GetIndexX(), dragged.GetIndexY());
   IsReady_ = false;
   const SlotIndex slot = LastIndex_;
-  const engine::ObjectRef board = gameObject().ref();
-  FxMergeTwo(GetPositionWithIndex(slot), target.gameObject(), dragged.gameObject(), [board, &dragged, &target, slot] {
-    if (GameManager* self = Alive(board)) self->OnMergeCompleted(dragged, target, slot);
-  });
+  FxMergeTwo(GetPositionWithIndex(slot), target.gameObject(), dragged.gameObject(),
+             engine::IfAlive(*this, dragged, target,
+                             [slot](GameManager& board, NodeComponent& draggedPlane, NodeComponent& targetPlane) {
+                               board.OnMergeCompleted(draggedPlane, targetPlane, slot);
+                             }));
   SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
   MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::Merge);
 }
@@ -176,10 +185,8 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   target.SetDisable();
   const ItemNodeData* next =
       ItemNodeGroupData_ != nullptr ? ItemNodeGroupData_->GetDataItemWithLevel(level + 1) : nullptr;
-  const engine::ObjectRef board = gameObject().ref();
-  if (SetBaseItemGrid(next, slot.x, slot.y, [board] {
-        if (GameManager* self = Alive(board)) self->IsReady_ = true;
-      }) == nullptr) {
+  const auto ready = engine::IfAlive(*this, [](GameManager& board) { board.IsReady_ = true; });
+  if (SetBaseItemGrid(next, slot.x, slot.y, ready) == nullptr) {
     // Both planes have gone back to their pools: the slot is empty rather than showing a plane
     // that is not there.
     SetNodeInGrid(slot.x, slot.y, nullptr);
@@ -188,14 +195,18 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   }
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
   const engine::Vec2 position = GetPositionWithIndex(slot);
-  FxStarsExp(position, HubExpPosition(), [board, exp] {
+  const auto chime = engine::IfAlive(*this, [](GameManager& board) {
+    SoundManagerExtension::PlayAudioSound(&board, AudioEnums::SoundId::Stars);
+  });
+  // The experience is the player's even when the board has gone by the time the star lands.
+  FxStarsExp(position, HudExpPosition(), [exp, chime] {
     if (GameActionManager* effects = GameActionManager::Instance) effects->SetExp(exp);
-    if (GameManager* self = Alive(board)) SoundManagerExtension::PlayAudioSound(self, AudioEnums::SoundId::Stars);
+    chime();
   });
   if (PlayerData::LastLevelUnlocked < level + 1) SetUnlockHighItem(level + 1);
   FXSunshine(position);
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapFlower(position);
-  if (engine().random().Value() < MergeTalkChance) {
+  if (random().Value() < MergeTalkChance) {
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
   // The merge also ends a waiting step of the guided first game once it exists.
@@ -211,14 +222,13 @@ void GameManager::Swap(NodeComponent& dragged, NodeComponent& target) {
   SetNodeInGrid(to.x, to.y, &dragged);
   SetUnFreeIndexGrid(to.x, to.y);
   dragged.SetIndex(to.x, to.y).SetPosition(GetPositionWithIndex(to));
-  const engine::ObjectRef board = gameObject().ref();
-  FxMoveNode(GetPositionWithIndex(from), target.gameObject(), [board, &target, from] {
-    GameManager* self = Alive(board);
-    if (self == nullptr) return;
-    target.SetIndex(from.x, from.y).SetPosition(self->GetPositionWithIndex(from));
-    self->SetNodeInGrid(from.x, from.y, &target);
-    self->IsReady_ = true;
-  });
+  dragged.SetDragged(false);
+  FxMoveNode(GetPositionWithIndex(from), target.gameObject(),
+             engine::IfAlive(*this, target, [from](GameManager& board, NodeComponent& targetPlane) {
+               targetPlane.SetIndex(from.x, from.y).SetPosition(board.GetPositionWithIndex(from));
+               board.SetNodeInGrid(from.x, from.y, &targetPlane);
+               board.IsReady_ = true;
+             }));
   SetDisableNodeIconItem(from.x, from.y);
   SetDisableNodeIconItem(to.x, to.y);
 }
@@ -239,13 +249,13 @@ void GameManager::Return(NodeComponent& dragged) {
   IsReady_ = false;
   SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
   const SlotIndex home{dragged.GetIndexX(), dragged.GetIndexY()};
-  const engine::ObjectRef board = gameObject().ref();
-  FxMoveNode(GetPositionWithIndex(home), dragged.gameObject(), [board, &dragged, home] {
-    GameManager* self = Alive(board);
-    if (self == nullptr) return;
-    self->IsReady_ = true;
-    dragged.SetPosition(self->GetPositionWithIndex(home));
-  });
+  FxMoveNode(GetPositionWithIndex(home), dragged.gameObject(),
+             engine::IfAlive(*this, dragged, [home](GameManager& board, NodeComponent& draggedPlane) {
+               board.IsReady_ = true;
+               draggedPlane.SetPosition(board.GetPositionWithIndex(home));
+               // Over the planes it flies past until it is home.
+               draggedPlane.SetDragged(false);
+             }));
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
 }
 
@@ -253,6 +263,7 @@ void GameManager::Move(NodeComponent& dragged) {
   SetNodeInGrid(dragged.GetIndexX(), dragged.GetIndexY(), nullptr);
   SetFreeIndexGrid(dragged.GetIndexX(), dragged.GetIndexY());
   dragged.SetIndex(LastIndex_.x, LastIndex_.y).SetPosition(GetPositionWithIndex(LastIndex_));
+  dragged.SetDragged(false);
   FxPutNode(dragged.gameObject());
   SetNodeInGrid(LastIndex_.x, LastIndex_.y, &dragged);
   SetUnFreeIndexGrid(LastIndex_.x, LastIndex_.y);
@@ -271,11 +282,10 @@ bool GameManager::IsDeleteItems(engine::Vec2 position) {
 
 void GameManager::EnableDeleteHouse() {
   if (transform_delete != nullptr) {
-    engine().tweens().Kill(*transform_delete);
+    tweens().Kill(*transform_delete);
     transform_delete->transform().SetLocalScale({1.0f, 1.0f});
-    engine()
-        .tweens()
-        .Scale(*transform_delete, DeleteHousePulseScale, DeleteHousePulseSeconds)
+    tweens()
+        .Scale(*transform_delete, DeleteAreaPulseScale, DeleteAreaPulseSeconds)
         .SetEase(engine::Ease::InOutQuad)
         .SetLoops(-1, engine::LoopType::Yoyo);
   }
@@ -284,7 +294,7 @@ void GameManager::EnableDeleteHouse() {
 
 void GameManager::DisableDeleteHouse() {
   if (transform_delete != nullptr) {
-    engine().tweens().Kill(*transform_delete);
+    tweens().Kill(*transform_delete);
     transform_delete->transform().SetLocalScale({1.0f, 1.0f});
   }
   is_enable_delete_house = false;

@@ -14,7 +14,7 @@
 #include "combat/game_data.h"
 #include "combat/pool_extension.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "foundation/action_manager_extension.h"
@@ -26,20 +26,19 @@
 
 void GameManager::SetRandomReward() {
   if (ApplicationManager* application = ApplicationManager::Instance) {
-    PlaceBox(application->GetRandomItemReward(), BoxEnums::BoxId::RewardBox, true);
+    PlaceBox(application->GetRandomItemReward(), BoxEnums::BoxId::RewardBox);
   }
 }
 
 void GameManager::SetRandomTouchBoxReward() {
   if (ApplicationManager* application = ApplicationManager::Instance) {
-    PlaceBox(application->GetRandomItemTouchBox(), BoxEnums::BoxId::RandomBox, true);
+    PlaceBox(application->GetRandomItemTouchBox(), BoxEnums::BoxId::RandomBox);
   }
 }
 
-// A bought box takes no merge hints until it is opened.
-void GameManager::SetBoxReward(int item_level) { PlaceBox(item_level, BoxEnums::BoxId::ShopBox, false); }
+void GameManager::SetBoxReward(int item_level) { PlaceBox(item_level, BoxEnums::BoxId::ShopBox); }
 
-void GameManager::PlaceBox(int itemLevel, BoxEnums::BoxId boxId, bool takesMergeHints) {
+void GameManager::PlaceBox(int itemLevel, BoxEnums::BoxId boxId) {
   const SlotIndex slot = GetFreeIndexGrid();
   if (IsOutOfGrid(slot.x, slot.y)) return;
   engine::GameObject* object = PoolExtension::GetPool(PoolEnums::PoolId::BaseItemBox, true);
@@ -58,7 +57,6 @@ void GameManager::PlaceBox(int itemLevel, BoxEnums::BoxId boxId, bool takesMerge
       .SetUnbox(false);
   box->SetIcon(boxId);
   SetNodeInGrid(slot.x, slot.y, box);
-  if (!takesMergeHints) SetStateInGrid(slot.x, slot.y, false);
 }
 
 void GameManager::ForceUnlockAllBoxes() {
@@ -79,32 +77,16 @@ void GameManager::RefreshStateShooter(bool state) {
 }
 
 void GameManager::RegisterAction() {
-  ActionManagerExtension::RegisterActionEvent<&GameManager::OnStateInteractGame>(
-      this, ActionEnums::ActionID::SetStateInteractGame, this);
-  ActionManagerExtension::RegisterActionEvent<&GameManager::OnRefreshUpgradeItemsEvent>(
-      this, ActionEnums::ActionID::RefreshUpgradeItems, this);
-  ActionManagerExtension::RegisterActionEvent<&GameManager::OnRefreshUpgradeEquipment>(
-      this, ActionEnums::ActionID::RefreshEquipmentData, this);
+  Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<&GameManager::OnStateInteractGame>(
+      this, ActionEnums::ActionID::SetStateInteractGame, this));
+  Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<&GameManager::OnRefreshUpgradeItemsEvent>(
+      this, ActionEnums::ActionID::RefreshUpgradeItems, this));
+  Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<&GameManager::OnRefreshUpgradeEquipment>(
+      this, ActionEnums::ActionID::RefreshEquipmentData, this));
   OnRefreshUpgradeEquipment({});
   if (trigger_collider_box_death != nullptr) {
-    trigger_collider_box_death->OnTriggerEnter_.Add<&GameManager::TriggerColliderBoxDeathOnOnTriggerEnter>(this);
-    DeathZone_ = trigger_collider_box_death->gameObject().ref();
-  }
-  IsRegistered_ = true;
-}
-
-void GameManager::UnRegisterAction() {
-  if (!IsRegistered_) return;
-  IsRegistered_ = false;
-  ActionManagerExtension::RemoveActionEvent<&GameManager::OnStateInteractGame>(
-      this, ActionEnums::ActionID::SetStateInteractGame, this);
-  ActionManagerExtension::RemoveActionEvent<&GameManager::OnRefreshUpgradeItemsEvent>(
-      this, ActionEnums::ActionID::RefreshUpgradeItems, this);
-  ActionManagerExtension::RemoveActionEvent<&GameManager::OnRefreshUpgradeEquipment>(
-      this, ActionEnums::ActionID::RefreshEquipmentData, this);
-  // The zone may have gone first when the scene is taken down.
-  if (engine().Resolve(DeathZone_) != nullptr && trigger_collider_box_death != nullptr) {
-    trigger_collider_box_death->OnTriggerEnter_.Remove<&GameManager::TriggerColliderBoxDeathOnOnTriggerEnter>(this);
+    Listeners_.push_back(
+        trigger_collider_box_death->OnTriggerEnter_.Subscribe<&GameManager::TriggerColliderBoxDeathOnOnTriggerEnter>(this));
   }
 }
 
@@ -133,7 +115,7 @@ void GameManager::OnRefreshUpgradeEquipment(const engine::Payload& /*payload*/) 
 void GameManager::TriggerColliderBoxDeathOnOnTriggerEnter(engine::Collider& other) {
   if (!other.CompareTag(tag_enemy)) return;
   // Taken off uncounted: the last enemy of a round getting through loses the round, not clears it.
-  if (EnemyBehaviour* enemy = other.gameObject().GetComponent<EnemyBehaviour>()) enemy->AlterRemove();
+  if (EnemyBehaviour* enemy = other.gameObject().GetComponent<EnemyBehaviour>()) enemy->RemoveFromWave();
   if (CameraManager* camera = CameraManager::Instance) camera->FxShakeCamera();
   if (GameActionManager* effects = GameActionManager::Instance) {
     effects->InstanceFxExplodeTrap(other.transform().position());

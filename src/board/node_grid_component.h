@@ -6,6 +6,7 @@
 namespace engine {
 class GameObject;
 class SpriteRenderer;
+class WorldText;
 }  // namespace engine
 class ItemNodeImage;
 class NumberIcon;
@@ -40,7 +41,9 @@ class NodeGridComponent final : public NodeComponent, public INodeGrid {
   engine::SpriteRenderer* sprite_renderer = nullptr;        // the ghost of a dragged plane
   engine::GameObject* TransformIconBack_ = nullptr;         // the plane-away marker
   engine::GameObject* TransformOutlineSelect_ = nullptr;    // the merge-hint outline
-  engine::SpriteRenderer* transform_level_group = nullptr;  // the level badge
+  engine::SpriteRenderer* transform_level_group = nullptr;  // a sprite despite its name: the level badge
+  // The level written on the badge in the game's bold font: the badge image is only its disc.
+  engine::WorldText* text_level = nullptr;
 
   static constexpr float GhostAlpha = 0.4f;
 

@@ -1,7 +1,7 @@
 #include "combat/animation_frame.h"
 
-#include "engine/engine.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/time.h"
 
 namespace {
 constexpr int FewestFrames = 2;  // one starting picture and at least one to cycle through
@@ -16,7 +16,7 @@ void AnimationFrame::Start() {
 
 void AnimationFrame::LateUpdate() {
   if (count < FewestFrames || sprite_renderer == nullptr) return;
-  current_fps += engine().time().deltaTime;
+  current_fps += time().deltaTime;
   if (current_fps < fps_time) return;
   index_frame += 1;
   sprite_renderer->art.Set(sprite_frames[static_cast<std::size_t>(index_frame)]);

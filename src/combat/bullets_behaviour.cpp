@@ -4,7 +4,6 @@
 #include "combat/bullets_manager.h"
 #include "combat/pool_extension.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "foundation/contains.h"
 
@@ -45,7 +44,7 @@ void BulletsBehaviour::UnRegister() {
 void BulletsBehaviour::IUpdate() {
   if (!IsUpdate) return;
   // Straight up whatever the heading: the fan is narrow and the enemies come from above.
-  rayCastHit2D = engine().physics().BoxCast(position, box_cast_size_renderer, BoxTurn, Up, speed_moving, enemy_tag);
+  rayCastHit2D = physics().BoxCast(position, box_cast_size_renderer, BoxTurn, Up, speed_moving, enemy_tag);
   transform_enemy = rayCastHit2D ? &rayCastHit2D.collider->gameObject() : nullptr;
   position += vector_forward * speed_moving;
   if (transform_enemy != nullptr && rayCastHit2D.collider->CompareTag(enemy_tag)) {
@@ -76,5 +75,5 @@ void BulletsBehaviour::CalculateDamage() {
     damage = {};
     return;
   }
-  damage = ::CalculateDamage(*BulletsProperty, level_weapon, engine().random());
+  damage = ::CalculateDamage(*BulletsProperty, level_weapon, random());
 }

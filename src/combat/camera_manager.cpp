@@ -1,7 +1,8 @@
 #include "combat/camera_manager.h"
 
-#include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/routine.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 
 void CameraManager::FxShakeCamera() {
@@ -21,8 +22,8 @@ void CameraManager::Settle() {
 }
 
 engine::Routine CameraManager::Shake() {
-  engine::Random& random = engine().random();
-  for (float elapsed = 0.0f; elapsed < shake_seconds; elapsed += engine().time().deltaTime) {
+  engine::Random& random = this->random();
+  for (float elapsed = 0.0f; elapsed < shake_seconds; elapsed += time().deltaTime) {
     const float reach = shake_strength * (1.0f - elapsed / shake_seconds);
     camera_transform->SetPosition(rest_position +
                                   engine::Vec2{random.Range(-reach, reach), random.Range(-reach, reach)});

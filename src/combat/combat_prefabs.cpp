@@ -14,6 +14,7 @@
 #include "combat/weapon_behaviour.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/world_text.h"
 #include "foundation/tag_enums.h"

@@ -12,6 +12,7 @@
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
 #include "foundation/unit.h"
+#include "ui/ui_game_manager.h"
 
 namespace {
 
@@ -35,29 +36,16 @@ void EarningManager::Awake() {
   InitEvent();
 }
 
-void EarningManager::OnDestroy() {
-  if (IsInstance()) UnInitEvent();
-  Singleton::OnDestroy();
-}
-
 void EarningManager::InitEvent() {
   UnInitEvent();
-  ActionManagerExtension::RegisterActionEvent<&EarningManager::OnUpdateEarningCoins>(
-      this, ActionEnums::ActionID::UpdateEarningCoins, this);
-  ActionManagerExtension::RegisterActionEvent<&EarningManager::OnRefreshUpgradeItems>(
-      this, ActionEnums::ActionID::RefreshUpgradeItems, this);
-  IsListening_ = true;
+  Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<&EarningManager::OnUpdateEarningCoins>(
+      this, ActionEnums::ActionID::UpdateEarningCoins, this));
+  Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<&EarningManager::OnRefreshUpgradeItems>(
+      this, ActionEnums::ActionID::RefreshUpgradeItems, this));
   OnUpdateEarningCoins({});
 }
 
-void EarningManager::UnInitEvent() {
-  if (!IsListening_) return;
-  IsListening_ = false;
-  ActionManagerExtension::RemoveActionEvent<&EarningManager::OnUpdateEarningCoins>(
-      this, ActionEnums::ActionID::UpdateEarningCoins, this);
-  ActionManagerExtension::RemoveActionEvent<&EarningManager::OnRefreshUpgradeItems>(
-      this, ActionEnums::ActionID::RefreshUpgradeItems, this);
-}
+void EarningManager::UnInitEvent() { Listeners_.clear(); }
 
 void EarningManager::OnUpdateEarningCoins(const engine::Payload& /*payload*/) {
   ReadBonus();
@@ -134,8 +122,7 @@ std::string EarningManager::GetProfitPerSec() const {
 }
 
 void EarningManager::RefreshEarningLabel() const {
-  // The HUD's label (UIGameManager::_TextProfitPerSec) takes Text_description_earning_each_sec with
-  // {0} = GetProfitPerSec() here once the HUD exists.
+  if (UIGameManager* hud = UIGameManager::Instance) hud->UpdateTextProfitPerSec();
 }
 
 void EarningManager::SetCoins(double quantity, int unit) {

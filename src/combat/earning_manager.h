@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/subscription.h"
 #include "foundation/singleton.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ class EarningManager final : public Singleton<EarningManager> {
  public:
   // Set-up: the empty list, the bonus listener and a first read of the equipment bonus.
   void Awake() override;
-  void OnDestroy() override;
 
   // Adds a plane's share (one entry per plane; two planes of a level add two shares).
   void RegisterData(const ItemNodeData& data);
@@ -54,7 +54,7 @@ class EarningManager final : public Singleton<EarningManager> {
   // Kept for callers that ask for a refresh; the totals are always current.
   void RefreshEarning() {}
 
-  // Rewrites the HUD's earnings-per-second label from the real total.
+  // Rewrites the HUD's earnings-per-second label from the real total; nothing without a HUD.
   void RefreshEarningLabel() const;
 
   // The equipment earnings bonus in percent, as an amount.
@@ -73,5 +73,6 @@ class EarningManager final : public Singleton<EarningManager> {
   int ProfitUnit_ = 0;
   double RealProfitPerSec_ = 0.0;
   int RealProfitUnit_ = 0;
-  bool IsListening_ = false;
+  // Last, so that the listeners go before anything they read.
+  std::vector<engine::Subscription> Listeners_;
 };

@@ -5,9 +5,12 @@
 #include "combat/enemy_data.h"
 #include "combat/enemy_manager.h"
 #include "combat/pool_extension.h"
-#include "engine/engine.h"
+#include "engine/collider.h"
 #include "engine/game_object.h"
+#include "engine/random.h"
 #include "engine/scene/world_text.h"
+#include "engine/time.h"
+#include "engine/tweens.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
@@ -18,10 +21,12 @@ void EnemyBehaviour::Init(engine::Vec2 position_start) {
   transform().SetPosition(position);
   IsUpdate = true;
   IsRenderer = false;
-  // A template back from its pool starts above the field again, out of reach like a fresh one.
+  // A template back from its pool starts above the field again, out of reach like a fresh one, and
+  // with no body yet: bullets fly past it under the HUD's strip rather than vanish into it.
   IsActiveHit = false;
+  if (rigidBody2D != nullptr) rigidBody2D->SetEnabled(false);
   const float fastest = enemy_data != nullptr ? enemy_data->SpeedMoving : 0.0f;
-  target_speed_moving = engine().random().Range(fastest / 3.0f, fastest);
+  target_speed_moving = random().Range(fastest / 3.0f, fastest);
   level_round_enemy = DrawLevelRound();
   hp = enemy_data != nullptr
            ? static_cast<double>(enemy_data->Hp * enemy_data->HpCoefficient * static_cast<float>(level_round_enemy))
@@ -38,8 +43,9 @@ void EnemyBehaviour::IUpdate() {
   if (!IsActiveHit) {
     const GameManager* board = GameManager::Instance;
     IsActiveHit = board == nullptr || board->IsActiveGetHit(position.y);
+    if (IsActiveHit && rigidBody2D != nullptr) rigidBody2D->SetEnabled(true);
   }
-  speed_moving = engine().time().deltaTime * target_speed_moving;
+  speed_moving = time().deltaTime * target_speed_moving;
   Move(speed_moving);
   IsRenderer = true;
 }
@@ -110,7 +116,7 @@ void EnemyBehaviour::AlterDestroy() {
   if (EnemyManager* manager = EnemyManager::Instance) manager->AlterDestroyEnemy(*this);
 }
 
-void EnemyBehaviour::AlterRemove() {
+void EnemyBehaviour::RemoveFromWave() {
   ReturnToPools();
   if (EnemyManager* manager = EnemyManager::Instance) manager->AlterRemoveEnemy(*this);
 }
@@ -125,9 +131,9 @@ void EnemyBehaviour::Pulse(engine::GameObject* picture) {
   if (picture == nullptr) return;
   constexpr engine::Vec2 punch{0.2f, 0.2f};
   constexpr float seconds = 0.2f;
-  engine().tweens().Kill(*picture);
+  tweens().Kill(*picture);
   picture->transform().SetLocalScale({1.0f, 1.0f});
-  engine().tweens().PunchScale(*picture, punch, seconds);
+  tweens().PunchScale(*picture, punch, seconds);
 }
 
 EnemyEnums::EnemyId EnemyBehaviour::GetEnemyId() const {

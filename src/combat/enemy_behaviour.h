@@ -14,7 +14,8 @@ class WorldText;
 struct EnemyData;
 
 // A pooled enemy: it comes down the field at a speed drawn for it, shows its hit points, takes
-// bullet damage once it has entered the visible field, and when its hit points run out drops coins
+// bullet damage once it has entered the visible field (its body takes part in collisions only from
+// then on), and when its hit points run out drops coins
 // (with the earning bonuses), explodes and counts as a kill. The four kinds differ in their round
 // level, path, what the bottom edge does to them and how they explode.
 class EnemyBehaviour : public engine::Component, public IEnemy, public IHit {
@@ -38,7 +39,7 @@ class EnemyBehaviour : public engine::Component, public IEnemy, public IHit {
   // Taken off by the board's death zone: back to the pool and out of the wave, not counted, so the
   // last enemy of a round that gets through loses the round instead of clearing it; the lost-wave
   // sequence reloads the level.
-  void AlterRemove();
+  void RemoveFromWave();
   void Remove() override { ReturnToPools(); }
   // Back to the pool of its template.
   virtual void ReturnToPools();

@@ -1,6 +1,7 @@
 #include "combat/enemy_enums.h"
 
 #include "engine/engine.h"
+#include "engine/random.h"
 
 namespace {
 

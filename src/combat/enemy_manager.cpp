@@ -8,12 +8,14 @@
 #include "combat/game_data.h"
 #include "combat/pool_extension.h"
 #include "combat/wave_enemy_data_group.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/random.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "foundation/game_config.h"
 #include "foundation/player_data.h"
+#include "foundation/saturating.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ void EnemyManager::Update() {
 void EnemyManager::SpawnWhenDue() {
   // The timer stands still while the screen is full.
   if (size_ >= MaxEnemyOnScreen) return;
-  current_time_instance_enemy += engine().time().deltaTime;
+  current_time_instance_enemy += time().deltaTime;
   if (current_time_instance_enemy <= time_instance_enemy) return;
   if (current_number_enemy_instance_in_a_wave >= MaxSizeEnemy) return;
   if (current_size_enemy_instanced_during_waves >= total_enemy_in_the_wave) return;
@@ -161,7 +163,7 @@ void EnemyManager::CountDestroyed() {
   const ::WaveEnemyDataGroup* waves = Waves();
   if (waves->IsLastedLevel(current_wave_level)) {
     current_wave_level = 1;
-    PlayerData::LevelRound += 1;
+    PlayerData::LevelRound = SaturatingAdd(PlayerData::LevelRound, 1);
     PlayerData::SaveLevelRound();
     PlayerData::SaveHighLevelRound();
     if (GameManager* board = GameManager::Instance) board->EnableNextGame();
@@ -189,7 +191,7 @@ void EnemyManager::ReloadLevel(int level_wave) {
 }
 
 engine::Vec2 EnemyManager::RandomPointIn(float width) {
-  engine::Random& random = engine().random();
+  engine::Random& random = this->random();
   const float halfWidth = std::max(width, 0.0f) / 2.0f;
   const float halfHeight = max_range_y_instance_enemy_position / 2.0f;
   const float x = default_position_instance_enemy.x + random.Range(-halfWidth, halfWidth);

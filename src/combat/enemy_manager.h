@@ -45,7 +45,7 @@ class EnemyManager final : public Singleton<EnemyManager> {
   void ReloadLevel(int level_wave);
   // Sends every live enemy back to its pool.
   void RemoveLevel();
-  // Spawning and movement run only while ready.
+  // Spawning and movement run only while ready ("Sate" is the state: it sets IsReady).
   void RefreshSateGame(bool is_ready) { IsReady = is_ready; }
   // Spawns one enemy of the kind (a random template of it) in the spawn area.
   void InstanceEnemy(EnemyEnums::EnemyId kind);
@@ -66,7 +66,7 @@ class EnemyManager final : public Singleton<EnemyManager> {
   engine::Vec2 GetVisiblePosition();
   // The spawn area's left and right edges (world x).
   float GetLimitXLeftInstanceEnemy() const;
-  float GetLimitYRightInstanceEnemy() const;
+  float GetLimitYRightInstanceEnemy() const;  // an x despite the Y in its name
   float GetRangeChangeXPosition() const { return range_x_position_change_direction; }
   // The boss's roaming centre (world units).
   engine::Vec2 GetMiddlePositionScreenEnemy() const;

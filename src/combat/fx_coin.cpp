@@ -1,8 +1,9 @@
 #include "combat/fx_coin.h"
 
 #include "combat/pool_extension.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/scene/world_text.h"
+#include "engine/tweens.h"
 
 namespace {
 constexpr float RiseHeight = 1.0f;   // world units
@@ -16,9 +17,9 @@ void FXCoin::Enable(engine::Vec2 position, std::string_view value) {
   transform().SetPosition(position);
   // An earlier rise is dropped, not finished: finishing would run its return to the pool while the
   // object is in use again.
-  engine().tweens().Kill(self);
+  tweens().Kill(self);
   const PoolEnums::PoolId pool = PoolId_;
-  engine().tweens().MoveY(self, position.y + RiseHeight, RiseSeconds).OnComplete([&self, pool] {
+  tweens().MoveY(self, position.y + RiseHeight, RiseSeconds).OnComplete([&self, pool] {
     PoolExtension::SetPool(pool, self);
   });
 }

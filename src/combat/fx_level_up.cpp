@@ -1,7 +1,8 @@
 #include "combat/fx_level_up.h"
 
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/scene/world_text.h"
+#include "engine/tweens.h"
 #include "foundation/application_language.h"
 
 namespace {
@@ -16,6 +17,6 @@ void FxLevelUp::Init(engine::Vec2 position) {
   label.SetActive(true);
   text_level_up->SetText(ApplicationLanguage::Text_label_level_up_upgrade);
   label.transform().SetLocalPosition({});
-  engine().tweens().Kill(label);
-  engine().tweens().LocalMoveY(label, LabelRise, LabelRiseSeconds).OnComplete([&label] { label.SetActive(false); });
+  tweens().Kill(label);
+  tweens().LocalMoveY(label, LabelRise, LabelRiseSeconds).OnComplete([&label] { label.SetActive(false); });
 }

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-#include "engine/engine.h"
+#include "engine/random.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/vec2.h"
 
 namespace {
 constexpr float SlowestSpeed = 0.8f;  // units per second
@@ -12,7 +15,7 @@ constexpr float FastestSpeed = 1.0f;
 void FxMoving::OnEnable() {
   const engine::Vec2 local = transform().localPosition();
   TransformPosition_ = {local.x, local.y, 0.0f};
-  const bool startAtEnd = engine().random().Range(0, 2) == 1;
+  const bool startAtEnd = random().Range(0, 2) == 1;
   TransformPosition_.x = startAtEnd ? PositionEnd_.x : PositionStart_.x;
   Direction_ = !startAtEnd;  // heads for the other end
   RefreshSpeed();
@@ -22,7 +25,7 @@ void FxMoving::OnEnable() {
 }
 
 void FxMoving::Update() {
-  const float step = Speed_ * engine().time().deltaTime;
+  const float step = Speed_ * time().deltaTime;
   TransformPosition_.x += Direction_ ? step : -step;
   const bool notThereYet = Direction_ ? TransformPosition_.x < PositionEnd_.x : TransformPosition_.x > PositionStart_.x;
   if (notThereYet) return;
@@ -42,10 +45,10 @@ void FxMoving::SetFlip(bool Direction) {
   transform().SetLocalScale({Direction ? width : -width, scale.y});
 }
 
-void FxMoving::RefreshSpeed() { Speed_ = engine().random().Range(SlowestSpeed, FastestSpeed); }
+void FxMoving::RefreshSpeed() { Speed_ = random().Range(SlowestSpeed, FastestSpeed); }
 
 void FxMoving::RefreshY() {
-  TransformPosition_.y = PositionStart_.y + engine().random().Range(-OffsetRandomDown_.y, OffsetRandomUp_.y);
+  TransformPosition_.y = PositionStart_.y + random().Range(-OffsetRandomDown_.y, OffsetRandomUp_.y);
 }
 
 void FxMoving::SetPosition(Vector3 position) {

@@ -1,8 +1,10 @@
 #include "combat/fx_text_damage.h"
 
 #include "combat/pool_extension.h"
-#include "engine/engine.h"
+#include "engine/ease.h"
 #include "engine/scene/world_text.h"
+#include "engine/transform.h"
+#include "engine/tweens.h"
 #include "foundation/vector.h"
 
 namespace {
@@ -17,10 +19,10 @@ void FxTextDamage::Init(engine::Vec2 position, std::string_view value) {
   transform().SetLocalScale({Vector::Vector3Half.x, Vector::Vector3Half.y});
   // An earlier pop is dropped, not finished: finishing would run its return to the pool while the
   // object is in use again.
-  engine().tweens().Kill(self);
-  engine().tweens().Scale(self, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack);
+  tweens().Kill(self);
+  tweens().Scale(self, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack);
   const PoolEnums::PoolId pool = PoolId;
-  engine().tweens().MoveY(self, position.y + RiseHeight, PopSeconds).OnComplete([&self, pool] {
+  tweens().MoveY(self, position.y + RiseHeight, PopSeconds).OnComplete([&self, pool] {
     PoolExtension::SetPool(pool, self);
   });
 }

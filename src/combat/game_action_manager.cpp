@@ -11,11 +11,13 @@
 #include "combat/game_data.h"
 #include "combat/piece_flight.h"
 #include "combat/pool_extension.h"
+#include "engine/game_object.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/big_value_math.h"
 #include "foundation/contains.h"
 #include "foundation/game_config.h"
 #include "foundation/player_data.h"
+#include "foundation/saturating.h"
 #include "foundation/utc_time.h"
 #include "shop/equipment_group_data.h"
 #include "ui/sound_manager_extension.h"
@@ -179,15 +181,15 @@ void GameActionManager::InstanceFxDiamonds(engine::Vec2 start, engine::Vec2 end,
   if (diamonds < 1) return;
   const int pieces = std::min(diamonds, MaxDiamondPieces);
   const int worth = diamonds <= MaxDiamondPieces ? 1 : diamonds / MaxDiamondPieces;
-  PlayerData::Diamonds += diamonds - pieces * worth;  // the rest of an uneven split comes at once
+  PlayerData::Diamonds = SaturatingAdd(PlayerData::Diamonds, diamonds - pieces * worth);  // the rest of an uneven split comes at once
 
   const int flying = LaunchPieces(engine(), PoolId::FxItem_Diamond, pieces, start, end, DiamondTiming,
                                   [worth](engine::Vec2 landedAt, bool isLast) {
-                                    PlayerData::Diamonds += worth;
+                                    PlayerData::Diamonds = SaturatingAdd(PlayerData::Diamonds, worth);
                                     SparkleAt(landedAt);
                                     DiamondsArrived(isLast);
                                   });
-  PlayerData::Diamonds += (pieces - flying) * worth;
+  PlayerData::Diamonds = SaturatingAdd(PlayerData::Diamonds, (pieces - flying) * worth);
   if (flying == 0) DiamondsArrived(true);
 }
 

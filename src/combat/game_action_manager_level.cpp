@@ -9,6 +9,7 @@
 #include "foundation/game_config.h"
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
+#include "foundation/saturating.h"
 #include "ui/ui_game_manager.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int FirstLevelWithLevelMissions = 3;
 
 void GameActionManager::SetExp(int exp) {
   if (PlayerData::Level == GameConfig::MaxLevel_) return;
-  PlayerData::Exp += exp;
+  PlayerData::Exp = SaturatingAdd(PlayerData::Exp, exp);
   // A need below one means the level table has no row for this level: the bar is full for good,
   // and raising the level on every merge would skip through levels the table does not know.
   if (Contains::ExpNeedReach >= 1 && PlayerData::Exp >= Contains::ExpNeedReach) {
@@ -31,7 +32,7 @@ void GameActionManager::SetExp(int exp) {
 }
 
 void GameActionManager::LevelUp() {
-  PlayerData::Level = std::clamp(PlayerData::Level + 1, 0, GameConfig::MaxLevel_);
+  PlayerData::Level = std::clamp(SaturatingAdd(PlayerData::Level, 1), 0, GameConfig::MaxLevel_);
   PlayerData::SaveLevel();
   if (UIGameManager* hud = UIGameManager::Instance) hud->UpdateTextLevel();
   if (ApplicationManager* application = ApplicationManager::Instance) application->LoadLevelParameter();

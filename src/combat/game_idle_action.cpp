@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/idle.h"
-#include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/routine.h"
 #include "ui/sound_manager_extension.h"
 
@@ -28,13 +28,13 @@ void GameIdleAction::UnRegisterIdle(IIdle& idle) {
 }
 
 engine::Routine GameIdleAction::Laps(IIdle& idle, float time) {
-  co_await engine::WaitSeconds{engine().random().Range(0.0f, LongestFirstDelay)};
+  co_await engine::WaitSeconds{random().Range(0.0f, LongestFirstDelay)};
   while (!idle.IsStop()) {
     co_await engine::WaitSeconds{time};
     if (idle.IsStop()) break;
     idle.EarnCoins();
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
-    if (engine().random().Value() < TalkChance)
+    if (random().Value() < TalkChance)
       SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
 }

@@ -5,7 +5,11 @@
 #include <memory>
 
 #include "combat/pool_extension.h"
+#include "engine/ease.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/random.h"
+#include "engine/tweens.h"
 
 namespace {
 

@@ -19,6 +19,8 @@ struct PoolExtension {
   static engine::GameObject* GetPool(PoolEnums::PoolId poolID, bool IsEnable);
   // Returns an object to its pool and deactivates it; returning it twice keeps one entry.
   static void SetPool(PoolEnums::PoolId poolID, engine::GameObject& object);
+  // A register offers itself for making more copies of its pools, and takes the offer back
+  // ("Remover" removes) when it goes.
   static void RegisterPoolExtension(PoolRegister& filler);
   static void RemoverPoolExtension(PoolRegister& filler);
   // Drops the pool's list, destroying its idle objects when IsDestroy.

@@ -5,6 +5,7 @@
 #include "combat/pool_extension.h"
 #include "combat/pool_manager.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 
 void PoolRegister::Awake() {

@@ -4,12 +4,11 @@
 #include "combat/hit.h"
 #include "combat/hit_number.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "ui/sound_manager_extension.h"
 
 void RockBullet::OnHit(engine::Vec2 hit_position) {
-  engine().physics().OverlapCircleAll(hit_position, size_explode, hits_);
+  physics().OverlapCircleAll(hit_position, size_explode, hits_);
   CalculateDamage();
   for (engine::Collider* collider : hits_) {
     if (!collider->CompareTag(enemy_tag)) continue;

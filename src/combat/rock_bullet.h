@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "combat/bullets_behaviour.h"
@@ -12,6 +13,11 @@ class Collider;
 // own hit number.
 class RockBullet final : public BulletsBehaviour {
  public:
+  // Room for every collider a blast could reach (a screen of enemies and the bullets among them),
+  // taken when the pool makes the bullet, so that blasts in play do not allocate.
+  static constexpr std::size_t BlastReach = 32;
+
+  RockBullet() { hits_.reserve(BlastReach); }
   void OnHit(engine::Vec2 hit_position) override;
 
   // Scene data.

@@ -2,7 +2,7 @@
 
 #include "combat/enemy_manager.h"
 #include "combat/game_action_manager.h"
-#include "engine/engine.h"
+#include "engine/random.h"
 #include "foundation/player_data.h"
 #include "ui/sound_manager_extension.h"
 
@@ -17,7 +17,7 @@ void RockEnemy::Init(engine::Vec2 position_start) {
 
 int RockEnemy::DrawLevelRound() const {
   const int round = PlayerData::LevelRound;
-  return engine().random().Range(round / 2, round);
+  return random().Range(round / 2, round);
 }
 
 void RockEnemy::Move(float distance) {

@@ -2,7 +2,7 @@
 
 #include "board/game_manager.h"
 #include "combat/game_action_manager.h"
-#include "engine/engine.h"
+#include "engine/random.h"
 #include "foundation/player_data.h"
 #include "ui/sound_manager_extension.h"
 
@@ -18,7 +18,7 @@ void VirusEnemy::Init(engine::Vec2 position_start) {
       break;
     default: {
       constexpr Direction choices[] = {Direction::None, Direction::Left, Direction::Right};
-      direction_left_right = choices[engine().random().Range(0, 3)];
+      direction_left_right = choices[random().Range(0, 3)];
     }
   }
 }
@@ -32,7 +32,7 @@ void VirusEnemy::ReturnToPools() {
 
 int VirusEnemy::DrawLevelRound() const {
   const int round = PlayerData::LevelRound;
-  return engine().random().Range(round / 2, round);
+  return random().Range(round / 2, round);
 }
 
 void VirusEnemy::Move(float distance) {

@@ -1,7 +1,7 @@
 #include "combat/weapon_behaviour.h"
 
 #include "combat/game_action_manager.h"
-#include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
 #include "foundation/contains.h"
@@ -52,7 +52,7 @@ void WeaponBehaviour::Fire() {
   for (engine::Transform* muzzle : transform_holder) {
     if (muzzle == nullptr) continue;
     position_shooter = muzzle->position();
-    const float spacing = engine().random().Range(min_angle_each_bullet, max_angle_each_bullet);
+    const float spacing = random().Range(min_angle_each_bullet, max_angle_each_bullet);
     const float direction = muzzle->localRotation();
     const float first = direction - spacing * static_cast<float>(count - 1) / 2.0f;
     for (int k = 0; k < count; ++k) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/bounded_json.h"
 #include "engine/callable_result.h"
 
 namespace engine {
@@ -45,7 +46,14 @@ std::string CallableRequestBody(std::string_view dataText) {
 CallableResult ReadCallableResponse(long httpStatus, std::string_view body) {
   const bool statusOk = httpStatus >= 200 && httpStatus < 300;
   const std::string prefix = "HTTP " + std::to_string(httpStatus);
-  const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+  nlohmann::json answer;
+  try {
+    answer = ParseBoundedJson(body, kMaxAnswerDepth);
+  } catch (const nlohmann::json::exception&) {
+    // Not JSON at all: reported below as an answer that is not a JSON object.
+  } catch (const JsonTooDeep& error) {
+    return CallableResult::Failure(prefix + " with an answer " + error.what());
+  }
   if (!answer.is_object()) {
     return CallableResult::Failure(statusOk ? prefix + " with an answer that is not a JSON object" : prefix);
   }

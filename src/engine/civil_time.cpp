@@ -6,6 +6,10 @@ namespace engine {
 
 namespace {
 
+// The whole years within the reach of system_clock's signed 64-bit nanoseconds, +-292 years of 1970.
+constexpr int FirstWholeYear = 1678;
+constexpr int LastWholeYear = 2261;
+
 template <typename Clock>
 CivilTime ToCivilFields(std::chrono::time_point<Clock, std::chrono::system_clock::duration> time) {
   using namespace std::chrono;
@@ -21,6 +25,7 @@ CivilTime ToCivilFields(std::chrono::time_point<Clock, std::chrono::system_clock
 std::chrono::system_clock::duration SinceEpoch(const CivilTime& civil) {
   using namespace std::chrono;
   assert(IsValid(civil));
+  assert(civil.year >= FirstWholeYear && civil.year <= LastWholeYear);
   const sys_days date{year(civil.year) / month(static_cast<unsigned>(civil.month)) / day(static_cast<unsigned>(civil.day))};
   return date.time_since_epoch() + hours(civil.hour) + minutes(civil.minute) + seconds(civil.second);
 }

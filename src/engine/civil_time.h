@@ -29,9 +29,10 @@ CivilTime ToCivil(LocalTime time);
 // True for a real date (February 29 only in leap years) and a time of day within 00:00:00-23:59:59.
 bool IsValid(const CivilTime& civil);
 
-// The instant whose UTC fields are these; the fields must be valid.
+// The instant whose UTC fields are these; the fields must be valid and the year one that the clock's
+// count of nanoseconds reaches (1678 to 2261): check a year read from outside before calling.
 UtcTime UtcFromCivil(const CivilTime& civil);
-// The wall-clock reading with these fields; the fields must be valid.
+// The wall-clock reading with these fields; the same conditions.
 LocalTime LocalFromCivil(const CivilTime& civil);
 
 }  // namespace engine

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/physics.h"
 
 namespace engine {
 
 const std::string& Collider::tag() const { return tag_.empty() ? gameObject().tag() : tag_; }
 
-void Collider::OnEnable() { engine().physics().Register(*this); }
+void Collider::OnEnable() { physics().Register(*this); }
 
-void Collider::OnDisable() { engine().physics().Unregister(*this); }
+void Collider::OnDisable() { physics().Unregister(*this); }
 
 Vec2 Collider::worldScale() const {
   const Vec2 scale = transform().lossyScale();

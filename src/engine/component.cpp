@@ -1,12 +1,25 @@
 #include "engine/component.h"
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/routine_runner.h"
 
 namespace engine {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
 Engine& Component::engine() const { return owner_->engine(); }
+
+Time& Component::time() const { return owner_->engine().time(); }
+
+Tweens& Component::tweens() const { return owner_->engine().tweens(); }
+
+Random& Component::random() const { return owner_->engine().random(); }
+
+Input& Component::input() const { return owner_->engine().input(); }
+
+Physics& Component::physics() const { return owner_->engine().physics(); }
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && !owner_->isDestroying() && owner_->activeInHierarchy();

@@ -1,19 +1,29 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/routine_handle.h"
+#include "engine/update_list.h"
 
 namespace engine {
 
 class Collider;
 class Engine;
 class GameObject;
+class Input;
+class Physics;
+class Random;
 class Routine;
 class Transform;
+class Tweens;
+struct Time;
 
 // Behaviour attached to a scene object. The engine calls the lifecycle hooks in creation order:
 // Awake when the component is added, OnEnable each time it becomes active and enabled, Start once
 // before its first Update, Update and LateUpdate every frame while active, OnDisable when it stops
-// being active, OnDestroy when its object is destroyed at the end of a frame.
+// being active, OnDestroy when its object is destroyed at the end of a frame. Only a component
+// whose type has an Update or LateUpdate of its own (public, so that AddComponent sees it) is
+// visited for it each frame.
 class Component {
  public:
   Component() = default;
@@ -24,6 +34,14 @@ class Component {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   Engine& engine() const;
+  // The subsystems of this component's engine, reached without the engine's header; each is
+  // complete in its own (engine/time.h, engine/tweens.h, engine/random.h, engine/input.h,
+  // engine/physics.h).
+  Time& time() const;
+  Tweens& tweens() const;
+  Random& random() const;
+  Input& input() const;
+  Physics& physics() const;
 
   bool enabled() const { return enabled_; }
   // Turns this component's hooks on or off without touching its object.
@@ -57,9 +75,20 @@ class Component {
   friend class Engine;
 
   GameObject* owner_ = nullptr;
+  UpdateOrder order_;
   bool enabled_ = true;
   bool started_ = false;
   bool startQueued_ = false;
+  bool updates_ = false;      // its type has an Update of its own
+  bool lateUpdates_ = false;  // and a LateUpdate
+  bool listed_ = false;       // in the engine's update lists: active, enabled and not torn down
 };
+
+// Whether type T (or a class between it and Component) declares Update, or LateUpdate; when it
+// does not, the hook is Component's empty one and need not be called.
+template <class T>
+inline constexpr bool HasOwnUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+inline constexpr bool HasOwnLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 
 }  // namespace engine

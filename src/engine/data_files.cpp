@@ -6,14 +6,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/bounded_json.h"
 #include "engine/format.h"
-#include "engine/settings.h"
 
 namespace engine {
-
-DataFiles DataFiles::FromSettings(const Settings& settings, const std::filesystem::path& defaultFolder) {
-  return DataFiles(settings.Has("data-dir") ? std::filesystem::path(settings.GetText("data-dir", "")) : defaultFolder);
-}
 
 std::filesystem::path DataFiles::Resolve(std::string_view relative) const {
   const std::filesystem::path path(relative);
@@ -46,13 +42,18 @@ std::string ReadTextFile(const std::filesystem::path& path) {
 
 std::string DataFiles::ReadText(std::string_view relative) const { return ReadTextFile(Resolve(relative)); }
 
-nlohmann::json DataFiles::ReadJson(std::string_view relative) const {
-  const std::string text = ReadText(relative);
+nlohmann::json ParseDataJson(std::string_view text, std::string_view name) {
   try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw DataFileError(Format("{0}: {1}", Resolve(relative).string(), error.what()));
+    return ParseBoundedJson(text, kMaxDataDepth);
+  } catch (const nlohmann::json::exception& error) {
+    throw DataFileError(Format("{0}: {1}", name, error.what()));
+  } catch (const JsonTooDeep& error) {
+    throw DataFileError(Format("{0}: {1}", name, error.what()));
   }
+}
+
+nlohmann::json DataFiles::ReadJson(std::string_view relative) const {
+  return ParseDataJson(ReadText(relative), Resolve(relative).string());
 }
 
 std::vector<std::string> DataFiles::List(std::string_view relativeFolder, std::string_view extension) const {

@@ -10,14 +10,19 @@
 
 namespace engine {
 
-class Settings;
-
 // A data file is missing, unreadable, malformed or asked for outside the data folder; the text
 // names the file.
 class DataFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The deepest nesting of arrays and objects a data file may have; the tables nest five levels.
+inline constexpr int kMaxDataDepth = 32;
+
+// text parsed as the JSON of a data file, whose name the errors give. Throws DataFileError naming
+// the line and column of a syntax error, or saying it nests deeper than kMaxDataDepth.
+nlohmann::json ParseDataJson(std::string_view text, std::string_view name);
 
 // Reads a whole file the user named (a script, a settings file); throws DataFileError naming the
 // path when it is missing or unreadable.
@@ -28,9 +33,6 @@ std::string ReadTextFile(const std::filesystem::path& path);
 class DataFiles {
  public:
   explicit DataFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-  // The folder named by the setting "data-dir", else defaultFolder (which the app knows).
-  static DataFiles FromSettings(const Settings& settings, const std::filesystem::path& defaultFolder);
 
   const std::filesystem::path& Folder() const { return folder_; }
 
@@ -44,8 +46,7 @@ class DataFiles {
   // The whole file. Throws DataFileError naming the full path when it is missing or unreadable.
   std::string ReadText(std::string_view relative) const;
 
-  // The file parsed as JSON. Throws DataFileError naming the file and the line and column of a
-  // syntax error.
+  // The file parsed as JSON (see ParseDataJson), its errors naming the full path.
   nlohmann::json ReadJson(std::string_view relative) const;
 
   // The names of the files directly inside a folder that end in extension (".json"), sorted.

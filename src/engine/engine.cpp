@@ -5,8 +5,18 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/engine_services.h"
+#include "engine/input.h"
 #include "engine/memory_preferences.h"
+#include "engine/physics.h"
+#include "engine/recording_ads.h"
+#include "engine/routine_runner.h"
+#include "engine/scene_load.h"
+#include "engine/screen.h"
+#include "engine/time.h"
+#include "engine/tweens.h"
 
 namespace engine {
 
@@ -14,11 +24,26 @@ namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine(EngineServices services) : services_(std::move(services)) {
+Engine::Engine() : Engine(EngineServices{}) {}
+
+Engine::Engine(EngineServices services)
+    : clock_(std::move(services.clock)),
+      random_(std::move(services.random)),
+      preferences_(std::move(services.preferences)),
+      native_(std::move(services.native)),
+      ads_(std::move(services.ads)),
+      time_(std::make_unique<Time>()),
+      routines_(std::make_unique<RoutineRunner>()),
+      tweens_(std::make_unique<Tweens>(*this)),
+      input_(std::make_unique<Input>()),
+      physics_(std::make_unique<Physics>()),
+      screen_(std::make_unique<Screen>()) {
   assert(!current && "only one Engine may exist at a time");
-  if (!services_.clock) services_.clock = std::make_unique<SystemClock>();
-  if (!services_.random) services_.random = std::make_unique<SeededRandom>(1);
-  if (!services_.preferences) services_.preferences = std::make_unique<MemoryPreferences>();
+  if (!clock_) clock_ = std::make_unique<SystemClock>();
+  if (!random_) random_ = std::make_unique<SeededRandom>(1);
+  if (!preferences_) preferences_ = std::make_unique<MemoryPreferences>();
+  if (!native_) native_ = std::make_unique<NativeServices>();
+  if (!ads_) ads_ = std::make_unique<RecordingAds>();
   current = this;
 }
 
@@ -43,6 +68,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
   const ObjectRef ref{index, slots_[index].generation};
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), ref));
   GameObject& object = *objects_.back();
+  object.creationOrder_ = nextCreationOrder_++;
   slots_[index].object = &object;
   if (parent) object.transform().SetParent(parent, false);
   return object;
@@ -67,6 +93,16 @@ GameObject* Engine::Resolve(ObjectRef ref) const {
   return slot.generation == ref.generation ? slot.object : nullptr;
 }
 
+Component* Engine::FindComponent(bool (*accepts)(const Component&), bool includeInactive) const {
+  for (const auto& object : objects_) {
+    if (object->destroying_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+    for (const auto& component : object->components_) {
+      if (accepts(*component)) return component.get();
+    }
+  }
+  return nullptr;
+}
+
 GameObject* Engine::Find(std::string_view name) const {
   for (const auto& object : objects_) {
     if (!object->destroying_ && object->name() == name && object->activeInHierarchy()) return object.get();
@@ -74,7 +110,11 @@ GameObject* Engine::Find(std::string_view name) const {
   return nullptr;
 }
 
+RoutineHandle Engine::StartRoutine(Routine routine) { return routines_->Start(std::move(routine), nullptr); }
+
 void Engine::EnableComponent(Component& component) {
+  // Listed before the hook runs, which may disable the component again.
+  List(component);
   component.OnEnable();
   if (!component.started_ && !component.startQueued_) {
     component.startQueued_ = true;
@@ -83,8 +123,23 @@ void Engine::EnableComponent(Component& component) {
 }
 
 void Engine::DisableComponent(Component& component) {
-  routines_.StopOwnedBy(&component);
+  Unlist(component);
+  routines_->StopOwnedBy(&component);
   component.OnDisable();
+}
+
+void Engine::List(Component& component) {
+  if (component.listed_) return;
+  component.listed_ = true;
+  if (component.updates_) updates_.Add(component, component.order_);
+  if (component.lateUpdates_) lateUpdates_.Add(component, component.order_);
+}
+
+void Engine::Unlist(Component& component) {
+  if (!component.listed_) return;
+  component.listed_ = false;
+  if (component.updates_) updates_.Remove(component.order_);
+  if (component.lateUpdates_) lateUpdates_.Remove(component.order_);
 }
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
@@ -105,38 +160,38 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(std::string name) {
 }
 
 void Engine::Step(float realSeconds) {
-  input_.BeginFrame();
-  if (time_.frameCount == 0) AdvanceSceneLoads();
-  time_.Advance(realSeconds);
-  routines_.BeginFrame(time_.frameCount);
+  input_->BeginFrame();
+  if (time_->frameCount == 0) AdvanceSceneLoads();
+  time_->Advance(realSeconds);
+  routines_->BeginFrame(time_->frameCount);
   RunStarts();
-  physics_.UpdateContacts();
+  physics_->UpdateContacts();
   RunUpdates(false);
-  routines_.Step(time_.deltaTime, time_.unscaledDeltaTime);
-  tweens_.Step(time_.deltaTime, time_.unscaledDeltaTime);
+  routines_->Step(time_->deltaTime, time_->unscaledDeltaTime);
+  tweens_->Step(time_->deltaTime, time_->unscaledDeltaTime);
   RunUpdates(true);
   FlushDestroyed();
   AdvanceSceneLoads();
 }
 
 template <class Visit>
-void Engine::ForEachActiveComponent(bool startedOnly, Visit visit) {
+void Engine::ForEachActiveComponent(Visit visit) {
   // Objects created during the pass wait for the next one.
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     GameObject& object = *objects_[i];
-    if (object.destroying_ || !object.activeInHierarchy()) continue;
+    if (object.destroying_ || !object.activeInHierarchy_) continue;
     for (std::size_t j = 0; j < object.components_.size(); ++j) {
       Component& component = *object.components_[j];
-      if (!component.enabled_ || (startedOnly && !component.started_)) continue;
+      if (!component.enabled_) continue;
       visit(component);
-      if (object.destroying_ || !object.activeInHierarchy()) break;
+      if (object.destroying_ || !object.activeInHierarchy_) break;
     }
   }
 }
 
 void Engine::NotifyApplicationPause(bool paused) {
-  ForEachActiveComponent(false, [paused](Component& component) { component.OnApplicationPause(paused); });
+  ForEachActiveComponent([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void Engine::RunStarts() {
@@ -152,10 +207,20 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
+  // A listed component sits out while it has not started (its object was made this frame) and
+  // once its object is being destroyed (its components stay enabled until the frame ends).
+  const auto due = [](const Component& component) {
+    const GameObject& object = *component.owner_;
+    return component.started_ && component.enabled_ && !object.destroying_ && object.activeInHierarchy_;
+  };
   if (late) {
-    ForEachActiveComponent(true, [](Component& component) { component.LateUpdate(); });
+    lateUpdates_.ForEach([&due](Component& component) {
+      if (due(component)) component.LateUpdate();
+    });
   } else {
-    ForEachActiveComponent(true, [](Component& component) { component.Update(); });
+    updates_.ForEach([&due](Component& component) {
+      if (due(component)) component.Update();
+    });
   }
 }
 
@@ -175,7 +240,8 @@ void Engine::ReleaseObject(GameObject& object) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
     if (wasActive && component.enabled_) DisableComponent(component);
-    routines_.StopOwnedBy(&component);
+    Unlist(component);  // also one disabled or deactivated after its object was marked
+    routines_->StopOwnedBy(&component);
   }
   for (std::size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->OnDestroy();
   // Children go first in reverse so that detaching does not disturb the walk.
@@ -187,14 +253,18 @@ void Engine::ReleaseObject(GameObject& object) {
   std::erase_if(startQueue_, [&object](Component* c) { return &c->gameObject() == &object; });
   if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
   object.transform().parent_ = nullptr;
+  object.RefreshActiveInHierarchy();
   ObjectSlot& slot = slots_[object.ref().index];
   slot.object = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
   freeSlots_.push_back(object.ref().index);
   object.released_ = true;
+  anyReleased_ = true;
 }
 
 void Engine::EraseReleased() {
+  // Most frames release nothing, and the list holds every pooled object too.
+  if (!std::exchange(anyReleased_, false)) return;
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->released_; });
 }
 

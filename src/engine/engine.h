@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,37 +8,43 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/clock.h"
 #include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/physics.h"
-#include "engine/preferences.h"
-#include "engine/random.h"
+#include "engine/object_ref.h"
 #include "engine/prefab.h"
-#include "engine/routine_runner.h"
-#include "engine/scene_load.h"
-#include "engine/time.h"
-#include "engine/tweens.h"
+#include "engine/routine_handle.h"
+#include "engine/update_list.h"
 
 namespace engine {
 
+// The subsystems live in headers of their own: a file includes the ones it uses, so that a change
+// to one of them, or to the engine, rebuilds only the files that need it.
+class AdsFacade;
+class Clock;
+class Input;
+class NativeServices;
+class Physics;
+class Preferences;
+class Random;
+class Routine;
+class RoutineRunner;
+class Tweens;
+struct EngineServices;
+struct SceneLoad;
+struct Screen;
+struct Time;
+
 // Builds the objects of a scene.
 using SceneBuilder = std::function<void(Engine& engine)>;
-
-// The replaceable services an engine hands to the game. Any left empty gets its default:
-// the system clock, a random source seeded with 1 and an in-memory preferences store.
-struct EngineServices {
-  std::unique_ptr<Clock> clock = nullptr;
-  std::unique_ptr<Random> random = nullptr;
-  std::unique_ptr<Preferences> preferences = nullptr;
-};
 
 // The one context that owns a running game: its objects, scenes, frame clock, routines and tweens.
 // Create one, register scenes, load one, then call Step once per frame; destroying the engine
 // destroys every object (OnDisable and OnDestroy run).
 class Engine {
  public:
-  explicit Engine(EngineServices services = {});
+  // An engine with the default services; engine/engine_services.h says what they are and how to
+  // replace them.
+  Engine();
+  explicit Engine(EngineServices services);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -46,15 +53,19 @@ class Engine {
   static Engine& Get();
   static bool Exists();
 
-  Time& time() { return time_; }
-  const Time& time() const { return time_; }
-  RoutineRunner& routines() { return routines_; }
-  Tweens& tweens() { return tweens_; }
-  Clock& clock() { return *services_.clock; }
-  Random& random() { return *services_.random; }
-  Preferences& preferences() { return *services_.preferences; }
-  Input& input() { return input_; }
-  Physics& physics() { return physics_; }
+  // Each subsystem is complete in its own header (engine/time.h, engine/tweens.h, ...).
+  Time& time() { return *time_; }
+  const Time& time() const { return *time_; }
+  RoutineRunner& routines() { return *routines_; }
+  Tweens& tweens() { return *tweens_; }
+  Clock& clock() { return *clock_; }
+  Random& random() { return *random_; }
+  Preferences& preferences() { return *preferences_; }
+  Input& input() { return *input_; }
+  Physics& physics() { return *physics_; }
+  NativeServices& native() { return *native_; }
+  AdsFacade& ads() { return *ads_; }
+  Screen& screen() { return *screen_; }
 
   // Creates an active object at the root, or under parent.
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -69,14 +80,14 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
+  // The first component for which accepts is true, on an active object (or any object), in
+  // creation order.
+  Component* FindComponent(bool (*accepts)(const Component&), bool includeInactive = false) const;
   // The first component of type T on an active object (or any object), in creation order.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& object : objects_) {
-      if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-      if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
+    constexpr auto isT = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+    return dynamic_cast<T*>(FindComponent(isT, includeInactive));
   }
   template <class T>
   void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
@@ -106,20 +117,23 @@ class Engine {
   void NotifyApplicationPause(bool paused);
 
   // Routines owned by no component; they run until they end or are stopped.
-  RoutineHandle StartRoutine(Routine routine) { return routines_.Start(std::move(routine), nullptr); }
+  RoutineHandle StartRoutine(Routine routine);
 
  private:
   friend class GameObject;
   friend class Component;
 
-  // Runs OnEnable and queues Start for a component that has just become active and enabled.
+  // Lists the component for its per-frame hooks, runs OnEnable and queues Start for a component
+  // that has just become active and enabled.
   void EnableComponent(Component& component);
-  // Stops the component's routines and runs OnDisable.
+  // Takes the component out of the per-frame lists, stops its routines and runs OnDisable.
   void DisableComponent(Component& component);
+  void List(Component& component);
+  void Unlist(Component& component);
   void RunStarts();
   // Calls visit on every enabled component of every active object, in creation order.
   template <class Visit>
-  void ForEachActiveComponent(bool startedOnly, Visit visit);
+  void ForEachActiveComponent(Visit visit);
   void RunUpdates(bool late);
   void FlushDestroyed();
   void MarkDestroying(GameObject& object);
@@ -135,13 +149,22 @@ class Engine {
     std::uint32_t generation = 1;
   };
 
-  EngineServices services_;
-  Time time_;
-  RoutineRunner routines_;
-  Tweens tweens_{*this};
-  Input input_;
-  Physics physics_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<NativeServices> native_;
+  std::unique_ptr<AdsFacade> ads_;
+  std::unique_ptr<Time> time_;
+  std::unique_ptr<RoutineRunner> routines_;
+  std::unique_ptr<Tweens> tweens_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Physics> physics_;
+  std::unique_ptr<Screen> screen_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::uint64_t nextCreationOrder_ = 1;
+  bool anyReleased_ = false;  // objects_ holds released objects to erase
+  UpdateList updates_;      // the listed components whose type has its own Update
+  UpdateList lateUpdates_;  // and its own LateUpdate
   std::vector<ObjectSlot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<Component*> startQueue_;

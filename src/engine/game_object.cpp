@@ -9,22 +9,16 @@ GameObject::GameObject(Engine& engine, std::string name, ObjectRef ref)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->gameObject().activeSelf_) return false;
-  }
-  return true;
-}
-
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
-  const bool wasActive = activeInHierarchy();
+  const bool wasActive = activeInHierarchy_;
   activeSelf_ = active;
   OnHierarchyActiveChanged(wasActive);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->order_ = {creationOrder_, static_cast<std::uint32_t>(components_.size())};
   components_.push_back(std::move(component));
   Component& added = *components_.back();
   added.Awake();
@@ -32,8 +26,17 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::OnHierarchyActiveChanged(bool wasActive) {
-  const bool nowActive = activeInHierarchy();
-  if (wasActive != nowActive && !destroying_) PropagateActive(nowActive);
+  // The whole subtree's state is settled before the first hook runs, as the hooks may look at it.
+  RefreshActiveInHierarchy();
+  if (wasActive != activeInHierarchy_ && !destroying_) PropagateActive(activeInHierarchy_);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_.parent();
+  const bool active = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+  if (active == activeInHierarchy_) return;  // then every descendant is up to date too
+  activeInHierarchy_ = active;
+  for (const Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::PropagateActive(bool nowActive) {

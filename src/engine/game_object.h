@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,8 +36,9 @@ class GameObject {
   ObjectRef ref() const { return ref_; }
 
   bool activeSelf() const { return activeSelf_; }
-  // Active when this object and every ancestor are active.
-  bool activeInHierarchy() const;
+  // Active when this object and every ancestor are active (kept up to date as flags and parents
+  // change, so asking costs nothing).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Activating calls OnEnable, deactivating calls OnDisable, on this object and every descendant
   // whose own flag lets the change through.
   void SetActive(bool active);
@@ -49,6 +51,8 @@ class GameObject {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->updates_ = HasOwnUpdate<T>;
+    component->lateUpdates_ = HasOwnLateUpdate<T>;
     T& added = *component;
     Attach(std::move(component));
     return added;
@@ -93,8 +97,10 @@ class GameObject {
   friend class Transform;
 
   void Attach(std::unique_ptr<Component> component);
-  // Runs OnEnable or OnDisable through the subtree after its effective activity changed.
+  // After this object's own flag or its parent changed: brings the subtree's cached activity up to
+  // date, then runs OnEnable or OnDisable through it if its effective activity changed.
   void OnHierarchyActiveChanged(bool wasActive);
+  void RefreshActiveInHierarchy();
   void PropagateActive(bool nowActive);
 
   Engine* engine_;
@@ -103,7 +109,9 @@ class GameObject {
   ObjectRef ref_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t creationOrder_ = 0;  // set by the engine: later objects have larger numbers
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool persistent_ = false;
   bool released_ = false;  // torn down; dropped from the object list at the end of the frame

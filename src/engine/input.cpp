@@ -7,6 +7,8 @@ namespace engine {
 void Input::BeginFrame() {
   pressed_ = false;
   released_ = false;
+  back_ = backQueued_ > 0;
+  if (back_) --backQueued_;
   std::size_t applied = 0;
   while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
@@ -14,6 +16,8 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
   queue_.clear();
+  backQueued_ = 0;
+  back_ = false;
   held_ = false;
   pressed_ = false;
   released_ = false;

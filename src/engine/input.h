@@ -25,10 +25,15 @@ struct PointerEvent {
 // (pressed and released on that frame, not held), but a press that follows a release already
 // applied this frame waits for the next frame, so no press or release is ever lost. Only the first
 // finger counts: while one pointer is down, events of other pointers are ignored.
+//
+// Beside the pointer there is the back key (Esc on the desktop, a phone's back button): each press
+// is seen on one frame of its own, so two presses close two dialogs, one after the other.
 class Input {
  public:
   // Queues an event for the next frame.
   void Feed(PointerEvent event) { queue_.push_back(event); }
+  // Queues a press of the back key.
+  void FeedBack() { ++backQueued_; }
   // Applies the queued events; the engine calls it at the start of every frame.
   void BeginFrame();
   // Forgets the pointer and every queued event, e.g. when the window loses focus mid-press.
@@ -42,6 +47,8 @@ class Input {
   bool releasedThisFrame() const { return released_; }
   // Where the pointer last was, in logical pixels from the top-left corner, y down.
   Vec2 pointerPosition() const { return position_; }
+  // The back key was pressed this frame.
+  bool backPressedThisFrame() const { return back_; }
 
  private:
   // Applies one event; false when it must wait for the next frame.
@@ -53,6 +60,8 @@ class Input {
   bool held_ = false;
   bool pressed_ = false;
   bool released_ = false;
+  int backQueued_ = 0;
+  bool back_ = false;
 };
 
 }  // namespace engine

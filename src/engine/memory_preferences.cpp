@@ -19,9 +19,9 @@ void MemoryPreferences::AdmitWrite(std::string_view key) {
   ++writeCount_;
 }
 
-void MemoryPreferences::Store(std::string_view key, const PreferenceValue& value) {
+void MemoryPreferences::Store(std::string_view key, PreferenceWrite value) {
   AdmitWrite(key);
-  values_.insert_or_assign(std::string(key), value);
+  values_.insert_or_assign(std::string(key), StoredValue(value));
 }
 
 void MemoryPreferences::Erase(std::string_view key) {

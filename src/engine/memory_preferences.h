@@ -17,7 +17,7 @@ class MemoryPreferences final : public Preferences {
 
  private:
   std::optional<PreferenceValue> Load(std::string_view key) const override;
-  void Store(std::string_view key, const PreferenceValue& value) override;
+  void Store(std::string_view key, PreferenceWrite value) override;
   void Erase(std::string_view key) override;
   void EraseAll() override;
   void AdmitWrite(std::string_view key);

@@ -35,6 +35,17 @@ void Tell(Collider& self, Collider& other, ContactEvent event) {
 
 }  // namespace
 
+// Room for the contacts of a busy screen from the start: the lists double as they need, and each
+// time one reaches a new size in play, that frame allocates.
+constexpr std::size_t ContactsReserved = 64;
+
+Physics::Physics() {
+  contacts_.reserve(ContactsReserved);
+  overlaps_.reserve(ContactsReserved);
+  began_.reserve(ContactsReserved);
+  ended_.reserve(ContactsReserved);
+}
+
 void Physics::ReportExit(const Contact& contact) {
   if (contact.enteredA) Tell(*contact.a, *contact.b, ContactEvent::Exit);
   if (contact.enteredB) Tell(*contact.b, *contact.a, ContactEvent::Exit);

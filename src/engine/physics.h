@@ -35,7 +35,7 @@ struct CastHit {
 // hundred of them; the working lists are kept between frames so that steady play allocates nothing.
 class Physics {
  public:
-  Physics() = default;
+  Physics();
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;
 

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+PreferenceValue StoredValue(PreferenceWrite write) {
+  if (const auto* text = std::get_if<std::string_view>(&write)) return std::string(*text);
+  if (const auto* number = std::get_if<int>(&write)) return *number;
+  return std::get<float>(write);
+}
+
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
   const std::optional<PreferenceValue> value = Load(key);
   if (value && std::holds_alternative<int>(*value)) return std::get<int>(*value);

@@ -127,7 +127,11 @@ struct WaitUntil {
 template <class Condition>
 WaitUntil(Condition) -> WaitUntil<Condition>;
 
-// Waits until another routine has ended (a stale handle ends the wait at once).
+// Waits until another routine has ended, usually one of another component (started by its own
+// StartRoutine, so that its code runs owned by the object it touches). The wait ends when that
+// routine finishes or is stopped, as it is when its owner is disabled or destroyed; a stale handle
+// ends it at once. Unlike a routine awaited as a child, the awaited one stays its owner's: stopping
+// the waiter leaves it running.
 struct WaitRoutine {
   RoutineHandle routine;
   bool await_ready() const noexcept { return routine.IsNull(); }

@@ -1,5 +1,6 @@
 #include "engine/routine_frames.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -17,7 +18,13 @@ struct FreeFrame {
   FreeFrame* next;
 };
 
+// When a class has no frame kept, it grows by as many frames as it has made so far (up to
+// kMostGrowth at once): a game that keeps reaching new numbers of routines alive at once then
+// reaches the heap a few times, not at every new record.
+constexpr std::size_t kMostGrowth = 64;
+
 std::array<FreeFrame*, kClasses> freeFrames{};
+std::array<std::size_t, kClasses> framesMade{};
 
 std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes - 1; }
 
@@ -37,7 +44,11 @@ void* AllocateRoutineFrame(std::size_t size) {
     freeFrames[sizeClass] = frame->next;
     return frame;
   }
-  return ::operator new((sizeClass + 1) * kClassBytes);
+  const std::size_t bytes = (sizeClass + 1) * kClassBytes;
+  const std::size_t spares = std::min(framesMade[sizeClass], kMostGrowth);
+  for (std::size_t i = 0; i < spares; ++i) FreeRoutineFrame(::operator new(bytes), size);
+  framesMade[sizeClass] += spares + 1;
+  return ::operator new(bytes);
 }
 
 void FreeRoutineFrame(void* memory, std::size_t size) noexcept {

@@ -1,80 +1,83 @@
 #pragma once
 
-#include <functional>
+#include <cassert>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/environment_lookup.h"
+#include "engine/setting_catalog.h"
+#include "engine/setting_declaration.h"
+#include "engine/settings_error.h"
+
 namespace engine {
 
-// A bad command line, an unreadable config file or a value of the wrong form; the text names the
-// setting and where its value came from.
-class SettingsError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+class SettingsParser;
 
-// One environment variable by its full name; nullopt when it is not set.
-using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& variable)>;
-
-// The real process environment. The only reader of the environment in the whole program.
-EnvironmentLookup ProcessEnvironment();
-
-// Named values such as "data-dir" or "seed", taken from, in order of precedence: the command line
-// ("--name value", "--name=value", or "--name" alone for "true"), the environment ("SQUADRON_NAME"
-// with '-' as '_'), and the config file ("name = value" lines, '#' starts a comment line).
+// The values of a catalog's settings, each taken from, in order of precedence: the command line
+// ("--name value", "--name=value", a switch as "--name" alone), the environment ("SQUADRON_NAME",
+// '-' as '_'; empty counts as unset) and the settings file ("name = value" lines, '#' or ';'
+// starting a comment line). A name nobody declared is an error in every source, and so is a value
+// of the wrong kind or out of range: both are found once, when the settings are read, so a getter
+// never fails.
 class Settings {
  public:
-  // No values at all; every getter returns its fallback.
+  // Declares nothing and holds no value: every getter returns the declaration's fallback.
   Settings();
 
-  // Parses arguments (without the program name) and config text; configOrigin names the text in
-  // errors. Throws SettingsError on a malformed argument or config line.
-  Settings(const std::vector<std::string>& arguments, EnvironmentLookup environment, std::string_view configText = {},
-           std::string_view configOrigin = "config");
+  // Reads arguments (without the program name), the environment and settings-file text;
+  // configOrigin names the text in errors. Throws SettingsError.
+  Settings(SettingCatalog catalog, const std::vector<std::string>& arguments, EnvironmentLookup environment = {},
+           std::string_view configText = {}, std::string_view configOrigin = "settings file");
 
-  // Parses arguments and reads the config file: the setting "config" if given (it must exist),
-  // else settings.ini in the user's config folder (XDG_CONFIG_HOME/squadron or
-  // ~/.config/squadron), which may be absent.
-  static Settings Load(const std::vector<std::string>& arguments, EnvironmentLookup environment);
-
+  // As above, with the settings file the setting "config" names (it must exist), else settings.ini
+  // in the user's config folder (XDG_CONFIG_HOME/squadron or ~/.config/squadron), which may be
+  // absent.
+  static Settings Load(SettingCatalog catalog, const std::vector<std::string>& arguments,
+                       EnvironmentLookup environment);
   // Load with the process's own command line and environment.
-  static Settings FromProcess(int argc, const char* const* argv);
+  static Settings FromProcess(SettingCatalog catalog, int argc, const char* const* argv);
+
+  // --help (or -h) was given: print Help() and stop; no value was read or checked.
+  bool HelpRequested() const { return helpRequested_; }
+  // Every declared setting with its option, variable, default and range, by group.
+  std::string Help(std::string_view program) const;
 
   // True when any source gives the setting a value.
-  bool Has(std::string_view name) const;
+  template <DeclaredSetting S>
+  bool Has(const S& setting) const {
+    return Find(setting) != nullptr;
+  }
 
-  // The value as written, or fallback.
-  std::string GetText(std::string_view name, std::string_view fallback) const;
-  // A whole number ("12", "-3", "+4"); throws SettingsError on anything else or out of range.
-  int GetInt(std::string_view name, int fallback) const;
-  // A finite decimal number ("0.5", "1e3"); throws SettingsError on anything else.
-  float GetFloat(std::string_view name, float fallback) const;
-  // true/false, yes/no, on/off or 1/0 in any case; throws SettingsError on anything else.
-  bool GetBool(std::string_view name, bool fallback) const;
+  // The setting's value, or its fallback when no source gives one. The declaration must be the
+  // catalog's own (asserted; a release build returns the fallback).
+  std::string Get(const TextSetting& setting) const;
+  int Get(const WholeNumberSetting& setting) const;
+  float Get(const NumberSetting& setting) const;
+  bool Get(const SwitchSetting& setting) const;
 
   // A raw environment variable, for the platform's own folders (HOME, XDG_DATA_HOME...); an empty
   // value counts as unset.
   std::optional<std::string> Environment(const std::string& variable) const;
 
-  // The environment variable that carries a setting: "data-dir" -> "SQUADRON_DATA_DIR".
-  static std::string EnvironmentName(std::string_view name);
-
  private:
-  struct Found {
-    std::string value;
-    std::string origin;
-  };
-  std::optional<Found> Find(std::string_view name) const;
-  void ParseConfig(std::string_view text);
+  Settings(SettingCatalog catalog, EnvironmentLookup environment);
+  // Takes every value the parser found, checked against its declaration.
+  void Adopt(const SettingsParser& parser);
 
-  std::map<std::string, std::string, std::less<>> arguments_;
-  std::map<std::string, std::string, std::less<>> config_;
+  template <DeclaredSetting S>
+  const std::string* Find(const S& setting) const {
+    assert((catalog_.empty() || catalog_.Declares(setting)) && "setting read but not in the catalog");
+    const auto found = values_.find(setting.name);
+    return found == values_.end() ? nullptr : &found->second;
+  }
+
+  SettingCatalog catalog_;
   EnvironmentLookup environment_;
-  std::string configOrigin_;
+  std::map<std::string, std::string, std::less<>> values_;  // checked against their declarations
+  bool helpRequested_ = false;
 };
 
 }  // namespace engine

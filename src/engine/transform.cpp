@@ -6,13 +6,20 @@
 
 namespace engine {
 
+namespace {
+
+// Most objects are not turned: they need no sine and cosine.
+Vec2 RotatedBy(Vec2 v, float degrees) { return degrees == 0.0f ? v : v.Rotated(degrees); }
+
+}  // namespace
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
-  return position() + local.Scaled(lossyScale()).Rotated(rotation());
+  return position() + RotatedBy(local.Scaled(lossyScale()), rotation());
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   const Vec2 scale = lossyScale();
-  const Vec2 unrotated = (world - position()).Rotated(-rotation());
+  const Vec2 unrotated = RotatedBy(world - position(), -rotation());
   return {scale.x != 0.0f ? unrotated.x / scale.x : 0.0f, scale.y != 0.0f ? unrotated.y / scale.y : 0.0f};
 }
 

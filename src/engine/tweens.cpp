@@ -1,5 +1,6 @@
 #include "engine/tweens.h"
 
+#include "engine/game_object.h"
 #include "engine/slot_reuse.h"
 
 #include <algorithm>

@@ -20,14 +20,18 @@ std::filesystem::path XdgFolder(const Settings& settings, const std::string& var
   throw SettingsError(Format("cannot find the user's folder: neither {0} nor HOME is set", variable));
 }
 
+constexpr SettingDeclaration kUserFolderSettingList[] = {&kConfigFile, &kSaveDir};
+
 }  // namespace
+
+SettingGroup UserFolderSettingGroup() { return {"Files", kUserFolderSettingList}; }
 
 std::filesystem::path UserConfigFolder(const Settings& settings) {
   return XdgFolder(settings, "XDG_CONFIG_HOME", ".config");
 }
 
 std::filesystem::path UserSaveFolder(const Settings& settings) {
-  if (settings.Has("save-dir")) return settings.GetText("save-dir", "");
+  if (settings.Has(kSaveDir)) return settings.Get(kSaveDir);
   return XdgFolder(settings, "XDG_DATA_HOME", std::filesystem::path(".local") / "share");
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/subscription.h"
 #include "foundation/action_event_dispatcher.h"
 
 namespace engine {
@@ -18,6 +19,16 @@ struct ActionManagerExtension {
     ActionEventDispatcher* bus = ActionEventDispatcher::InstanceAwake();
     if (bus != nullptr) bus->RegisterEvent<Member...>(actionID, std::forward<Callback>(callback)...);
     return bus;
+  }
+
+  // RegisterActionEvent for as long as the returned subscription lives; an empty subscription when
+  // there is no bus.
+  template <auto... Member, typename... Callback>
+  static engine::Subscription SubscribeActionEvent(const engine::Component* /*mono*/, ActionEnums::ActionID actionID,
+                                                   Callback&&... callback) {
+    ActionEventDispatcher* bus = ActionEventDispatcher::InstanceAwake();
+    if (bus == nullptr) return {};
+    return bus->template SubscribeEvent<Member...>(actionID, std::forward<Callback>(callback)...);
   }
 
   template <auto... Member, typename... Callback>

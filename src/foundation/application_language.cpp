@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/player_data.h"
 
@@ -83,12 +84,8 @@ int ApplicationLanguage::GetSizeLanguage() const { return static_cast<int>(GetSu
 
 std::vector<std::string> ApplicationLanguage::GetSupportLanguage() const {
   std::vector<std::string> codes;
-  try {
-    for (const std::string& name : Files_.List(LanguageFolder, LanguageExtension)) {
-      codes.push_back(name.substr(0, name.size() - LanguageExtension.size()));
-    }
-  } catch (const engine::DataFileError& error) {
-    engine::LogError("No language files: {0}", error.what());
+  for (std::string_view code : LanguageEnums::LanguageKey) {
+    if (Files_.Exists(FilePath(code))) codes.emplace_back(code);
   }
   return codes;
 }

@@ -60,9 +60,10 @@ class ApplicationLanguage final : public Singleton<ApplicationLanguage> {
   // that open panels rewrite their labels.
   void LoadLanguage();
 
-  // The number of language files in data/lang.
+  // The number of LanguageEnums languages whose file is in data/lang.
   int GetSizeLanguage() const;
-  // Their codes, sorted.
+  // Their codes, in LanguageEnums order (English first). A file of a language LanguageEnums does not
+  // know is left out: the picker would have no name for it.
   std::vector<std::string> GetSupportLanguage() const;
   // The code of the loaded table ("" before any loaded).
   const std::string& CurrentLanguage() const { return Code_; }

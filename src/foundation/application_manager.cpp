@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/engine.h"
 #include "engine/format.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "engine/time.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_language.h"
 #include "foundation/big_value_math.h"
@@ -16,13 +20,11 @@
 #include "foundation/message_manager_interface.h"
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
+#include "foundation/saturating.h"
 #include "foundation/unit.h"
-#include "foundation/utc_time.h"
 
 namespace {
 
-constexpr int NormalFrameRate = 60;
-constexpr int BatterySaverFrameRate = 30;
 constexpr int RateEveryLevels = 5;
 constexpr int LowestItemLevel = 1;
 
@@ -65,7 +67,7 @@ void ApplicationManager::InitConfig() {
     engine::LogWarning("ApplicationManager has no level table: the highest player level stays {0}",
                        GameConfig::MaxLevel_);
   }
-  engine().time().targetFrameRate = Contains::IsBatteryOn() ? BatterySaverFrameRate : NormalFrameRate;
+  time().targetFrameRate = TargetFrameRate(Contains::IsBatteryOn());
   // The pointer is the one finger, and a desktop window has no sleep timer: multi-touch and screen
   // sleep need no switching off here.
   IsUpdate_ = true;
@@ -176,6 +178,27 @@ void ApplicationManager::CheckRate(int value) {
   messages->AskRate(ApplicationLanguage::Text_description_rate_me, ApplicationLanguage::Text_label_rate_now);
 }
 
+std::string_view ApplicationManager::GetIconReward(RewardEnums::RewardId id) const {
+  if (Tables_.RewardIcon_ == nullptr) {
+    engine::LogWarning("ApplicationManager has no reward icon table: reward {0} shows no icon", static_cast<int>(id));
+    return {};
+  }
+  return Tables_.RewardIcon_->GetIcon(id);
+}
+
+void ApplicationManager::SetStorePage(std::string url, std::function<bool(std::string_view)> open) {
+  StoreUrl_ = std::move(url);
+  OpenUrl_ = std::move(open);
+}
+
+bool ApplicationManager::OpenUrlStore() {
+  if (!OpenUrl_) {
+    engine::LogWarning("No way to open pages: the store page {0} stays closed", StoreUrl_);
+    return false;
+  }
+  return OpenUrl_(StoreUrl_);
+}
+
 int ApplicationManager::GetRandomItemReward() { return RandomItemLevel(Tables_.RandomReward_, "reward box"); }
 
 int ApplicationManager::GetRandomItemTouchBox() { return RandomItemLevel(Tables_.RandomTouchBox_, "tap box"); }
@@ -190,12 +213,13 @@ int ApplicationManager::RandomItemLevel(const IRandomItemLevel* table, std::stri
 
 void ApplicationManager::OnApplicationPause(bool pauseStatus) {
   if (pauseStatus) {
-    PlayerData::LastTimeOnline_ = Helper::GetUtcTimeString();
-    PlayerData::SaveLastTimeOnline();
+    PlayerData::StampLastTimeOnline();
+    // A game in the background may be ended without another word.
+    PlayerData::FlushBalances();
     OnApplicationPauseChanged.Raise(true);
-    engine().time().timeScale = 0.0f;
+    time().timeScale = 0.0f;
   } else {
-    engine().time().timeScale = 1.0f;
+    time().timeScale = 1.0f;
     OnApplicationPauseChanged.Raise(false);
   }
 }
@@ -210,7 +234,7 @@ void ApplicationManager::LevelUp() {
     engine::LogWarning("ApplicationManager has no level table: no level up");
     return;
   }
-  PlayerData::Level = std::clamp(PlayerData::Level + 1, 0, GameConfig::MaxLevel_);
+  PlayerData::Level = std::clamp(SaturatingAdd(PlayerData::Level, 1), 0, GameConfig::MaxLevel_);
   PlayerData::SaveLevel();
   LoadLevelParameter();
   MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::ReachLevel);

@@ -4,7 +4,7 @@
 struct AudioEnums {
   enum class SoundId : int {
     None = 0,
-    ExploseGold = 1,
+    ExploseGold = 1,  // coins bursting out ("Explose" is explode)
     MergeCompleted = 2,
     TapOnCraft = 3,
     BoxOpen = 4,

@@ -1,6 +1,8 @@
 #include "foundation/contains.h"
 
 #include "engine/engine.h"
+#include "engine/preferences.h"
+#include "foundation/saved_value.h"
 #include "foundation/version.h"
 
 namespace {
@@ -13,7 +15,7 @@ constexpr std::string_view VersionKey = "VersionUpdate";
 
 engine::Preferences& Store() { return engine::Engine::Get().preferences(); }
 
-bool ReadFlag(std::string_view key, bool fallback) { return Store().GetInt(key, fallback ? 1 : 0) == 1; }
+bool ReadFlag(std::string_view key, bool fallback) { return SavedValue::ReadFlagRepairing(key, fallback); }
 void WriteFlag(std::string_view key, bool on) { Store().SetInt(key, on ? 1 : 0); }
 
 }  // namespace
@@ -26,5 +28,5 @@ bool Contains::IsBatteryOn() { return ReadFlag(BatteryKey, false); }
 void Contains::SetIsBatteryOn(bool on) { WriteFlag(BatteryKey, on); }
 bool Contains::IsNotificationOn() { return ReadFlag(NotificationKey, true); }
 void Contains::SetIsNotificationOn(bool on) { WriteFlag(NotificationKey, on); }
-std::string Contains::LastVersionUpdate() { return Store().GetString(VersionKey, Version::bundleVersion); }
+std::string Contains::LastVersionUpdate() { return SavedValue::ReadText(VersionKey, Version::bundleVersion); }
 void Contains::SetLastVersionUpdate(std::string_view bundleVersion) { Store().SetString(VersionKey, bundleVersion); }

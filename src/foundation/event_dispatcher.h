@@ -20,7 +20,9 @@
 //   bus.RegisterEvent(ActionEnums::ActionID::RefreshUICoins, &OnCoinsLogged);
 //   bus.RegisterEvent(ActionEnums::ActionID::RefreshUICoins, this, [this](const engine::Payload&) {...});
 // Removing takes out the last equal entry (same function on the same object, or the last callable of
-// that owner). A callback may post, register and remove, even on the key being posted.
+// that owner). SubscribeEvent registers in the same forms and returns a subscription that removes
+// exactly that entry when it is destroyed, harmlessly once the bus or the key's list has gone. A
+// callback may post, register and remove, even on the key being posted.
 template <class Derived, typename Id, std::string_view (*KeyOf)(Id)>
 class EventDispatcher : public Singleton<Derived> {
  public:
@@ -29,11 +31,14 @@ class EventDispatcher : public Singleton<Derived> {
   // Appends the callback to the list of id.
   template <auto... Member, typename... Callback>
   Derived& RegisterEvent(Id id, Callback&&... callback) {
-    const std::string_view key = KeyOf(id);
-    auto found = PoolEvent_.find(key);
-    if (found == PoolEvent_.end()) found = PoolEvent_.emplace(std::string(key), std::make_shared<Callbacks>()).first;
-    AddCallback<Member...>(*found->second, std::forward<Callback>(callback)...);
+    AddCallback<Member...>(ListOf(id), std::forward<Callback>(callback)...);
     return Self();
+  }
+
+  // Appends the callback to the list of id, for as long as the returned subscription lives.
+  template <auto... Member, typename... Callback>
+  engine::Subscription SubscribeEvent(Id id, Callback&&... callback) {
+    return SubscribeCallback<Member...>(ListOf(id), std::forward<Callback>(callback)...);
   }
 
   // Takes the last equal callback out of the list of id; an emptied list stays until the next post.
@@ -77,6 +82,13 @@ class EventDispatcher : public Singleton<Derived> {
 
  private:
   Derived& Self() { return static_cast<Derived&>(*this); }
+  // The list of id, made when absent.
+  Callbacks& ListOf(Id id) {
+    const std::string_view key = KeyOf(id);
+    auto found = PoolEvent_.find(key);
+    if (found == PoolEvent_.end()) found = PoolEvent_.emplace(std::string(key), std::make_shared<Callbacks>()).first;
+    return *found->second;
+  }
 
   std::map<std::string, std::shared_ptr<Callbacks>, std::less<>> PoolEvent_;
 };

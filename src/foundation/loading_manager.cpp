@@ -4,9 +4,13 @@
 #include <memory>
 #include <utility>
 
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "engine/routine_runner.h"
 #include "engine/scene_load.h"
+#include "engine/time.h"
 
 namespace {
 
@@ -17,6 +21,8 @@ void RunOnce(std::function<void()>& callback) {
 }  // namespace
 
 bool LoadingManager::IsLoading() const { return engine().routines().IsRunning(LoadingRoutine_); }
+
+float LoadingManager::LoadProgress() const { return SceneLoad_ != nullptr ? SceneLoad_->progress : 0.0f; }
 
 void LoadingManager::RegisterEvent(std::function<void()> onBegin, std::function<void()> onEnd) {
   OnBeginLoading_ = std::move(onBegin);
@@ -32,11 +38,12 @@ void LoadingManager::Execute(std::string_view sceneName, bool isFade, bool isUse
   gameObject().SetActive(true);
   UILoadingInformation = message;
   CanvasGroupAlpha_ = 0.0f;
+  SceneLoad_ = nullptr;
   LoadingRoutine_ = StartRoutine(Loading(std::string(sceneName), isFade, isUseSplashScreen));
 }
 
 engine::Routine LoadingManager::Loading(std::string sceneName, bool isFade, bool isUseSplashScreen) {
-  const engine::Time& time = engine().time();
+  const engine::Time& time = this->time();
   if (isUseSplashScreen && isFade) {
     while (CanvasGroupAlpha_ < 1.0f) {
       CanvasGroupAlpha_ = std::clamp(CanvasGroupAlpha_ + FadeSpeed * time.smoothDeltaTime, 0.0f, 1.0f);
@@ -54,6 +61,7 @@ engine::Routine LoadingManager::Loading(std::string sceneName, bool isFade, bool
 
   const std::shared_ptr<engine::SceneLoad> load = engine().LoadSceneAsync(sceneName);
   load->allowSceneActivation = false;
+  SceneLoad_ = load;
   const double started = time.time;
   while (load->progress < ReadyProgress) co_await engine::NextFrame{};
 

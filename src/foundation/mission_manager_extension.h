@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/subscription.h"
 #include "foundation/mission_event_dispatcher.h"
 
 namespace engine {
@@ -17,6 +18,16 @@ struct MissionManagerExtension {
     MissionEventDispatcher* bus = MissionEventDispatcher::InstanceAwake();
     if (bus != nullptr) bus->RegisterEvent<Member...>(missionId, std::forward<Callback>(callback)...);
     return bus;
+  }
+
+  // RegisterMissionEvent for as long as the returned subscription lives; an empty subscription when
+  // there is no bus.
+  template <auto... Member, typename... Callback>
+  static engine::Subscription SubscribeMissionEvent(const engine::Component* /*mono*/, MissionEnums::MissionId missionId,
+                                                    Callback&&... callback) {
+    MissionEventDispatcher* bus = MissionEventDispatcher::InstanceAwake();
+    if (bus == nullptr) return {};
+    return bus->template SubscribeEvent<Member...>(missionId, std::forward<Callback>(callback)...);
   }
 
   template <auto... Member, typename... Callback>

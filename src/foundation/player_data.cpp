@@ -1,12 +1,14 @@
 #include "foundation/player_data.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <optional>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/preferences.h"
 #include "foundation/game_config.h"
+#include "foundation/saved_value.h"
 #include "foundation/utc_time.h"
 
 namespace {
@@ -57,44 +59,21 @@ std::string SlotKey(int xColumn, int yRow) {
   return std::string(ItemStaticPrefix) + std::to_string(xColumn) + "-" + std::to_string(yRow);
 }
 
-// A mantissa as a general decimal with up to 15 significant digits, "." and no grouping.
-std::string NumberText(double value) {
-  char digits[32];
-  const auto written =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, MostSignificantDigits);
-  return std::string(digits, written.ptr);
+// Room for a mantissa's text: sign, 15 digits, point and exponent.
+using NumberDigits = std::array<char, 32>;
+
+// A mantissa as a general decimal with up to 15 significant digits, "." and no grouping, written
+// into digits: the balances are written every second, by frames that take nothing from the heap.
+std::string_view NumberText(double value, NumberDigits& digits) {
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general,
+                                     MostSignificantDigits);
+  return {digits.data(), written.ptr};
 }
 
-// The whole text as a finite decimal number, or nullopt.
-std::optional<double> ParseNumber(std::string_view text) {
-  double value = 0.0;
-  const auto read = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (read.ec != std::errc() || read.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-void LogUnreadable(std::string_view key, std::string_view text, std::string_view fallback) {
-  engine::LogWarning("Saved value of \"{0}\" is unreadable (\"{1}\"): using {2}", key, text, fallback);
-}
-
-double ReadNumber(std::string_view key) {
-  const std::string text = Store().GetString(key, "0");
-  if (const std::optional<double> value = ParseNumber(text)) return *value;
-  LogUnreadable(key, text, "0");
-  return 0.0;
-}
-
-std::string ReadTime(std::string_view key, std::string_view fallback) {
-  std::string text = Store().GetString(key, fallback);
-  if (Helper::TryParseUtcTime(text)) return text;
-  LogUnreadable(key, text, fallback);
-  return std::string(fallback);
-}
-
-std::vector<int> ReadList(std::string_view prefix, int count) {
+std::vector<int> ReadList(std::string_view prefix, int count, const SavedValue::Range& range) {
   std::vector<int> list(static_cast<std::size_t>(count));
   for (int index = 0; index < count; ++index) {
-    list[static_cast<std::size_t>(index)] = Store().GetInt(ListKey(prefix, index), 0);
+    list[static_cast<std::size_t>(index)] = SavedValue::ReadInt(ListKey(prefix, index), 0, range);
   }
   return list;
 }
@@ -113,12 +92,16 @@ void SaveListEntry(std::vector<int>& list, std::string_view prefix, int index, i
   Store().SetInt(ListKey(prefix, index), value);
 }
 
-// Writes a balance when its integer part or its unit changed since the last write; the fraction alone
-// changes many times a second while planes earn.
+// Writes a balance when its integer part or its unit changed since the last write (or, for a flush, any
+// part); the fraction alone changes many times a second while planes earn.
+enum class BalanceChange { WholePart, Any };
+
 void SaveBalance(double value, int unit, double& lastSaved, int& lastUnitSaved, std::string_view valueKey,
-                 std::string_view unitKey) {
-  if (std::trunc(value) != std::trunc(lastSaved)) {
-    Store().SetString(valueKey, NumberText(value));
+                 std::string_view unitKey, BalanceChange change = BalanceChange::WholePart) {
+  const bool changed = change == BalanceChange::Any ? value != lastSaved : std::trunc(value) != std::trunc(lastSaved);
+  if (changed) {
+    NumberDigits digits;
+    Store().SetString(valueKey, NumberText(value, digits));
     lastSaved = value;
   }
   if (unit != lastUnitSaved) {
@@ -129,43 +112,46 @@ void SaveBalance(double value, int unit, double& lastSaved, int& lastUnitSaved, 
 
 }  // namespace
 
-void PlayerData::Load() {
-  engine::Preferences& store = Store();
+void PlayerData::Load(const SavedRanges& ranges) {
+  using SavedValue::Counter;
+  using SavedValue::ReadInt;
+  using SavedValue::ReadTime;
+  const SavedValue::Range units{0, ranges.MaxUnit};
   const std::string defaultTime = Helper::GetDefaultUTCTimeString();
-  Coins = ReadNumber(CoinsKey);
-  CoinUnit = store.GetInt(CoinUnitKey, 0);
-  LastLevelUnlocked = store.GetInt(LevelUnlockedKey, 1);
-  Diamonds = store.GetInt(DiamondsKey, 0);
-  Coca = ReadNumber(CocaKey);
-  CocaUnit = store.GetInt(CocaUnitKey, 0);
+  Coins = SavedValue::ReadAmount(CoinsKey);
+  CoinUnit = ReadInt(CoinUnitKey, 0, units);
+  LastLevelUnlocked = ReadInt(LevelUnlockedKey, 1, {1, GameConfig::TotalItem});
+  Diamonds = ReadInt(DiamondsKey, 0, Counter);
+  Coca = SavedValue::ReadAmount(CocaKey);
+  CocaUnit = ReadInt(CocaUnitKey, 0, units);
   LastCoinSaved_ = Coins;
   LastCoinUnitSaved_ = CoinUnit;
   LastCocaSaved_ = Coca;
   LastCocaUnitSaved_ = CocaUnit;
-  Level = store.GetInt(LevelKey, 1);
-  LevelRound = store.GetInt(LevelRoundKey, 1);
-  HighLevelRound = store.GetInt(HighLevelRoundKey, 1);
-  TotalTimeSpeedUp = store.GetInt(TotalTimeSpeedUpKey, 0);
-  TotalTimeMoreCash = store.GetInt(TotalTimeMoreCashKey, 0);
-  TotalTimeMultiRewardCoins = store.GetInt(TotalTimeMultiRewardCoinsKey, 0);
-  Exp = store.GetInt(ExpKey, 0);
-  ShopItemProfitPercent = ReadList(ShopBuyPrefix, GameConfig::TotalItem);
-  ShopItemUpgradeProfitPercent = ReadList(ShopUpgradePrefix, GameConfig::TotalItem);
+  Level = ReadInt(LevelKey, 1, {1, ranges.MaxLevel});
+  LevelRound = ReadInt(LevelRoundKey, 1, {1});
+  HighLevelRound = ReadInt(HighLevelRoundKey, 1, {1});
+  TotalTimeSpeedUp = ReadInt(TotalTimeSpeedUpKey, 0, Counter);
+  TotalTimeMoreCash = ReadInt(TotalTimeMoreCashKey, 0, Counter);
+  TotalTimeMultiRewardCoins = ReadInt(TotalTimeMultiRewardCoinsKey, 0, Counter);
+  Exp = ReadInt(ExpKey, 0, Counter);
+  ShopItemProfitPercent = ReadList(ShopBuyPrefix, GameConfig::TotalItem, Counter);
+  ShopItemUpgradeProfitPercent = ReadList(ShopUpgradePrefix, GameConfig::TotalItem, Counter);
   LastTimeOnline_ = ReadTime(TimeOnlineKey, Helper::GetUtcTimeString());
   LastTimeSpinLucky_ = ReadTime(TimeSpinKey, defaultTime);
-  LastNumberTurnSpin_ = store.GetInt(NumberTurnSpinKey, DefaultNumberTurnSpin);
+  LastNumberTurnSpin_ = ReadInt(NumberTurnSpinKey, DefaultNumberTurnSpin, {0, GameConfig::MaxNumberTurnForSpin});
   LastTimeWatchAdsForFreeDiamonds_ = ReadTime(TimeWatchAdsFreeDiamondsKey, defaultTime);
   LastTimeMultiRewardCoins_ = ReadTime(MultiRewardCoinsKey, defaultTime);
   LastTimeDailyQuest_ = ReadTime(TimeDailyQuestKey, defaultTime);
   LastTimeAppearBonusCurrency_ = ReadTime(AppearCurrencyKey, defaultTime);
   LastTimeForSpeedUp_ = ReadTime(TimeSpeedUpKey, defaultTime);
   LastTimeForMoreCash_ = ReadTime(TimeMoreCashKey, defaultTime);
-  TutorialId = ReadList(TutorialPrefix, TutorialEnums::GetSizeTutorial());
-  DefaultLanguage = store.GetString(LanguageKey, "en");
-  MissionId = ReadList(MissionValuePrefix, MissionEnums::GetSize());
-  MissionLevel = ReadList(MissionLevelPrefix, MissionEnums::GetSize());
-  EquipmentUpgrade = ReadList(EquipmentPrefix, EquipmentEnums::GetLength());
-  IsWatchAdsForSpin = store.GetInt(WatchForSpinKey, 0) == 1;
+  TutorialId = ReadList(TutorialPrefix, TutorialEnums::GetSizeTutorial(), SavedValue::Flag);
+  DefaultLanguage = SavedValue::ReadText(LanguageKey, "en");
+  MissionId = ReadList(MissionValuePrefix, MissionEnums::GetSize(), Counter);
+  MissionLevel = ReadList(MissionLevelPrefix, MissionEnums::GetSize(), Counter);
+  EquipmentUpgrade = ReadList(EquipmentPrefix, EquipmentEnums::GetLength(), Counter);
+  IsWatchAdsForSpin = ReadInt(WatchForSpinKey, 0, SavedValue::Flag) == 1;
 }
 
 void PlayerData::SaveCoins() {
@@ -173,6 +159,16 @@ void PlayerData::SaveCoins() {
 }
 
 void PlayerData::SaveCoca() { SaveBalance(Coca, CocaUnit, LastCocaSaved_, LastCocaUnitSaved_, CocaKey, CocaUnitKey); }
+
+void PlayerData::FlushBalances() {
+  SaveBalance(Coins, CoinUnit, LastCoinSaved_, LastCoinUnitSaved_, CoinsKey, CoinUnitKey, BalanceChange::Any);
+  SaveBalance(Coca, CocaUnit, LastCocaSaved_, LastCocaUnitSaved_, CocaKey, CocaUnitKey, BalanceChange::Any);
+}
+
+void PlayerData::StampLastTimeOnline() {
+  LastTimeOnline_ = Helper::GetUtcTimeString();
+  SaveLastTimeOnline();
+}
 
 void PlayerData::SaveDiamonds() { Store().SetInt(DiamondsKey, Diamonds); }
 void PlayerData::SaveLevel() { Store().SetInt(LevelKey, Level); }
@@ -211,7 +207,10 @@ void PlayerData::SaveSateWatchAdsForSpin(bool is_completed) {
   Store().SetInt(WatchForSpinKey, is_completed ? 1 : 0);
 }
 
-int PlayerData::LoadLevelItemStatic(int xColumn, int yRow) { return Store().GetInt(SlotKey(xColumn, yRow), NoItem); }
+int PlayerData::LoadLevelItemStatic(int xColumn, int yRow) {
+  // Anything but a plane level is an empty slot: taken as a level, it would become a free plane.
+  return SavedValue::ReadInt(SlotKey(xColumn, yRow), NoItem, {1, GameConfig::TotalItem, NoItem});
+}
 
 void PlayerData::SaveItemStatic(int item_level, int xColumn, int yRow) {
   Store().SetInt(SlotKey(xColumn, yRow), item_level);
@@ -261,7 +260,7 @@ void PlayerData::SaveEquipmentUpgrade(EquipmentEnums::AbilityId id, int level) {
   SaveListEntry(EquipmentUpgrade, EquipmentPrefix, static_cast<int>(id), level);
 }
 
-bool PlayerData::IsOpenRate() { return Store().GetInt(RateOpenedKey, 0) == 1; }
+bool PlayerData::IsOpenRate() { return SavedValue::ReadFlagRepairing(RateOpenedKey, false); }
 void PlayerData::SetIsOpenRate(bool opened) { Store().SetInt(RateOpenedKey, opened ? 1 : 0); }
 
 void PlayerData::SavePref(std::string_view key, std::string_view value) { Store().SetString(key, value); }

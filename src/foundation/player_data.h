@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,15 +9,23 @@
 #include "foundation/mission_enums.h"
 #include "foundation/tutorial_enums.h"
 
+// The tables' sizes that saved values are checked against when loaded. The game passes those of its
+// loaded tables; a bound left at its default is not checked.
+struct SavedRanges {
+  int MaxLevel = INT_MAX;  // the highest player level of the level table
+  int MaxUnit = INT_MAX;   // the highest amount unit with a suffix: the unit table's row count
+};
+
 // The player's saved progress: an in-memory copy that Load fills once, before the first scene, and that
 // each save operation writes back key by key at the moment of change. Features read and assign the
 // fields directly, then call the matching save.
 //
 // The store is always the preferences of the running engine (engine::Engine::Get().preferences()), so
 // an engine must exist for Load and every save; a test or a soak run picks the store by giving the
-// engine one. A write the store refuses throws its engine::PreferencesError to the caller. Reading never
-// fails: an absent key gives its default, and a stored number or time text that does not parse gives the
-// default too, with one log line.
+// engine one. A write the store refuses throws its engine::PreferencesError to the caller (a store held
+// by another program keeps the write instead, see engine::Preferences). Reading never fails: an absent
+// key gives its default, and a value of the wrong kind or outside its table's range gives the default
+// too, with one warning line naming the key (saved_value.h).
 struct PlayerData {
   // Balances, as ValueWithUnit pairs.
   static inline double Coins = 0.0;
@@ -68,14 +77,21 @@ struct PlayerData {
   static inline int LastCocaUnitSaved_ = 0;
 
   // Reads every saved field from the store; absent keys give their defaults, and the last-online time
-  // defaults to now, so a first start earns nothing offline.
-  static void Load();
+  // defaults to now, so a first start earns nothing offline. Each value is checked: levels against
+  // the level table (ranges.MaxLevel) and the 30 plane levels, units against the unit table
+  // (ranges.MaxUnit), spins against their most, flags against 0/1 and counts against 0.
+  static void Load(const SavedRanges& ranges = {});
 
   // Writes "PlayerCoins" when the integer part of Coins changed since the last write, and
   // "PlayerCoinsUnit" when CoinUnit did.
   static void SaveCoins();
   // The same for Coca and CocaUnit.
   static void SaveCoca();
+  // Writes the balances that differ in any way from what was last written, fractions too: the
+  // periodic and final writes (SaveKeeper, a pause) that keep earnings SaveCoins skips from being lost.
+  static void FlushBalances();
+  // LastTimeOnline_ = now, and writes it: the moment offline earnings count from.
+  static void StampLastTimeOnline();
   static void SaveDiamonds();
   static void SaveLevel();
   static void SaveExp();
@@ -99,10 +115,11 @@ struct PlayerData {
   static void SaveTimeForMoreCash();
   static void SaveDefaultLanguage();
 
-  // Sets IsWatchAdsForSpin and writes it.
+  // Sets IsWatchAdsForSpin and writes it ("Sate" is the state).
   static void SaveSateWatchAdsForSpin(bool is_completed);
 
-  // The plane level saved for the board slot at (xColumn, yRow); -1 when none was.
+  // The plane level saved for the board slot at (xColumn, yRow); -1 when none was, or when the saved
+  // value is no plane level (with a warning).
   static int LoadLevelItemStatic(int xColumn, int yRow);
   // Saves the plane level of the board slot at (xColumn, yRow).
   static void SaveItemStatic(int item_level, int xColumn, int yRow);

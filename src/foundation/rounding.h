@@ -3,7 +3,7 @@
 #include <cmath>
 
 // Nearest integer, exact halves to the even neighbour (2.5 gives 2, 5.5 gives 6), as texts show numbers.
-inline double RoundHalfToEven(double x) {
-  if (std::fabs(x - std::trunc(x)) == 0.5) return 2.0 * std::round(x / 2.0);
-  return std::round(x);
-}
+// std::rint rounds in the floating-point unit's own mode, which is nearest with ties to even unless it
+// is changed, and the game never changes it. Number texts are made every frame: compilers make rint an
+// instruction or two, where std::round and std::trunc are library calls on many processors.
+inline double RoundHalfToEven(double x) { return std::rint(x); }

@@ -1,8 +1,18 @@
 #pragma once
 
 #include "engine/component.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
+
+// The engine calls of every Singleton, kept out of the header so that a manager's header does not
+// bring the whole engine along.
+namespace singleton_detail {
+// The first component on an active object of the live engine for which accepts is true, in
+// creation order; nullptr when there is no engine or no such component.
+engine::Component* FindFirstActive(bool (*accepts)(const engine::Component&));
+// Keeps the component's root object alive across scene loads.
+void KeepAcrossSceneLoads(engine::Component& component);
+// Destroys the component's whole object at the end of this frame.
+void DestroyObjectOf(engine::Component& component);
+}  // namespace singleton_detail
 
 // The base of every manager: one scene-resident instance per class T, reached as T::Instance.
 //
@@ -27,7 +37,10 @@ class Singleton : public engine::Component {
   // Instance; when it is none, the first active T in the loaded scene becomes the instance.
   // nullptr when there is no engine or no such object.
   static T* InstanceAwake() {
-    if (Instance == nullptr && engine::Engine::Exists()) Instance = engine::Engine::Get().FindObjectOfType<T>();
+    if (Instance == nullptr) {
+      constexpr auto isT = [](const engine::Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+      Instance = dynamic_cast<T*>(singleton_detail::FindFirstActive(isT));
+    }
     return Instance;
   }
 
@@ -35,7 +48,7 @@ class Singleton : public engine::Component {
   // persistent object stays persistent.
   void SetPersistent(bool persistent) {
     IsPersistent_ = persistent;
-    if (IsPersistent_ && IsInstance()) engine().DontDestroyOnLoad(gameObject());
+    if (IsPersistent_ && IsInstance()) singleton_detail::KeepAcrossSceneLoads(*this);
   }
   bool IsPersistent() const { return IsPersistent_; }
 
@@ -45,11 +58,11 @@ class Singleton : public engine::Component {
   void Awake() override {
     if (Instance == nullptr) {
       Instance = static_cast<T*>(this);
-    } else if (Instance != this) {
-      engine().Destroy(gameObject());
+    } else if (!IsInstance()) {
+      singleton_detail::DestroyObjectOf(*this);
       return;
     }
-    if (IsPersistent_) engine().DontDestroyOnLoad(gameObject());
+    if (IsPersistent_) singleton_detail::KeepAcrossSceneLoads(*this);
   }
 
   // A scene load never destroys a persistent instance, so any instance that is destroyed is gone for

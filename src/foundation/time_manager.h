@@ -17,6 +17,12 @@ class TimeManager final : public Singleton<TimeManager> {
     return *this;
   }
 
+  // RegisterTimeUpdate for as long as the returned subscription lives.
+  template <auto... Member, typename... Callback>
+  engine::Subscription SubscribeTimeUpdate(Callback&&... callback) {
+    return SubscribeCallback<Member...>(HandleOnUpdateTime, std::forward<Callback>(callback)...);
+  }
+
   // Takes out the last equal callback.
   template <auto... Member, typename... Callback>
   TimeManager& UnregisterTimeUpdate(Callback&&... callback) {

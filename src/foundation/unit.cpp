@@ -1,10 +1,11 @@
 #include "foundation/unit.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/bounded_json.h"
+#include "engine/data_files.h"
 #include "foundation/data_error.h"
 
 namespace {
@@ -54,16 +55,13 @@ Unit Unit::FromJson(const nlohmann::json& table, std::string_view file) {
 Unit Unit::FromJsonText(std::string_view text, std::string_view file) {
   nlohmann::json table;
   try {
-    table = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
+    table = engine::ParseBoundedJson(text, engine::kMaxDataDepth);
+  } catch (const nlohmann::json::exception& error) {
+    throw DataError(file, std::string("is not valid JSON: ") + error.what());
+  } catch (const engine::JsonTooDeep& error) {
     throw DataError(file, std::string("is not valid JSON: ") + error.what());
   }
   return FromJson(table, file);
 }
 
-const std::string& Unit::GetExtensionWithIndex(int id) const {
-  static const std::string none;
-  if (UnitProperties_.empty()) return none;
-  const int last = static_cast<int>(UnitProperties_.size()) - 1;
-  return UnitProperties_[static_cast<std::size_t>(std::clamp(id, 0, last))].Extension;
-}
+const std::string Unit::NoExtension_;

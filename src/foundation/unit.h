@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +28,18 @@ class Unit {
   static Unit FromJsonText(std::string_view text, std::string_view file);
 
   // The suffix of row id; an id at or beyond the last row takes the last row (below 0, the first).
-  const std::string& GetExtensionWithIndex(int id) const;
+  // Inline: every amount text asks for one.
+  const std::string& GetExtensionWithIndex(int id) const {
+    if (UnitProperties_.empty()) return NoExtension_;
+    const int last = static_cast<int>(UnitProperties_.size()) - 1;
+    return UnitProperties_[static_cast<std::size_t>(std::clamp(id, 0, last))].Extension;
+  }
 
   const std::vector<UnitProperty>& UnitProperties() const { return UnitProperties_; }
 
  private:
   explicit Unit(std::vector<UnitProperty> rows) : UnitProperties_(std::move(rows)) {}
 
+  static const std::string NoExtension_;
   std::vector<UnitProperty> UnitProperties_;
 };

@@ -1,5 +1,6 @@
 #include "foundation/utc_time.h"
 
+#include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -7,6 +8,10 @@ namespace {
 
 constexpr std::size_t DateLength = 10;  // MM/dd/yyyy
 constexpr std::size_t TimeLength = 19;  // MM/dd/yyyy HH:mm:ss
+// Any two instants of these years, or one of them and now, are less than the 292 years apart that
+// the clock's count of nanoseconds can hold, so the timers' differences never overflow.
+constexpr int FirstYear = 1970;
+constexpr int LastYear = 2199;
 
 void AppendDigits(std::string& out, int value, int width) {
   std::string digits = std::to_string(value);
@@ -79,7 +84,7 @@ std::optional<engine::UtcTime> TryParseUtcTime(std::string_view text) {
     civil.second = ReadDigits(text, 17, 2);
   }
   // A field with a non-digit reads as -1: the year is checked here, the others by IsValid.
-  if (civil.year < 0 || !engine::IsValid(civil)) return std::nullopt;
+  if (civil.year < FirstYear || civil.year > LastYear || !engine::IsValid(civil)) return std::nullopt;
   return engine::UtcFromCivil(civil);
 }
 

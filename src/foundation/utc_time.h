@@ -29,7 +29,8 @@ std::string ToUtcTimeString(engine::UtcTime time);
 std::string ToUtcDateString(engine::UtcTime time);
 
 // The instant of a time or date text; nullopt for anything else (another layout, a date that does not
-// exist, an hour above 23).
+// exist, an hour above 23, a year outside 1970-2199, which the game never writes and whose distance
+// to now the clock could not count).
 std::optional<engine::UtcTime> TryParseUtcTime(std::string_view text);
 // The instant of a time or date text; a text that does not parse counts as the default
 // (January 1 2000) and is logged once.

@@ -5,6 +5,24 @@
 #include "engine/callable_client.h"
 #include "engine/settings.h"
 
+namespace {
+
+constexpr engine::TextSetting kBackendUrl{
+    .name = "backend-url",
+    .help = "base URL of the reward backend's functions; empty plays offline",
+    .fallback = kLocalBackendUrl,
+    .valueName = "URL"};
+constexpr engine::TextSetting kBackendPassPhrase{
+    .name = "backend-pass-phrase",
+    .help = "pass phrase the backend's request envelopes are sealed with: 32 printable ASCII characters,\n"
+            "the backend's own (never logged); empty plays offline",
+    .valueName = "TEXT"};
+constexpr engine::SettingDeclaration kBackendSettingList[] = {&kBackendUrl, &kBackendPassPhrase};
+
+}  // namespace
+
+engine::SettingGroup BackendSettingGroup() { return {"Reward backend", kBackendSettingList}; }
+
 std::string BackendSettings::Problem() const {
   if (baseUrl.empty()) return "the backend-url setting is empty";
   if (passPhrase.empty()) return "the backend-pass-phrase setting is not set";
@@ -17,8 +35,7 @@ std::string BackendSettings::Problem() const {
 }
 
 BackendSettings ReadBackendSettings(const engine::Settings& settings) {
-  return {.baseUrl = settings.GetText("backend-url", kLocalBackendUrl),
-          .passPhrase = settings.GetText("backend-pass-phrase", "")};
+  return {.baseUrl = settings.Get(kBackendUrl), .passPhrase = settings.Get(kBackendPassPhrase)};
 }
 
 std::unique_ptr<engine::CallableFunctions> MakeBackendClient(const BackendSettings& settings,

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/setting_declaration.h"
+
 namespace engine {
 class CallableFunctions;
 class MainThreadQueue;
@@ -25,8 +27,11 @@ struct BackendSettings {
 inline constexpr std::string_view kLocalBackendUrl = "http://127.0.0.1:5001/demo-squadron/us-central1";
 inline constexpr std::size_t kPassPhraseLength = 32;  // characters
 
-// Reads "backend-url" (default kLocalBackendUrl) and "backend-pass-phrase" (no default: the phrase
-// comes from a settings file, the environment or the command line).
+// The settings backend-url (default kLocalBackendUrl) and backend-pass-phrase (no default: the
+// phrase comes from a settings file, the environment or the command line), for the game's catalog.
+engine::SettingGroup BackendSettingGroup();
+
+// Reads the two settings above.
 BackendSettings ReadBackendSettings(const engine::Settings& settings);
 
 // The real transport (libcurl on a worker thread, or the browser's fetch in a web page), answers

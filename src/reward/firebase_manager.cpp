@@ -1,6 +1,7 @@
 #include "reward/firebase_manager.h"
 
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +11,45 @@
 #include "engine/format.h"
 #include "engine/log.h"
 #include "reward/response_fields.h"
+
+namespace {
+
+// The bounds of the numbers the reward account reads from the answers. A value outside them is a
+// broken or hostile answer: it is refused whole, so no panel shows it and no sum overflows on it.
+// Balances and goals are kept as int by the reward account.
+constexpr std::int64_t kMostCoins = std::numeric_limits<int>::max();
+constexpr std::int64_t kMostWave = std::numeric_limits<int>::max();
+constexpr double kMostAdChancePercent = 100.0;
+// The longest cool-down the backend can be configured with: a week.
+constexpr double kMostRewardWaitSeconds = 7 * 24 * 3600;
+
+std::string Coins(const nlohmann::json& answer, std::string_view field) {
+  return FieldWholeNumber(answer, field, 0, kMostCoins);
+}
+
+std::string RewardWait(const nlohmann::json& answer) {
+  return FieldNumberIn(answer, "nextRewardDate", 0.0, kMostRewardWaitSeconds);
+}
+
+// Each entry must be a mission row the panel can show: a title, a goal wave and a reward text.
+const nlohmann::json& Missions(const nlohmann::json& answer) {
+  const nlohmann::json& missions = FieldList(answer, "missions");
+  for (std::size_t index = 0; index < missions.size(); ++index) {
+    const std::string entry = "missions[" + std::to_string(index) + "]";
+    const nlohmann::json& mission = missions[index];
+    if (!mission.is_object()) throw ResponseError(entry + " is not a map");
+    try {
+      FieldText(mission, "title");
+      FieldWholeNumber(mission, "amount", 1, kMostWave);
+      FieldText(mission, "reward");
+    } catch (const ResponseError& error) {
+      throw ResponseError(entry + ": " + error.what());
+    }
+  }
+  return missions;
+}
+
+}  // namespace
 
 FirebaseManager::FirebaseManager(BackendSettings settings, std::unique_ptr<engine::CallableFunctions> client,
                                  const engine::DeviceInfo& device, std::function<std::string()> currentWave)
@@ -119,11 +159,11 @@ void FirebaseManager::LoginHandler(const nlohmann::json& answer) {
   if (!FieldFlag(answer, "success")) return;
   // Every field is read before anything changes, so a malformed answer leaves the record as it was.
   const std::string token = FieldText(answer, "accessToken");
-  const std::string coins = FieldText(answer, "coins");
+  const std::string coins = Coins(answer, "coins");
   const std::string exchangeRate = FieldText(answer, "exchangeRate");
   const std::string homeLink = FieldText(answer, "homeLink");
   const std::string invitationLink = FieldText(answer, "invitationLink");
-  const std::string interstitialAdChance = FieldText(answer, "interstitialAdChance");
+  const std::string interstitialAdChance = FieldNumberIn(answer, "interstitialAdChance", 0.0, kMostAdChancePercent);
   request_.accessToken = token;
   if (awaitingStartUpLogin_) {
     awaitingStartUpLogin_ = false;
@@ -134,20 +174,24 @@ void FirebaseManager::LoginHandler(const nlohmann::json& answer) {
 }
 
 void FirebaseManager::RewardPlayerByWaveHandler(const nlohmann::json& answer) {
-  OnRewardPlayerByWave.Raise(FieldText(answer, "totalCoins"));
+  OnRewardPlayerByWave.Raise(Coins(answer, "totalCoins"));
 }
 
 void FirebaseManager::GetRewardHandler(const nlohmann::json& answer) {
   if (!FieldFlag(answer, "success")) return;
-  OnGetReward.Raise(FieldText(answer, "dailyReward"), FieldText(answer, "nextRewardDate"));
+  const std::string dailyReward = Coins(answer, "dailyReward");
+  const std::string nextRewardDate = RewardWait(answer);
+  OnGetReward.Raise(dailyReward, nextRewardDate);
 }
 
 void FirebaseManager::RewardPlayerHandler(const nlohmann::json& answer) {
   if (!FieldFlag(answer, "success")) return;
-  OnRewardPlayer.Raise(FieldText(answer, "currency"), FieldText(answer, "nextRewardDate"));
+  const std::string currency = Coins(answer, "currency");
+  const std::string nextRewardDate = RewardWait(answer);
+  OnRewardPlayer.Raise(currency, nextRewardDate);
 }
 
 void FirebaseManager::GetMissionsHandler(const nlohmann::json& answer) {
   if (!FieldFlag(answer, "success")) return;
-  OnGetMissions.Raise(FieldList(answer, "missions"));
+  OnGetMissions.Raise(Missions(answer));
 }

@@ -37,16 +37,22 @@ class FirebaseManager : public Singleton<FirebaseManager> {
                   const engine::DeviceInfo& device, std::function<std::string()> currentWave);
   ~FirebaseManager() override;
 
-  // A successful "login": token, coins, exchangeRate, homeLink, invitationLink, interstitialAdChance.
+  // Coin amounts arrive as whole numbers from 0 to the largest int, in decimal digits alone; an
+  // answer with a number outside its range raises nothing.
+
+  // A successful "login": token, coins, exchangeRate, homeLink, invitationLink, interstitialAdChance
+  // (percent, 0 to 100).
   engine::Event<Text, Text, Text, Text, Text, Text> OnLogin;
   // Every "updateCurrency" answer, whatever its "success": totalCoins.
   engine::Event<Text> OnRewardPlayerByWave;
-  // A successful "getReward": dailyReward, nextRewardDate (seconds until the next paid video).
+  // A successful "getReward": dailyReward, nextRewardDate (seconds until the next paid video, 0 to
+  // a week).
   engine::Event<Text, Text> OnGetReward;
-  // A successful "rewardPlayer": currency (the balance), nextRewardDate (seconds of cool-down).
+  // A successful "rewardPlayer": currency (the balance), nextRewardDate (seconds of cool-down, 0 to
+  // a week).
   engine::Event<Text, Text> OnRewardPlayer;
-  // A successful "getMessions": the list of missions as received, each entry meant to be a map of
-  // "title", "amount" (the goal wave) and "reward".
+  // A successful "getMessions": the list of missions as received, every entry a map of "title",
+  // "amount" (the goal wave, a whole number from 1) and "reward".
   engine::Event<const nlohmann::json&> OnGetMissions;
 
   // "login" with the record as it stands.

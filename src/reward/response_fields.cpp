@@ -28,6 +28,10 @@ const nlohmann::json& Field(const nlohmann::json& answer, std::string_view field
   return *found;
 }
 
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
   return std::ranges::equal(text, word, [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
@@ -57,6 +61,32 @@ std::string ValueText(const nlohmann::json& value, std::string_view field) {
 
 std::string FieldText(const nlohmann::json& answer, std::string_view field) {
   return ValueText(Field(answer, field), field);
+}
+
+std::string FieldWholeNumber(const nlohmann::json& answer, std::string_view field, std::int64_t least,
+                             std::int64_t most) {
+  std::string text = FieldText(answer, field);
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // from_chars alone would take a sign; a balance or a goal is written without one.
+  const bool whole = AllDigits(text) && error == std::errc() && end == text.data() + text.size();
+  if (!whole || value < least || value > most) {
+    throw ResponseError("the field " + Quoted(field) + " is not a whole number from " + std::to_string(least) +
+                        " to " + std::to_string(most));
+  }
+  return text;
+}
+
+std::string FieldNumberIn(const nlohmann::json& answer, std::string_view field, double least, double most) {
+  std::string text = FieldText(answer, field);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // The range test is false for NaN too.
+  if (error != std::errc() || end != text.data() + text.size() || !(value >= least && value <= most)) {
+    throw ResponseError("the field " + Quoted(field) + " is not a number from " + ShortestDecimal(least) + " to " +
+                        ShortestDecimal(most));
+  }
+  return text;
 }
 
 bool FieldFlag(const nlohmann::json& answer, std::string_view field) {

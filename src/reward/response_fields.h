@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,16 @@ std::string ValueText(const nlohmann::json& value, std::string_view field);
 // The text of answer[field]; throws ResponseError when answer is not a map, lacks the field or
 // holds no scalar there.
 std::string FieldText(const nlohmann::json& answer, std::string_view field);
+
+// answer[field]'s text when it is a whole number from least to most written in decimal digits alone,
+// so a JSON number and a text both work: 120, 120.0 and "120" give "120"; -3, 12.5, "1e3", " 120"
+// and anything past most are a ResponseError.
+std::string FieldWholeNumber(const nlohmann::json& answer, std::string_view field, std::int64_t least,
+                             std::int64_t most);
+
+// answer[field]'s text when it reads as a finite number from least to most: 12.5, "12.5" and "1e1"
+// pass; "nan", "inf", " 12" and anything outside the range are a ResponseError.
+std::string FieldNumberIn(const nlohmann::json& answer, std::string_view field, double least, double most);
 
 // answer[field]'s text read as a boolean: "true" or "false" in any letter case, blanks around
 // allowed, so both a JSON boolean and a text work. Anything else is a ResponseError.

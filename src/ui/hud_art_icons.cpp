@@ -11,16 +11,6 @@ using engine::Color;
 using namespace hud_art_shapes;
 
 constexpr Color White{255, 255, 255, 255};
-constexpr Color Ink{30, 24, 40, 255};  // the outline that keeps an icon readable on any face
-constexpr float InkWidth = 3.0f;
-
-ArtShape Icon() { return ArtShape{.width = 64, .height = 64, .layers = {}}; }
-
-// An outlined polygon: the ink line first, the fill over it.
-void Outlined(ArtShape& shape, std::vector<engine::PointF> points, Color top, Color bottom) {
-  shape.layers.push_back(Stroke(points, InkWidth * 2, Ink, true));
-  shape.layers.push_back(Polygon(std::move(points), top, bottom));
-}
 
 ArtShape ButtonShape(Color top, Color bottom) {
   ArtShape shape{.width = 96, .height = 96, .layers = {}};

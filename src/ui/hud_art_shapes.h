@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/render/shape.h"
@@ -46,6 +47,25 @@ inline std::vector<PointF> StarPoints(PointF centre, float outer, float inner, i
     points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
   }
   return points;
+}
+
+// The outline that keeps an icon readable on any face or card, and its width in texels.
+inline constexpr Color Ink{30, 24, 40, 255};
+inline constexpr float InkWidth = 3.0f;
+
+// An empty 64 x 64 icon.
+inline engine::ArtShape Icon() { return engine::ArtShape{.width = 64, .height = 64, .layers = {}}; }
+
+// A stroke with an ink edge.
+inline void InkedStroke(engine::ArtShape& shape, std::vector<PointF> points, float width, Color color) {
+  shape.layers.push_back(Stroke(points, width + InkWidth * 2, Ink));
+  shape.layers.push_back(Stroke(std::move(points), width, color));
+}
+
+// An outlined polygon: the ink line first, the fill over it.
+inline void Outlined(engine::ArtShape& shape, std::vector<PointF> points, Color top, Color bottom) {
+  shape.layers.push_back(Stroke(points, InkWidth * 2, Ink, true));
+  shape.layers.push_back(Polygon(std::move(points), top, bottom));
 }
 
 // A disc cut into `slices` wedges of alternating colours.

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/ui/image.h"
 
 void HudGlow::Play() { playing_ = true; }
@@ -14,7 +14,7 @@ void HudGlow::Play() { playing_ = true; }
 void HudGlow::Stop() { playing_ = false; }
 
 void HudGlow::Update() {
-  const float dt = engine().time().deltaTime;
+  const float dt = time().deltaTime;
   if (playing_) {
     strength_ = fadeInSeconds > 0.0f ? std::min(1.0f, strength_ + dt / fadeInSeconds) : 1.0f;
   } else {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "engine/engine.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 
 namespace {
@@ -30,7 +30,7 @@ void HudIconAnimation::Update() {
   const HudIconClip& clip = clips[static_cast<std::size_t>(playing_)];
   const float cycle = clip.swingSeconds + clip.restSeconds;
   if (cycle <= 0.0f) return;
-  time_ = std::fmod(time_ + engine().time().deltaTime, cycle);
+  time_ = std::fmod(time_ + time().deltaTime, cycle);
   float angle = 0.0f;
   if (time_ < clip.swingSeconds) {
     const float progress = time_ / clip.swingSeconds;

@@ -1,6 +1,7 @@
 #include "ui/hud_widgets.h"
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"

@@ -51,7 +51,7 @@ Made OfflineGetCoins(std::string name, Variant) {
   return layers.Finish(0.6f);
 }
 
-Made ExploseGold(std::string name, Variant v) {
+Made ExplodeGold(std::string name, Variant v) {
   const float up = v.Up(2);
   return ClipLayers(std::move(name))
       .Noise(0, Burst(0.15f, 0.5f, v.seed), Hit)
@@ -297,7 +297,7 @@ struct Recipe {
 };
 
 constexpr Recipe Recipes[] = {
-    {Id::ExploseGold, "explose_gold", 2, ExploseGold},
+    {Id::ExploseGold, "explode_gold", 2, ExplodeGold},
     {Id::MergeCompleted, "merge_completed", 2, MergeCompleted},
     {Id::TapOnCraft, "tap_on_craft", 2, TapOnCraft},
     {Id::BoxOpen, "box_open", 2, BoxOpen},

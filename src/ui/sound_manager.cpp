@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip.h"
+#include "engine/time.h"
 #include "foundation/application_manager.h"
 #include "foundation/contains.h"
 #include "ui/sound_properties.h"
@@ -46,14 +47,13 @@ SoundManager::SoundManager(engine::AudioDevice& device, engine::Random* random) 
 void SoundManager::Awake() {
   Singleton::Awake();
   if (!IsInstance()) return;
-  ApplicationManager::OnApplicationPauseChanged.Add<&SoundManager::PauseStateSound>(this);
+  PauseListener_ = ApplicationManager::OnApplicationPauseChanged.Subscribe<&SoundManager::PauseStateSound>(this);
   SetStateSound(Contains::IsSoundOn());
   SetStateMusic(Contains::IsMusicOn());
 }
 
 void SoundManager::OnDestroy() {
   if (IsInstance()) {
-    ApplicationManager::OnApplicationPauseChanged.Remove<&SoundManager::PauseStateSound>(this);
     // Nothing controls the channels any more: leave the device quiet.
     auto mixer = Device_.Lock();
     mixer->StopMusic();
@@ -64,7 +64,7 @@ void SoundManager::OnDestroy() {
 
 void SoundManager::Update() {
   if (!IsInstance()) return;  // a duplicate on its way out
-  Device_.Update(engine().time().unscaledDeltaTime);
+  Device_.Update(time().unscaledDeltaTime);
   if (!PendingMusic_) return;
   auto mixer = Device_.Lock();
   if (mixer->IsFading(AudioChannel::Music)) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "engine/subscription.h"
 #include "foundation/audio_enums.h"
 #include "foundation/singleton.h"
 
@@ -97,4 +98,5 @@ class SoundManager final : public Singleton<SoundManager> {
   std::map<AudioEnums::MusicId, ClipList> MusicDictionary_;
   std::optional<MusicChange> PendingMusic_;  // the music that starts when the fade-out ends
   bool IsMusicEnabled_ = true;
+  engine::Subscription PauseListener_;  // last, so that it goes before what the handler reads
 };

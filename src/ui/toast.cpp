@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "engine/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,7 +25,7 @@ UIToast::UIToast(engine::CanvasGroup& group, engine::Text& label, engine::Image*
 void UIToast::Show(std::string_view text) {
   Label_->SetText(text);
   StopRoutine(Routine_);
-  engine().tweens().Kill(Group_->gameObject());
+  tweens().Kill(Group_->gameObject());
   Routine_ = StartRoutine(Run());
 }
 
@@ -43,9 +44,9 @@ engine::Routine UIToast::Run() {
     Group_->SetAlpha(0.0f);
     object.SetActive(true);
   }
-  engine().tweens().Fade(*Group_, 1.0f, FadeInSeconds).SetUpdate(true);
+  tweens().Fade(*Group_, 1.0f, FadeInSeconds).SetUpdate(true);
   co_await engine::WaitRealSeconds{FadeInSeconds + ShowSeconds};
-  engine().tweens().Fade(*Group_, 0.0f, FadeOutSeconds).SetUpdate(true);
+  tweens().Fade(*Group_, 0.0f, FadeOutSeconds).SetUpdate(true);
   co_await engine::WaitRealSeconds{FadeOutSeconds};
   object.SetActive(false);
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/scene/world_text.h"
+#include "engine/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -37,7 +37,9 @@ void UIGameManager::Start() {
   MaxTimeGetReward_ = RewardBoxSeconds;
   InitParameter();
   InitDataBuy(1);
-  if (TimeManager* time = TimeManager::InstanceAwake()) time->RegisterTimeUpdate<&UIGameManager::HandleOnUpdateTime>(this);
+  if (TimeManager* time = TimeManager::InstanceAwake()) {
+    Listeners_.push_back(time->SubscribeTimeUpdate<&UIGameManager::HandleOnUpdateTime>(this));
+  }
   UpdateTextCoins(false);
   UpdateTextDiamonds(false);
   UpdateTextCoca(false);
@@ -49,14 +51,6 @@ void UIGameManager::Start() {
   RefreshRewardTimer();
 }
 
-void UIGameManager::OnDestroy() {
-  if (IsRegistered_) {
-    if (TimeManager* time = TimeManager::Instance) time->UnregisterTimeUpdate<&UIGameManager::HandleOnUpdateTime>(this);
-    UnRegisterActions();
-  }
-  Singleton::OnDestroy();
-}
-
 void UIGameManager::InitParameter() {
   CoinDisplay_ = PlayerData::Coins;
   IsReady_ = true;
@@ -65,25 +59,18 @@ void UIGameManager::InitParameter() {
   level_buying = 0;
 }
 
-template <class Visit>
-void UIGameManager::VisitActions(Visit visit) {
-  visit.template operator()<&UIGameManager::HandleOnRefreshCoins>(ActionID::RefreshUICoins);
-  visit.template operator()<&UIGameManager::HandleOnRefreshCoca>(ActionID::RefreshUICoca);
-  visit.template operator()<&UIGameManager::HandleOnRefreshDiamonds>(ActionID::RefreshUIDiamonds);
-  visit.template operator()<&UIGameManager::HandleStateInteractUi>(ActionID::SetStateInteractUI);
-  visit.template operator()<&UIGameManager::HandleStateRefreshLanguage>(ActionID::RefreshLanguage);
-  visit.template operator()<&UIGameManager::HandleStateMissionComplete>(ActionID::RefreshUICompleteMission);
-  visit.template operator()<&UIGameManager::HandleSpeedUp>(ActionID::SpeedUp);
-  visit.template operator()<&UIGameManager::HandleMoreCash>(ActionID::MoreCash);
-}
-
 void UIGameManager::RegisterActions() {
-  IsRegistered_ = true;
-  VisitActions([this]<auto Handler>(ActionID id) { ActionManagerExtension::RegisterActionEvent<Handler>(this, id, this); });
-}
-
-void UIGameManager::UnRegisterActions() {
-  VisitActions([this]<auto Handler>(ActionID id) { ActionManagerExtension::RemoveActionEvent<Handler>(this, id, this); });
+  const auto listen = [this]<auto Handler>(ActionID id) {
+    Listeners_.push_back(ActionManagerExtension::SubscribeActionEvent<Handler>(this, id, this));
+  };
+  listen.operator()<&UIGameManager::HandleOnRefreshCoins>(ActionID::RefreshUICoins);
+  listen.operator()<&UIGameManager::HandleOnRefreshCoca>(ActionID::RefreshUICoca);
+  listen.operator()<&UIGameManager::HandleOnRefreshDiamonds>(ActionID::RefreshUIDiamonds);
+  listen.operator()<&UIGameManager::HandleStateInteractUi>(ActionID::SetStateInteractUI);
+  listen.operator()<&UIGameManager::HandleStateRefreshLanguage>(ActionID::RefreshLanguage);
+  listen.operator()<&UIGameManager::HandleStateMissionComplete>(ActionID::RefreshUICompleteMission);
+  listen.operator()<&UIGameManager::HandleSpeedUp>(ActionID::SpeedUp);
+  listen.operator()<&UIGameManager::HandleMoreCash>(ActionID::MoreCash);
 }
 
 void UIGameManager::HandleStateRefreshLanguage(const engine::Payload&) {
@@ -116,15 +103,15 @@ void UIGameManager::UpdateTextExp() {
   if (need < 1) {
     if (LevelProcess_ != nullptr) {
       // A fill still on its way would overwrite the full bar on the next frame.
-      engine().tweens().Complete(LevelProcess_->gameObject());
+      tweens().Complete(LevelProcess_->gameObject());
       LevelProcess_->SetFillAmount(1.0f);
     }
     if (TextExp_ != nullptr) TextExp_->SetText("MAX");
     return;
   }
   if (LevelProcess_ != nullptr) {
-    engine().tweens().Complete(LevelProcess_->gameObject());
-    engine().tweens().Fill(*LevelProcess_, static_cast<float>(PlayerData::Exp) / static_cast<float>(need), ExpBarSeconds);
+    tweens().Complete(LevelProcess_->gameObject());
+    tweens().Fill(*LevelProcess_, static_cast<float>(PlayerData::Exp) / static_cast<float>(need), ExpBarSeconds);
   }
   if (TextExp_ != nullptr) TextExp_->SetText(engine::Format("{0}/{1}", PlayerData::Exp, need));
 }
@@ -155,7 +142,8 @@ void UIGameManager::RefreshPanelButtons() {
     HudPanelButton& view = panel_buttons[index];
     const bool present = HasPanel(panel);
     const int gate = HudPanelRequiredLevel(panel);
-    if (view.button != nullptr) view.button->interactable = present;
+    // A button without its panel keeps answering: a tap says the panel is coming.
+    if (view.button != nullptr) view.button->greyed = !present;
     SetActiveWhereDiffers(view.soon_badge, !present);
     SetActiveWhereDiffers(view.lock_badge, present && gate > 0 && PlayerData::Level < gate);
     if (view.lock_level != nullptr && gate > 0) view.lock_level->SetText(std::to_string(gate));

@@ -2,8 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/payload.h"
+#include "engine/routine_handle.h"
+#include "engine/subscription.h"
 #include "engine/vec2.h"
 #include "foundation/audio_enums.h"
 #include "foundation/singleton.h"
@@ -30,7 +34,8 @@ struct HudTables {
 };
 
 // How one panel button shows whether it can be used: greyed with a "soon" badge while its panel is
-// not in the scene, and a lock badge with the level while the player is below the panel's gate.
+// not in the scene (a tap then says the panel is coming), and a lock badge with the level while the
+// player is below the panel's gate.
 struct HudPanelButton {
   engine::Button* button = nullptr;
   engine::Transform* soon_badge = nullptr;
@@ -54,6 +59,8 @@ struct HudPanelButton {
 class UIGameManager final : public Singleton<UIGameManager> {
  public:
   static constexpr float RewardBoxSeconds = 12.0f;  // s between two reward boxes
+  // The text of the toast a tap on the button of a panel not in the game yet shows.
+  static constexpr std::string_view ComingSoonKey = "Text_label_coming_soon";
 
   explicit UIGameManager(HudTables tables = {});
 
@@ -66,8 +73,8 @@ class UIGameManager final : public Singleton<UIGameManager> {
   engine::WorldText* TextProfitPerSec_ = nullptr;
   engine::Transform* transform_box = nullptr;      // the tap box, shaken on each tap
   engine::Image* LevelProcess_ = nullptr;          // experience bar, filled 0..1
-  engine::Transform* TransformHubDiamonds_ = nullptr;
-  engine::Transform* TransformHubCoca_ = nullptr;
+  engine::Transform* TransformHubDiamonds_ = nullptr;  // "Hub" is the HUD: the diamond counter's anchor
+  engine::Transform* TransformHubCoca_ = nullptr;      // and the Coca counter's
   engine::Text* TextExp_ = nullptr;
   engine::Transform* FxMissionAura_ = nullptr;     // mission markers
   engine::Transform* icon_new_mission = nullptr;
@@ -111,14 +118,13 @@ class UIGameManager final : public Singleton<UIGameManager> {
   int level_buying = 0;  // plane level sold by the tap box, 0 until set
 
   void Start() override;
-  void OnDestroy() override;
 
   // Panel wiring: what opens the panel, and whether its button counts it as in the scene. An empty
   // opener takes the panel out again.
   void SetPanelOpener(HudPanel panel, std::function<void()> opener);
   bool HasPanel(HudPanel panel) const;
-  // MissionManager.IsHaveMissionCompleted, once the mission manager is in the scene; empty reads as
-  // no mission completed.
+  // Whether a mission waits to be claimed (MissionManager::IsHaveMissionCompleted, filled by the
+  // missions' set-up); the mission button's badge and aura follow it. Empty reads as none.
   std::function<bool()> IsHaveMissionCompleted;
 
   // Display updates; IsAnimation is accepted for callers and ignored: counters change at once.
@@ -143,7 +149,7 @@ class UIGameManager final : public Singleton<UIGameManager> {
   void FxShakeBox();
   void FxShakeDiamonds();
 
-  // Anchors, world positions read when asked (the origin for a missing object).
+  // Anchors, world positions read when asked (the origin for a missing object); "Hub" is the HUD.
   engine::Vec2 GetPositionShopButton() const;
   engine::Vec2 GetPositionEquipmentsButton() const;
   engine::Vec2 GetPositionSpeedUpButton() const;
@@ -153,10 +159,12 @@ class UIGameManager final : public Singleton<UIGameManager> {
   engine::Vec2 GetPositionHubCoins() const;
   engine::Vec2 GetPositionTouchBox() const;
 
-  // Banners, as routines the board runs and waits for: the new-wave title for 2.2 s, and the
-  // game-over title with its description and a tip, 4.1 s and a frame in all.
-  engine::Routine EnableNewWave(std::string value);
-  engine::Routine EnableGameOver(std::string value, std::string description);
+  // Banners: each starts a routine of the HUD's own and returns its handle, which the board waits
+  // for; the wait ends early when the HUD goes. The new-wave title shows for 2.2 s, the game-over
+  // title with its description and a tip for 4.1 s and a frame in all. A null handle when the HUD
+  // is inactive.
+  engine::RoutineHandle EnableNewWave(std::string value);
+  engine::RoutineHandle EnableGameOver(std::string value, std::string description);
 
   // The tap box: sells plane level `level` (0 counts as 1) at its current price.
   void InitDataBuy(int level);
@@ -192,11 +200,10 @@ class UIGameManager final : public Singleton<UIGameManager> {
 
  private:
   void InitParameter();
-  // Calls visit.operator()<handler>(action) for each of the eight action handlers.
-  template <class Visit>
-  void VisitActions(Visit visit);
+  engine::Routine NewWaveBanner(std::string value);
+  engine::Routine GameOverBanner(std::string value, std::string description);
+  // Subscribes the eight action handlers.
   void RegisterActions();
-  void UnRegisterActions();
   void HandleOnUpdateTime() { OnUpdateTime(); }
   void HandleOnRefreshCoins(const engine::Payload&) { UpdateTextCoins(false); }
   void HandleOnRefreshCoca(const engine::Payload&) { UpdateTextCoca(false); }
@@ -211,8 +218,8 @@ class UIGameManager final : public Singleton<UIGameManager> {
   // Availability, gates and captions of the panel buttons.
   void RefreshPanelButtons();
   void RefreshRewardTimer();
-  // The sound, the gate, then the panel's opener when the panel is in the scene; false when the
-  // press was ignored or stopped at the gate.
+  // The sound, then the panel's opener when the panel is in the scene and its gate open; false when
+  // the press was ignored, the panel is not there yet (a toast says it is coming) or the gate stopped it.
   bool OpenPanel(HudPanel panel);
   // What the HUD asks of the board, the earnings and the sound service, each skipped when its
   // manager is not in the scene.
@@ -234,5 +241,6 @@ class UIGameManager final : public Singleton<UIGameManager> {
   PerHudPanel<std::function<void()>> PanelOpeners_{};
   std::string ProfitValue_;  // the earnings' text, then the profit line built around it
   std::string ProfitText_;
-  bool IsRegistered_ = false;
+  // Last, so that the listeners go before anything they read.
+  std::vector<engine::Subscription> Listeners_;
 };

@@ -1,6 +1,9 @@
-#include "engine/engine.h"
+#include <utility>
+
+#include "engine/ease.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/tweens.h"
 #include "engine/ui/text.h"
 #include "foundation/application_language.h"
 #include "ui/ui_game_manager.h"
@@ -24,7 +27,7 @@ void SetShown(engine::Text* text, bool shown) {
 void PopIn(engine::Text* text) {
   if (text == nullptr) return;
   engine::GameObject& object = text->gameObject();
-  engine::Tweens& tweens = object.engine().tweens();
+  engine::Tweens& tweens = text->tweens();
   tweens.Complete(object);
   object.transform().SetLocalScale({0.0f, 0.0f});
   tweens.Scale(object, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack);
@@ -32,21 +35,25 @@ void PopIn(engine::Text* text) {
 
 }  // namespace
 
-// The banners may outlive the HUD when the routine belongs to the board: after every wait the HUD
-// is checked to still be the one in use.
-engine::Routine UIGameManager::EnableNewWave(std::string value) {
+engine::RoutineHandle UIGameManager::EnableNewWave(std::string value) {
+  return StartRoutine(NewWaveBanner(std::move(value)));
+}
+
+engine::RoutineHandle UIGameManager::EnableGameOver(std::string value, std::string description) {
+  return StartRoutine(GameOverBanner(std::move(value), std::move(description)));
+}
+
+engine::Routine UIGameManager::NewWaveBanner(std::string value) {
   SetShown(transform_new_wave, true);
   SetShown(transform_game_over, false);
   if (text_new_wave != nullptr) text_new_wave->SetText(value);
   PopIn(text_new_wave);
   co_await engine::WaitSeconds{PopSeconds};
-  if (Instance != this) co_return;
   co_await engine::WaitSeconds{NewWaveHoldSeconds};
-  if (Instance != this) co_return;
   SetShown(transform_new_wave, false);
 }
 
-engine::Routine UIGameManager::EnableGameOver(std::string value, std::string description) {
+engine::Routine UIGameManager::GameOverBanner(std::string value, std::string description) {
   SetShown(transform_game_over, true);
   SetShown(transform_new_wave, false);
   if (text_game_over != nullptr) text_game_over->SetText(value);
@@ -56,18 +63,13 @@ engine::Routine UIGameManager::EnableGameOver(std::string value, std::string des
   SetShown(text_description_tips_game, false);
   if (text_description_tips_game != nullptr) text_description_tips_game->SetText(ApplicationLanguage::GetRandomTipsGame());
   co_await engine::WaitSeconds{PopSeconds};
-  if (Instance != this) co_return;
   co_await engine::WaitSeconds{GameOverTitleSeconds};
-  if (Instance != this) co_return;
   SetShown(text_description_game_over, true);
   SetShown(text_description_tips_game, true);
   PopIn(text_description_game_over);
   PopIn(text_description_tips_game);
   co_await engine::WaitSeconds{PopSeconds};
-  if (Instance != this) co_return;
   co_await engine::WaitSeconds{GameOverHoldSeconds};
-  if (Instance != this) co_return;
   co_await engine::NextFrame{};
-  if (Instance != this) co_return;
   SetShown(transform_game_over, false);
 }

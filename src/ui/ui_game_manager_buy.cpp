@@ -4,6 +4,7 @@
 #include "board/item_node_group_data.h"
 #include "combat/game_action_manager.h"
 #include "engine/log.h"
+#include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/action_manager_extension.h"
@@ -95,7 +96,7 @@ void UIGameManager::OnIncreaseNumberTimeBuy() {
 
 void UIGameManager::OnUpdateTime() {
   if (is_max_time_touch) return;
-  CurrentProcessTimeGetReward_ -= engine().time().deltaTime;
+  CurrentProcessTimeGetReward_ -= time().deltaTime;
   if (CurrentProcessTimeGetReward_ < 0.1f) {
     CurrentProcessTimeGetReward_ = 0.0f;
     GetRewardCraft();

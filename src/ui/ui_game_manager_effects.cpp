@@ -1,6 +1,6 @@
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene/world_text.h"
+#include "engine/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/hud_glow.h"
@@ -52,8 +52,8 @@ void UIGameManager::FxShakeDiamonds() { ShakeScale(transform_diamonds); }
 void UIGameManager::ShakeScale(engine::Transform* target) {
   if (target == nullptr) return;
   engine::GameObject& object = target->gameObject();
-  engine().tweens().Complete(object);
-  engine().tweens().ShakeScale(object, ShakeSeconds, ShakeStrength, ShakeVibrato, ShakeRandomness, true);
+  tweens().Complete(object);
+  tweens().ShakeScale(object, ShakeSeconds, ShakeStrength, ShakeVibrato, ShakeRandomness, true);
 }
 
 engine::Vec2 UIGameManager::GetPositionShopButton() const { return AnchorOf(transform_shop_button); }

@@ -1,17 +1,22 @@
 #include "foundation/application_manager.h"
 #include "foundation/player_data.h"
+#include "foundation/string_extensions.h"
+#include "ui/toast.h"
 #include "ui/ui_game_manager.h"
 
 bool UIGameManager::OpenPanel(HudPanel panel) {
   if (!IsInteractReady_) return false;
   PlaySound(AudioEnums::SoundId::TapOnButton);
+  if (!HasPanel(panel)) {
+    NativeToast::Show(StringExtensions::Localize(ComingSoonKey));
+    return false;
+  }
   const int gate = HudPanelRequiredLevel(panel);
   if (gate > 0 && PlayerData::Level < gate) {
     if (ApplicationManager* app = ApplicationManager::InstanceAwake()) app->AlertLevelRequire(gate);
     return false;
   }
-  const std::function<void()>& opener = PanelOpeners_[HudPanelIndex(panel)];
-  if (opener) opener();
+  PanelOpeners_[HudPanelIndex(panel)]();
   return true;
 }
 

@@ -1,15 +1,14 @@
 #include "ui/ui_message_manager.h"
 
-#include <utility>
-
 #include "engine/ease.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene/art_ref.h"
 #include "engine/transform.h"
+#include "engine/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/application_language.h"
+#include "foundation/application_manager.h"
 #include "foundation/player_data.h"
 #include "ui/message_manager.h"
 #include "ui/sound_manager_extension.h"
@@ -21,9 +20,6 @@ void SetText(engine::Text* text, std::string_view value) {
 }
 
 }  // namespace
-
-UIMessageManager::UIMessageManager(const UIMessageManagerParts& parts, StorePage store)
-    : Parts_(parts), Store_(std::move(store)), Opener_(Store_.openInBrowser) {}
 
 void UIMessageManager::EnableMessageHud() { PopIn(Parts_.TransformMessageHud_); }
 
@@ -101,7 +97,7 @@ void UIMessageManager::CloseForceMessage() {
 void UIMessageManager::AcceptRate() {
   PlayTap();
   DisableRateHud();
-  Opener_.Open(Store_.url);
+  if (ApplicationManager* application = ApplicationManager::Instance) application->OpenUrlStore();
   PlayerData::SetIsOpenRate(true);
 }
 
@@ -113,7 +109,7 @@ void UIMessageManager::CloseRate() {
 void UIMessageManager::PopIn(engine::Transform* overlay) {
   if (overlay == nullptr) return;
   engine::GameObject& object = overlay->gameObject();
-  engine::Tweens& tweens = engine().tweens();
+  engine::Tweens& tweens = this->tweens();
   tweens.Kill(object);
   object.SetActive(true);
   overlay->SetLocalScale({0.0f, 0.0f});
@@ -123,7 +119,7 @@ void UIMessageManager::PopIn(engine::Transform* overlay) {
 void UIMessageManager::Hide(engine::Transform* overlay) {
   if (overlay == nullptr) return;
   engine::GameObject& object = overlay->gameObject();
-  engine().tweens().Kill(object);
+  tweens().Kill(object);
   overlay->SetLocalScale({1.0f, 1.0f});
   object.SetActive(false);
 }

@@ -4,19 +4,14 @@
 
 namespace engine {
 class Engine;
-class Settings;
 }  // namespace engine
 class MessageManager;
 
-// How the game scene wants its message overlays.
+// How the game scene wants its message overlays. The rate prompt's button opens the store page
+// through the application controller (ApplicationManager::OpenUrlStore).
 struct MessageOverlayOptions {
-  StorePage store{.url = "https://play.google.com/store/apps/details?id=com.squadron.merge"};
   int sortOrder = 1000;  // above the HUD and every panel
 };
-
-// The options from the settings "store-url" and "open-urls" (pages open in the browser unless the
-// run is headless or the setting says otherwise).
-MessageOverlayOptions MessageOverlayOptionsFrom(const engine::Settings& settings, bool headless);
 
 // Adds the message overlays to the scene being built: a canvas holding the manager, its view, the
 // message line, the notice, the force message, the rate prompt (all hidden) and the toast. The art

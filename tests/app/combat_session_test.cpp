@@ -11,19 +11,21 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "board/game_manager.h"
-#include "board/node_component.h"
 #include "combat/bullets_manager.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render/canvas.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/player_data.h"
+#include "game_invariants.h"
 #include "scripted_player.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
@@ -40,31 +42,19 @@ constexpr float ShootersRemovedAt = 20.0f * 60.0f;
 constexpr float LongestLevel = 240.0f;  // s: a level that takes longer has stalled
 
 // A player level with fifteen open slots (four rows), the first game done (so that the delete area
-// works) and the board it leaves: level 1 planes across the weapon row and the row below, and a few
+// works), the rating asked for, and the board it leaves: level 1 planes across the weapon row and the row below, and a few
 // coins.
 void SeedSave(const fs::path& folder) {
   engine::SqlitePreferences store(folder / "preferences.db");
   store.SetInt("PlayerLevel", 15);
   store.SetString("PlayerCoins", "300");
   store.SetInt("TutorialId-1", 1);  // TutorialEnums::TutorialId::HowToPlayGame
+  // Already asked to rate the game: the prompt would otherwise cover the board, and the player only
+  // goes on when one of its presses happens to land on a button of it.
+  store.SetInt("RateOpened", 1);
   for (int x = 0; x < 4; ++x) {
     store.SetInt("ItemStatic-" + std::to_string(x) + "-0", 1);
     store.SetInt("ItemStatic-" + std::to_string(x) + "-1", 1);
-  }
-}
-
-// Every open slot is either listed free or occupied, never both, and saves its occupant's level.
-void ExpectBoardInvariants(const GameManager& board, float at) {
-  const std::vector<SlotIndex> free = board.FreeSlots();
-  for (int x = 0; x < board.Column(); ++x) {
-    for (int y = 0; y < board.Row(); ++y) {
-      if (board.IsOutOfMaxBase(x, y)) continue;
-      const NodeComponent* node = board.GetNodeInGrid(x, y);
-      const auto listed = std::count(free.begin(), free.end(), SlotIndex{x, y});
-      ASSERT_EQ(listed + (node != nullptr ? 1 : 0), 1) << "slot " << x << "," << y << " at " << at << " s";
-      ASSERT_EQ(PlayerData::LoadLevelItemStatic(x, y), node != nullptr ? node->GetLevel() : -1)
-          << "slot " << x << "," << y << " at " << at << " s";
-    }
   }
 }
 
@@ -82,9 +72,8 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
   const fs::path save = folder.Path() / "save";
   fs::create_directories(save);
   SeedSave(save);
-  const engine::Settings settings({"--headless", "--dt", std::to_string(FrameSeconds), "--seed", "3", "--save-dir",
-                                   save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()},
-                                  [](const std::string&) { return std::nullopt; });
+  const engine::Settings settings(app::GameSettings(), {"--headless", "--dt", std::to_string(FrameSeconds), "--seed", std::getenv("XSEED") ? std::getenv("XSEED") : "3", "--save-dir",
+                                   save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
   const RunOptions options = ReadRunOptions(settings);
   Presentation presentation(settings);
   RegisterSceneArt(presentation.art());
@@ -145,7 +134,7 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
     }
     // The wait for a loss with nothing shooting is not a stall.
     if (player.keepFrontRow) longestLevel = std::max(longestLevel, now - levelSince);
-    if (frame % 20 == 0) ExpectBoardInvariants(board, now);
+    if (frame % 20 == 0) game_invariants::ExpectBoard(board, std::to_string(now) + " s");
     if (HasFatalFailure()) return;
 
     if (!shot && now > 8.0f * 60.0f && EnemiesInView(session.engine()) >= 4 && BulletsManager::Instance->size() >= 4) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/run_options.h"
 #include "engine/audio/audio_device.h"
 #include "engine/settings.h"
+#include "support/data_folder.h"
 #include "support/test_folder.h"
 #include "ui/sound_manager.h"
 #include "ui/sound_manager_extension.h"
@@ -13,8 +15,8 @@ namespace {
 
 TEST(GameSessionSound, TheSoundServiceHasEveryClipAndOutlivesSceneLoads) {
   const engine::test_support::TestFolder save;
-  const engine::Settings settings({"--headless", "--scene", "showcase", "--save-dir", save.Path().string()},
-                                  [](const std::string&) { return std::nullopt; });
+  const engine::Settings settings(app::GameSettings(), {"--headless", "--scene", "showcase", "--save-dir", save.Path().string(),
+                                   "--data-dir", engine::test_support::ShippedDataFolder().string()});
   GameSession session(settings, ReadRunOptions(settings));
   EXPECT_TRUE(session.audio().IsOpen()) << "headless runs play on the dummy driver";
   SoundManager* manager = SoundManager::Instance;

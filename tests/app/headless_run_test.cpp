@@ -1,4 +1,8 @@
 #include "app/headless_run.h"
+#include "engine/clock.h"
+#include "engine/engine_services.h"
+#include "engine/input.h"
+#include "engine/time.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,26 @@ TEST(HeadlessRun, AppliesScriptStepsAtTheStartOfTheirFrames) {
   EXPECT_EQ(run.framesPlayed(), 5);
   // Five frames of half a second, plus the scripted hour.
   EXPECT_EQ(fakeClock.UtcNow() - start, std::chrono::seconds(3600) + std::chrono::milliseconds(2500));
+}
+
+TEST(HeadlessRun, AClockStepTheClockCannotHoldNamesItsLine) {
+  auto clock = std::make_unique<engine::FakeClock>();
+  engine::FakeClock& fakeClock = *clock;
+  engine::Engine engine({.clock = std::move(clock)});
+  // Each step is short enough on its own; together they pass the clock's latest instant.
+  HeadlessRun run(engine, fakeClock, ParseInputScript("1 clock 4e9\n# later\n2 clock 4e9\n", "test"), 0.5f,
+                  [&](float seconds) { engine.Step(seconds); });
+  run.PlayFrame();
+  const auto before = fakeClock.UtcNow();
+  try {
+    run.PlayFrame();
+    ADD_FAILURE() << "the clock moved past what it can show";
+  } catch (const ScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find("script line 3: the fake clock cannot move by 4000000000 s"),
+              std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(fakeClock.UtcNow(), before);
 }
 
 }  // namespace

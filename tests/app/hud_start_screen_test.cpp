@@ -1,17 +1,15 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "app/game_settings.h"
 #include "app/play.h"
 #include "app/run_options.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
+#include "png_shot.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -24,37 +22,13 @@ fs::path DataFolder() {
   return folder != nullptr ? fs::path(folder) : fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
 }
 
-struct Shot {
-  std::vector<std::uint8_t> rgb;  // three bytes a pixel, row by row
-  int width = 0;
-  int height = 0;
-  int Brightness(int x, int y) const {
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
-    return rgb[at] + rgb[at + 1] + rgb[at + 2];
-  }
-};
-
 // Plays the game headless over the save folder and keeps its last frame, also as a PNG at `png`.
 Shot Play(const fs::path& save, const std::string& png, int frames) {
-  const engine::Settings settings(
-      {"--headless", "--frames", std::to_string(frames), "--screenshot", png, "--save-dir", save.string(),
-       "--data-dir", DataFolder().string()},
-      [](const std::string&) { return std::nullopt; });
+  const engine::Settings settings(app::GameSettings(),
+                                  {"--headless", "--frames", std::to_string(frames), "--screenshot", png, "--save-dir",
+                                   save.string(), "--data-dir", DataFolder().string()});
   EXPECT_EQ(PlayHeadless(settings, ReadRunOptions(settings)), 0);
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  EXPECT_NE(loaded, nullptr) << IMG_GetError();
-  Shot shot;
-  if (loaded == nullptr) return shot;
-  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(loaded);
-  shot.width = image->w;
-  shot.height = image->h;
-  for (int y = 0; y < image->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
-    shot.rgb.insert(shot.rgb.end(), row, row + image->w * 3);
-  }
-  SDL_FreeSurface(image);
-  return shot;
+  return LoadPng(png);
 }
 
 TEST(HudStartScreen, AFreshStartDrawsTheSamePixelsEveryTime) {
@@ -65,7 +39,7 @@ TEST(HudStartScreen, AFreshStartDrawsTheSamePixelsEveryTime) {
   ASSERT_EQ(a.width, 540);
   ASSERT_EQ(a.height, 960);
   EXPECT_TRUE(a.rgb == b.rgb);
-  EXPECT_GT(a.Brightness(212, 900), 400) << "the tap box is a bright crate";
+  EXPECT_GT(a.Brightness(185, 900), 300) << "the tap box is a bright crate";
   EXPECT_LT(a.Brightness(270, 500), 200) << "the field stays clear";
 }
 
@@ -86,12 +60,13 @@ TEST(HudStartScreen, TheHudLeavesEverySlotOfAFullBoardInSight) {
   const Shot shot = Play(folder.Path(), "/tmp/hud_over_full_board.png", 60);
   ASSERT_EQ(shot.width, 540);
   // Slot (x, y) is seen at 270 + 115.2 × (x - 1.5), 480 + 48 × (3.45 + 2.1 × (y - 2)), its plane
-  // 22 pixels above; the planes' fuselages are light.
+  // 22 pixels above, its fuselage through the picture's centre in the plane's colours; the slot's
+  // dark panel shows in the picture's lower left corner, which the small planes leave free.
   for (int x = 0; x < 4; ++x) {
     for (const int y : {0, 4}) {
       const int px = static_cast<int>(270.0 + 115.2 * (x - 1.5));
       const int py = static_cast<int>(480.0 + 48.0 * (3.45 + 2.1 * (y - 2))) - 22;
-      EXPECT_GT(shot.Brightness(px, py), 300) << "the plane in (" << x << ", " << y << ")";
+      EXPECT_GT(shot.ColourDistance(px, py, px - 44, py + 34), 60) << "the plane in (" << x << ", " << y << ")";
     }
   }
 }

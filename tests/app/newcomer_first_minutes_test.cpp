@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "board/game_manager.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/render/canvas.h"
 #include "engine/settings.h"
@@ -46,8 +48,7 @@ fs::path DataFolder() {
 class NewcomerFirstMinutes : public testing::Test {
  protected:
   NewcomerFirstMinutes()
-      : settings({"--headless", "--save-dir", save.Path().string(), "--data-dir", DataFolder().string()},
-                 [](const std::string&) { return std::nullopt; }) {
+      : settings(GameSettings(), {"--headless", "--save-dir", save.Path().string(), "--data-dir", DataFolder().string()}) {
     {
       // Enough coins for a dozen planes, and one experience already: two merges then reach level 2.
       engine::SqlitePreferences store(save.Path() / "preferences.db");
@@ -147,7 +148,8 @@ TEST_F(NewcomerFirstMinutes, BuysOpensMergesLevelsUpAndIsToldWhenTheBoardIsFull)
   EXPECT_EQ(board->MaxNodeActive(), 5) << "the new level opens a slot";
   // The first slots are all in the weapon row, which earns nothing per lap: the coins move when the
   // wave pays for a kill or takes its share for an enemy that got through.
-  for (int frame = 0; frame < 900 && PlayerData::Coins == coinsAfterBuying; ++frame) Play(1);
+  // Half a minute: the first kills that pay come with the wave's second level.
+  for (int frame = 0; frame < 1800 && PlayerData::Coins == coinsAfterBuying; ++frame) Play(1);
   EXPECT_NE(PlayerData::Coins, coinsAfterBuying) << "the wave moved the coins";
   Screenshot("3_level_up");
 

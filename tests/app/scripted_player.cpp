@@ -13,6 +13,8 @@
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
 #include "foundation/player_data.h"
+#include "engine/ui/text.h"
+#include "ui/ui_message_manager.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ void ScriptedPlayer::Frame() {
     --wait_;
     return;
   }
+  if (AnswerRatePrompt()) return;
   if (!Board().IsReady() || !Board().IsTouchReady()) return;
   if (OpenBox()) return;
   if (!keepFrontRow) {
@@ -72,6 +75,18 @@ void ScriptedPlayer::Frame() {
   }
   if (Merge() || FillFrontRow() || Buy()) return;
   MakeRoom();
+}
+
+// The rate prompt's mask takes every press until it is answered: "Later", as a player keen to go on.
+bool ScriptedPlayer::AnswerRatePrompt() {
+  const auto* messages = engine_.FindObjectOfType<UIMessageManager>();
+  if (messages == nullptr) return false;
+  const UIMessageManagerParts& parts = messages->Parts();
+  if (parts.transform_rate_hud == nullptr || !parts.transform_rate_hud->gameObject().activeInHierarchy()) return false;
+  const engine::Vec2 later = parts.label_rate_later->transform().position();
+  steps_.push_back({engine::PointerPhase::Down, later});
+  steps_.push_back({engine::PointerPhase::Up, later});
+  return true;
 }
 
 bool ScriptedPlayer::OpenBox() {

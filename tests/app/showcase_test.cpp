@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/headless_run.h"
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "engine/settings.h"
+#include "support/data_folder.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -25,8 +27,8 @@ struct Frame {
 // Plays the showcase headless, as `squadron --headless --frames N` does, and reads the last frame.
 Frame PlayShowcase(long long frames) {
   const engine::test_support::TestFolder save;
-  const engine::Settings settings({"--headless", "--scene", "showcase", "--save-dir", save.Path().string()},
-                                  [](const std::string&) { return std::nullopt; });
+  const engine::Settings settings(app::GameSettings(), {"--headless", "--scene", "showcase", "--save-dir", save.Path().string(),
+                                   "--data-dir", engine::test_support::ShippedDataFolder().string()});
   const RunOptions options = ReadRunOptions(settings);
   Presentation presentation(settings);
   RegisterSceneArt(presentation.art());

@@ -9,6 +9,7 @@
 #include "combat/game_idle_action.h"
 #include "combat/weapon_behaviour.h"
 #include "combat/weapon_data.h"
+#include "engine/game_object.h"
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
 

@@ -1,4 +1,7 @@
 #include "board_scene.h"
+#include "engine/engine_services.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
 
 #include <string>
 

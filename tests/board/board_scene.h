@@ -11,6 +11,7 @@
 #include "board/random_reward.h"
 #include "board/table_views.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/preferences.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "board/trigger_collider.h"
 #include "board_scene.h"
 #include "engine/collider.h"
+#include "engine/game_object.h"
 #include "foundation/action_event_dispatcher.h"
 #include "foundation/player_data.h"
 

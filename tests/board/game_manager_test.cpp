@@ -1,4 +1,5 @@
 #include "board/game_manager.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 #include "board/box_behaviour.h"
 #include "board/node_grid_component.h"
 #include "board_scene.h"
+#include "engine/log.h"
 #include "engine/memory_preferences.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/scene/world_text.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/application_manager.h"
 #include "foundation/player_data.h"
@@ -72,6 +75,24 @@ TEST(GameManager, RestoresTheSavedPlanesOfTheOpenSlots) {
   EXPECT_EQ(plane.GetPosition(), scene.Slot(1, 1));
   scene.Settle();
   EXPECT_EQ(plane.transform().localScale(), (engine::Vec2{1.0f, 1.0f})) << "the appear effect has ended";
+}
+
+TEST(GameManager, ASavedSlotHoldingNoPlaneLevelStaysEmptyWithAWarning) {
+  auto store = std::make_unique<engine::MemoryPreferences>();
+  store->SetInt("ItemStatic-0-0", 0);
+  store->SetInt("ItemStatic-0-1", 31);
+  store->SetInt("ItemStatic-1-0", -2);
+  store->SetString("ItemStatic-1-1", "4");
+  store->SetInt("ItemStatic-2-0", 3);
+  const engine::LogCapture log;
+  BoardScene scene(std::move(store), BoardScene::Opening(6));
+  EXPECT_EQ(scene.LevelAt(2, 0), 3);
+  EXPECT_EQ(scene.board->FreeSlots(), (std::vector<SlotIndex>{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {3, 0}}))
+      << "empty, not level-1 planes";
+  for (const char* key : {"\"ItemStatic-0-0\" is out of range (0, not -1 or 1 to 30)", "\"ItemStatic-0-1\"",
+                          "\"ItemStatic-1-0\"", "\"ItemStatic-1-1\" is unreadable (the text \"4\""}) {
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, key)) << key;
+  }
 }
 
 TEST(GameManager, FreeListHandsOutEachEmptySlotOnceThenNone) {
@@ -191,6 +212,23 @@ TEST(GameManager, MergeHintsLightOnlyOnOtherReadyPlanesOfTheLevel) {
   scene.board->SetEnableNodeIconItem(2, -1, 0, "");
   scene.board->SetDisableNodeIconBack(2, 0);
   EXPECT_FALSE(scene.Cell(2, 0).IsIconBackShown());
+}
+
+TEST(GameManager, ASlotsBadgeWritesItsPlanesLevelAndABoxShowsNone) {
+  BoardScene scene;
+  scene.PlacePlane(7, 0, 0);
+  scene.PlacePlane(12, 1, 0);
+  const SlotIndex box = scene.DropBox(3);
+  EXPECT_TRUE(scene.Cell(0, 0).text_level->enabled());
+  EXPECT_EQ(scene.Cell(0, 0).text_level->text(), "7");
+  EXPECT_EQ(scene.Cell(1, 0).text_level->text(), "12");
+  EXPECT_FALSE(scene.Cell(box.x, box.y).text_level->enabled()) << "a box shows no level";
+  EXPECT_FALSE(scene.Cell(box.x, box.y).transform_level_group->enabled());
+
+  scene.Drag(scene.Slot(1, 0), scene.Slot(3, 4));  // moved away: the slot it leaves shows nothing
+  scene.Settle();
+  EXPECT_FALSE(scene.Cell(1, 0).text_level->enabled());
+  EXPECT_EQ(scene.Cell(3, 4).text_level->text(), "12");
 }
 
 TEST(GameManager, ForcedOpeningOpensEveryLandedBox) {

@@ -1,4 +1,5 @@
 #include "combat/animation_frame.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "combat/bullets_manager.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/game_action_manager.h"
-#include "combat/pool_manager.h"
 #include "combat/pool_register.h"
 #include "combat_scene.h"
 #include "engine/collider.h"
+#include "engine/game_object.h"
 #include "engine/scene/world_text.h"
 #include "foundation/contains.h"
 

@@ -1,4 +1,6 @@
 #include "combat_scene.h"
+#include "engine/engine_services.h"
+#include "engine/game_object.h"
 
 #include <string>
 

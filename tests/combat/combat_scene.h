@@ -10,6 +10,8 @@
 #include "combat/wave_enemy_data_group.h"
 #include "combat/weapon_data.h"
 #include "engine/engine.h"
+#include "engine/engine_services.h"
+#include "engine/random.h"
 #include "foundation/unit.h"
 #include "shop/equipment_group_data.h"
 

@@ -9,6 +9,7 @@
 #include "combat/pool_component.h"
 #include "combat/pool_extension.h"
 #include "combat/pool_scene.h"
+#include "engine/engine.h"
 #include "engine/scene/world_text.h"
 #include "foundation/application_language.h"
 

@@ -1,10 +1,10 @@
 #include "combat/enemy_behaviour.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "board/game_manager.h"
 #include "combat/boss_enemy.h"
 #include "combat/enemy_manager.h"
 #include "combat/virus_enemy.h"

@@ -8,9 +8,9 @@
 #include "board/trigger_collider.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
-#include "combat/pool_manager.h"
 #include "combat_scene.h"
 #include "engine/collider.h"
+#include "engine/game_object.h"
 #include "foundation/player_data.h"
 
 namespace {

@@ -1,4 +1,6 @@
 #include "combat/fx_moving.h"
+#include "engine/engine_services.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 

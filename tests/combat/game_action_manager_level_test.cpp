@@ -2,6 +2,8 @@
 // and the board opens the slots of the new level; everything survives a reload.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "board/board_scene.h"
 #include "combat/game_action_manager.h"
 #include "foundation/contains.h"
@@ -80,6 +82,15 @@ TEST_F(PlayerLevel, TheTopLevelTakesNoMoreExperience) {
   Reload();
   EXPECT_EQ(PlayerData::Level, 3);
   EXPECT_EQ(PlayerData::Exp, 0);
+}
+
+TEST_F(PlayerLevel, ASavedExperienceAtTheIntLimitStopsThereInsteadOfOverflowing) {
+  PlayerData::Level = 1;
+  PlayerData::Exp = INT_MAX;  // as a tampered save may hold it
+  Contains::ExpNeedReach = 3;
+  effects->SetExp(5);
+  EXPECT_EQ(PlayerData::Level, 2);
+  EXPECT_EQ(PlayerData::Exp, INT_MAX - 3);
 }
 
 }  // namespace

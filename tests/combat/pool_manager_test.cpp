@@ -1,4 +1,5 @@
 #include "combat/pool_manager.h"
+#include "engine/engine.h"
 
 #include <gtest/gtest.h>
 

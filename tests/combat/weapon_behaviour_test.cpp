@@ -1,4 +1,6 @@
 #include "combat/weapon_behaviour.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 

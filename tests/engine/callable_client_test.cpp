@@ -112,6 +112,9 @@ TEST(CallableClient, ReportsEveryFailureAsAFailedResult) {
       {"connection refused", {}, {}, true, "no answer"},
       {"answer too long", {.status = 200, .body = R"({"result":"0123456789"})"}, {.baseUrl = {}, .maxResponseBytes = 8}, false,
        "longer than 8 bytes"},
+      {"answer nested 400 000 levels deep, in 800 KB",
+       {.status = 200, .body = R"({"result":)" + std::string(400'000, '[') + std::string(400'000, ']') + "}"}, {}, false,
+       "nested deeper than"},
       {"no answer in time", {.hang = true}, {.baseUrl = {}, .connectTimeoutMs = 5000, .totalTimeoutMs = 300}, false, "no answer"},
   };
   for (const auto& failure : cases) {

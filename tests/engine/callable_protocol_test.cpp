@@ -29,6 +29,7 @@ constexpr AnswerCase kAnswers[] = {
     {200, "<html><body>Bad Request</body></html>", false, "not a JSON object"},
     {200, "[1,2]", false, "not a JSON object"},
     {200, "", false, "not a JSON object"},
+    {200, R"({"result":{"coins":1e400}})", false, "not a JSON object"},  // past a double: not JSON
     {200, R"({"data":1})", false, "neither \"result\" nor \"error\""},
 };
 
@@ -44,6 +45,28 @@ TEST(CallableProtocol, ReadsEveryKindOfAnswer) {
       EXPECT_TRUE(result.data().is_null());
     }
   }
+}
+
+// {"result":[[[...]]]} with the given number of nested lists inside "result".
+std::string NestedAnswer(std::size_t depth) {
+  return R"({"result":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
+TEST(CallableProtocol, RefusesAnAnswerNestedDeeperThanAnyOfOurFunctionsAnswers) {
+  // A real answer nests three levels ({"result":{"missions":[{...}]}}); the limit leaves room.
+  const CallableResult deepEnough = ReadCallableResponse(200, NestedAnswer(kMaxAnswerDepth - 1));
+  ASSERT_TRUE(deepEnough.succeeded()) << deepEnough.error();
+  EXPECT_EQ(deepEnough.data().dump().size(), 2 * (kMaxAnswerDepth - 1));
+
+  // 400 000 levels fit in 800 KB, under the client's size cap; copying such a tree would recurse
+  // once per level and overflow the worker thread's stack.
+  for (const std::size_t depth : {std::size_t{kMaxAnswerDepth}, std::size_t{400'000}}) {
+    const CallableResult result = ReadCallableResponse(200, NestedAnswer(depth));
+    EXPECT_FALSE(result.succeeded()) << depth;
+    EXPECT_NE(result.error().find("nested deeper than 32 levels"), std::string::npos) << result.error();
+  }
+  const std::string deepError = R"({"error":)" + std::string(400'000, '[') + std::string(400'000, ']') + "}";
+  EXPECT_NE(ReadCallableResponse(500, deepError).error().find("HTTP 500 with an answer nested deeper than 32 levels"), std::string::npos);
 }
 
 TEST(CallableProtocol, WritesTheArgumentAsOneEscapedJsonString) {

@@ -1,4 +1,5 @@
 #include "engine/camera.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 

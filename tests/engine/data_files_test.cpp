@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
 #include "support/test_folder.h"
 
 namespace engine {
@@ -29,6 +28,8 @@ class DataFilesTest : public ::testing::Test {
     folder_.Write("data/lang/fr.json", R"({"Text_label_shop": "Boutique"})");
     folder_.Write("data/lang/notes.txt", "not a language");
     folder_.Write("data/bad.json", "{\n  \"Level\": 1,\n  oops\n}");
+    folder_.Write("data/huge.json", R"({"Price": 1e400})");
+    folder_.Write("data/deep.json", R"({"Rows":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
     folder_.Write("secret.txt", "outside the data folder");
   }
 
@@ -66,17 +67,19 @@ TEST_F(DataFilesTest, ErrorsNameTheFile) {
   const std::string parse = ErrorOf([&] { files_.ReadJson("bad.json"); });
   EXPECT_NE(parse.find((folder_.Path() / "data/bad.json").string()), std::string::npos) << parse;
   EXPECT_NE(parse.find("line 3"), std::string::npos) << parse;
+
+  // Copying or writing a tree recurses once per level, so a deep one is refused while it is read.
+  const std::string deep = ErrorOf([&] { files_.ReadJson("deep.json"); });
+  EXPECT_EQ(deep, (folder_.Path() / "data/deep.json").string() + ": nested deeper than 32 levels");
+
+  const std::string huge = ErrorOf([&] { files_.ReadJson("huge.json"); });
+  EXPECT_NE(huge.find("number overflow parsing '1e400'"), std::string::npos) << huge;
 }
 
 TEST_F(DataFilesTest, ListsFilesOfOneExtension) {
   EXPECT_EQ(files_.List("lang", ".json"), (std::vector<std::string>{"en.json", "fr.json"}));
-  EXPECT_EQ(files_.List("", ".json"), std::vector<std::string>{"bad.json"});
+  EXPECT_EQ(files_.List("", ".json"), (std::vector<std::string>{"bad.json", "deep.json", "huge.json"}));
   EXPECT_THROW(files_.List("sounds", ".wav"), DataFileError);
-}
-
-TEST(DataFilesFolder, SettingBeatsTheAppDefault) {
-  EXPECT_EQ(DataFiles::FromSettings(Settings({"--data-dir", "/tables"}, nullptr), "/built-in").Folder(), "/tables");
-  EXPECT_EQ(DataFiles::FromSettings(Settings(), "/built-in").Folder(), "/built-in");
 }
 
 }  // namespace

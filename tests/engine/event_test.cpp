@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/allocation_counter.h"
@@ -192,6 +194,89 @@ TEST_F(EventTest, RaisingNeverAllocates) {
   event.Remove<&Counter::Add>(&counter);
   EXPECT_EQ(allocations.Count(), 0u);
   EXPECT_EQ(sum, 100 * 51 * 2);
+}
+
+TEST_F(EventTest, ASubscriptionRemovesItsHandlerWhenItGoes) {
+  struct Case {
+    const char* form;
+    Subscription (*subscribe)(Event<int>&, Listener&);
+  };
+  const Case cases[] = {
+      {"member", [](Event<int>& e, Listener& l) { return e.Subscribe<&Listener::OnEvent>(&l); }},
+      {"free function", [](Event<int>& e, Listener&) { return e.Subscribe(&FreeHandler); }},
+      {"owner-keyed callable", [](Event<int>& e, Listener& l) { return e.Subscribe(&l, [&l](int v) { l.OnEvent(v); }); }},
+  };
+  for (const Case& c : cases) {
+    event_.Add<&Listener::OnEvent>(&b_);
+    {
+      const Subscription subscription = c.subscribe(event_, a_);
+      EXPECT_EQ(event_.Count(), 2) << c.form;
+    }
+    EXPECT_EQ(Raised(1), (Calls{"b:1"})) << c.form;
+    event_.Clear();
+  }
+}
+
+TEST_F(EventTest, ASubscriptionTakesOutItsOwnEntryNotAnEqualOne) {
+  Subscription subscription = event_.Subscribe<&Listener::OnEvent>(&a_);
+  event_.Add<&Listener::OnEvent>(&b_);
+  event_.Add<&Listener::OnEvent>(&a_);
+  subscription.Reset();
+  EXPECT_EQ(Raised(1), (Calls{"b:1", "a:1"})) << "the first a went, not the last equal one";
+
+  // Removed by identity first: the subscription then finds nothing and leaves the other a alone.
+  subscription = event_.Subscribe<&Listener::OnEvent>(&a_);
+  EXPECT_TRUE(event_.Remove<&Listener::OnEvent>(&a_));
+  subscription.Reset();
+  EXPECT_EQ(Raised(2), (Calls{"b:2", "a:2"}));
+}
+
+TEST_F(EventTest, AMovedSubscriptionKeepsTheHandlerUntilItsLastHolderGoes) {
+  std::vector<Subscription> held;
+  {
+    Subscription first = event_.Subscribe<&Listener::OnEvent>(&a_);
+    held.push_back(std::move(first));
+  }
+  EXPECT_EQ(Raised(1), (Calls{"a:1"})) << "the moved-from one removes nothing";
+  Subscription other = event_.Subscribe<&Listener::OnEvent>(&b_);
+  held.front() = std::move(other);
+  EXPECT_EQ(Raised(2), (Calls{"b:2"})) << "assigning over a subscription removes its handler";
+  held.clear();
+  EXPECT_EQ(event_.Count(), 0);
+}
+
+TEST_F(EventTest, ASubscriptionFollowsItsEventWhenTheEventMoves) {
+  Subscription subscription = event_.Subscribe<&Listener::OnEvent>(&a_);
+  Event<int> moved(std::move(event_));
+  Event<int> assigned;
+  assigned.Add<&Listener::OnEvent>(&b_);
+  Subscription replaced = assigned.Subscribe<&Listener::OnEvent>(&b_);
+  assigned = std::move(moved);
+  replaced.Reset();  // its event's entries went with the assignment: nothing to do
+  EXPECT_EQ(assigned.Count(), 1);
+  subscription.Reset();
+  EXPECT_EQ(assigned.Count(), 0);
+}
+
+TEST_F(EventTest, ASubscriptionThatOutlivesItsEventIsHarmless) {
+  auto event = std::make_unique<Event<int>>();
+  Subscription subscription = event->Subscribe<&Listener::OnEvent>(&a_);
+  event.reset();
+  subscription.Reset();  // the sanitizers catch a reach into the event that went
+  EXPECT_EQ(calls, Calls{});
+}
+
+TEST_F(EventTest, ASubscriptionDroppedDuringARaiseIsSkippedIfNotYetReached) {
+  Subscription dropper;
+  Subscription later;
+  dropper = event_.Subscribe(this, [&](int) {
+    calls.push_back("dropper");
+    later.Reset();    // not reached yet: skipped
+    dropper.Reset();  // itself, while it runs
+  });
+  later = event_.Subscribe<&Listener::OnEvent>(&b_);
+  EXPECT_EQ(Raised(1), (Calls{"dropper"}));
+  EXPECT_EQ(event_.Count(), 0);
 }
 
 TEST(EventArguments, ReferencesReachEveryHandlerUnchanged) {

@@ -1,9 +1,14 @@
 #include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "engine/scene_load.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/engine.h"
 #include "lifecycle_recorder.h"
+#include "support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -12,6 +17,32 @@ using test_support::LifecycleRecorder;
 using Log = std::vector<std::string>;
 
 struct Marker : Component {};
+
+// Runs a callback from its Update.
+struct UpdateHook : Component {
+  std::function<void()> onUpdate;
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+};
+
+struct HookCounter : Component {
+  int updates = 0;
+  int lateUpdates = 0;
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++lateUpdates; }
+};
+// Its hooks are declared by the class it derives from.
+struct InheritedCounter : HookCounter {};
+
+// Records, whenever it is enabled or disabled, whether the watched object is active.
+struct ActivityProbe : Component {
+  explicit ActivityProbe(const GameObject& object) : watched(&object) {}
+  void OnEnable() override { seen.push_back(watched->activeInHierarchy()); }
+  void OnDisable() override { seen.push_back(watched->activeInHierarchy()); }
+  const GameObject* watched;
+  std::vector<bool> seen;
+};
 
 TEST(GameObject, LifecycleRunsInCreationOrder) {
   Log log;  // outlives the engine, whose teardown still logs
@@ -52,6 +83,87 @@ TEST(GameObject, DisablingAParentDisablesItsChildren) {
   log.clear();
   engine.Step(0.016f);
   EXPECT_EQ(log, (Log{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST(GameObject, ObjectsActivatedOrDestroyedDuringUpdateKeepCreationOrder) {
+  Log log;  // outlives the engine, whose teardown still logs
+  Engine engine;
+  GameObject& a = engine.CreateObject("a");
+  a.AddComponent<LifecycleRecorder>(log);
+  GameObject& b = engine.CreateObject("b");
+  b.AddComponent<LifecycleRecorder>(log);
+  auto& hook = b.AddComponent<UpdateHook>();
+  GameObject& c = engine.CreateObject("c");
+  c.AddComponent<LifecycleRecorder>(log);
+  GameObject& d = engine.CreateObject("d");
+  d.AddComponent<LifecycleRecorder>(log);
+  engine.Step(0.016f);
+  a.SetActive(false);
+  c.SetActive(false);
+  hook.onUpdate = [&] {
+    a.SetActive(true);
+    c.SetActive(true);
+    engine.Destroy(d);
+  };
+  log.clear();
+
+  engine.Step(0.016f);
+  EXPECT_EQ(log, (Log{"b.Update", "a.OnEnable", "c.OnEnable", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                      "c.LateUpdate", "d.OnDisable", "d.OnDestroy"}))
+      << "a, already passed, waits for the next frame; c, still ahead, updates in this one";
+}
+
+TEST(GameObject, PooledObjectsUpdateOnlyWhileActiveAndTogglingThemAllocatesNothing) {
+  Engine engine;
+  std::vector<InheritedCounter*> pool;
+  for (int i = 0; i < 16; ++i) pool.push_back(&engine.CreateObject("pooled").AddComponent<InheritedCounter>());
+  const auto frame = [&](int number) {
+    for (std::size_t i = 0; i < pool.size(); ++i) pool[i]->gameObject().SetActive((i + number) % 4 == 0);
+    engine.Step(0.016f);
+  };
+  for (int number = 0; number < 4; ++number) frame(number);  // every one has started
+
+  const test_support::AllocationCounter allocations;
+  for (int number = 4; number < 44; ++number) frame(number);
+  EXPECT_EQ(allocations.Count(), 0u);
+  int updates = 0;
+  int lateUpdates = 0;
+  for (const InheritedCounter* counter : pool) {
+    updates += counter->updates;
+    lateUpdates += counter->lateUpdates;
+  }
+  EXPECT_EQ(updates, 44 * 4) << "a quarter of the pool is active in each frame, hooks declared in a base class";
+  EXPECT_EQ(lateUpdates, 44 * 4);
+}
+
+TEST(GameObject, ActiveInHierarchyFollowsAncestorsAndParentsBeforeAnyHookRuns) {
+  Log log;  // outlives the engine, whose teardown still logs
+  Engine engine;
+  GameObject& top = engine.CreateObject("top");
+  GameObject& middle = engine.CreateObject("middle", &top.transform());
+  GameObject& leaf = engine.CreateObject("leaf", &middle.transform());
+  leaf.AddComponent<LifecycleRecorder>(log);
+  auto& probe = top.AddComponent<ActivityProbe>(leaf);
+  GameObject& elsewhere = engine.CreateObject("elsewhere");
+  elsewhere.SetActive(false);
+  log.clear();
+  probe.seen.clear();
+
+  top.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy()) << "two levels down";
+  EXPECT_EQ(engine.Find("leaf"), nullptr);
+  middle.SetActive(false);
+  top.SetActive(true);
+  EXPECT_FALSE(leaf.activeInHierarchy()) << "its parent is still inactive";
+  EXPECT_EQ(probe.seen, (std::vector<bool>{false, false})) << "the top's hooks saw the leaf already settled";
+  leaf.transform().SetParent(&top.transform());
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  EXPECT_EQ(engine.Find("leaf"), &leaf);
+  leaf.transform().SetParent(&elsewhere.transform());
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  elsewhere.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  EXPECT_EQ(log, (Log{"leaf.OnDisable", "leaf.OnEnable", "leaf.OnDisable", "leaf.OnEnable"}));
 }
 
 TEST(GameObject, DisabledComponentStartsWhenFirstEnabled) {

@@ -105,5 +105,25 @@ TEST(Input, ResetDropsAHeldPressAndQueuedEvents) {
   EXPECT_FALSE(input.releasedThisFrame());
 }
 
+TEST(Input, EachBackKeyPressIsSeenOnAFrameOfItsOwnAndResetDropsTheQueuedOnes) {
+  Input input;
+  input.FeedBack();
+  input.FeedBack();
+  std::vector<bool> seen;
+  for (int frame = 0; frame < 3; ++frame) {
+    input.BeginFrame();
+    seen.push_back(input.backPressedThisFrame());
+  }
+  EXPECT_EQ(seen, (std::vector<bool>{true, true, false}));
+
+  input.FeedBack();
+  input.FeedBack();
+  input.BeginFrame();
+  input.Reset();
+  EXPECT_FALSE(input.backPressedThisFrame());
+  input.BeginFrame();
+  EXPECT_FALSE(input.backPressedThisFrame());
+}
+
 }  // namespace
 }  // namespace engine

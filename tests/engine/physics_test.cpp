@@ -1,3 +1,4 @@
+#include "engine/game_object.h"
 #include "engine/physics.h"
 
 #include <gtest/gtest.h>

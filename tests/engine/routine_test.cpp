@@ -1,6 +1,10 @@
 #include "engine/routine.h"
+#include "engine/routine_runner.h"
+#include "engine/time.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "engine/engine.h"
 #include "support/allocation_counter.h"
@@ -138,6 +142,48 @@ TEST_F(RoutineFixture, WaitRoutineByHandle) {
   EXPECT_TRUE(second);
 }
 
+TEST_F(RoutineFixture, AWaitForAnotherOwnersRoutineEndsWhenThatOwnerGoes) {
+  struct Case {
+    const char* name;
+    void (*end)(Engine&, Host&);
+  };
+  const Case cases[] = {
+      {"component disabled", [](Engine&, Host& h) { h.SetEnabled(false); }},
+      {"object deactivated", [](Engine&, Host& h) { h.gameObject().SetActive(false); }},
+      {"object destroyed", [](Engine& e, Host& h) { e.Destroy(h.gameObject()); }},
+  };
+  for (const Case& c : cases) {
+    Host& other = engine.CreateObject("other").AddComponent<Host>();
+    bool awaitedDone = false;
+    const RoutineHandle awaited = other.StartRoutine(WaitGame(awaitedDone, 1000.0f));
+    bool waitEnded = false;
+    auto waiter = [&]() -> Routine {
+      co_await WaitRoutine{awaited};
+      waitEnded = true;
+    };
+    const RoutineHandle waiting = host.StartRoutine(waiter());
+    Frames(1);
+    c.end(engine, other);
+    Frames(2);  // a destroyed object goes at the end of the first frame
+    EXPECT_TRUE(waitEnded) << c.name;
+    EXPECT_FALSE(awaitedDone) << c.name;
+    EXPECT_FALSE(engine.routines().IsRunning(waiting)) << c.name;
+  }
+}
+
+TEST_F(RoutineFixture, ARoutineAwaitedByHandleOutlivesTheOwnerOfTheWait) {
+  Host& other = engine.CreateObject("other").AddComponent<Host>();
+  bool awaitedDone = false;
+  const RoutineHandle awaited = other.StartRoutine(WaitGame(awaitedDone, 0.3f));
+  auto waiter = [&]() -> Routine { co_await WaitRoutine{awaited}; };
+  host.StartRoutine(waiter());
+  engine.Destroy(host.gameObject());
+  Frames(1);
+  EXPECT_TRUE(engine.routines().IsRunning(awaited)) << "it belongs to its own owner, not to whoever waits";
+  Frames(3);
+  EXPECT_TRUE(awaitedDone);
+}
+
 TEST_F(RoutineFixture, StopsByHandleWithItsChildren) {
   bool childDone = false;
   auto parent = [&]() -> Routine { co_await WaitGame(childDone, 0.2f); };
@@ -219,6 +265,24 @@ TEST_F(RoutineFixture, RestartedRoutinesReuseTheirFrames) {
   }
   EXPECT_EQ(allocations.Count(), 0u) << "a routine's frame comes back when it ends";
   EXPECT_EQ(steps, 2 * 2 + 50 * 2);
+}
+
+// A routine whose frame is larger than any other test's, so that its size class is its own.
+Routine WaitWithScratch(int& steps) {
+  std::array<char, 2000> scratch{};  // used after the wait, so it lives in the frame
+  co_await WaitSeconds{1000.0f};
+  steps += scratch[0] + 1;
+}
+
+TEST_F(RoutineFixture, EverMoreRoutinesAliveAtOnceReachTheHeapInFewFrames) {
+  int steps = 0;
+  int startsThatAllocated = 0;
+  for (int alive = 1; alive <= 100; ++alive) {
+    const test_support::AllocationCounter allocations;
+    host.StartRoutine(WaitWithScratch(steps));
+    if (allocations.Count() > 0) ++startsThatAllocated;
+  }
+  EXPECT_LE(startsThatAllocated, 16) << "the frames kept grow by doubling, not one at every new record";
 }
 
 TEST_F(RoutineFixture, AnExceptionInARoutineReachesTheCaller) {

@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "engine/user_folders.h"
 #include "support/test_folder.h"
 
 namespace engine {
@@ -115,34 +117,74 @@ TEST(SqlitePreferences, OpeningAFileLockedByAnotherProgramFailsAfterTheTimeout) 
   EXPECT_NE(error.find("database is locked"), std::string::npos) << error;
 }
 
-TEST(SqlitePreferences, AWriteBlockedByAnotherProgramIsLoggedAndThrown) {
+// Retries without waits between them, so that each RetryPendingWrites tries.
+constexpr SqlitePreferencesOptions HeldQuickly{.busyTimeout = 50ms, .firstRetry = 0ms, .longestRetry = 0ms};
+
+TEST(SqlitePreferences, WritesWhileAnotherProgramHoldsTheFileAreKeptThenSavedOnceItLetsGo) {
   const LogCapture capture;
   const test_support::TestFolder folder;
   const auto file = folder.Path() / "preferences.db";
-  SqlitePreferences p(file, {.busyTimeout = 50ms});
+  SqlitePreferences p(file, HeldQuickly);
   p.SetInt("PlayerDiamonds", 5);
+  p.SetInt("Gone", 1);
   OtherConnection other(file);
-  ASSERT_EQ(other.Exec("BEGIN IMMEDIATE; INSERT INTO preferences VALUES ('other', 1);"), SQLITE_OK);
+  ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE; INSERT INTO preferences VALUES ('other', 1);"), SQLITE_OK);
 
-  try {
-    p.SetInt("PlayerDiamonds", 6);
-    FAIL() << "the write went through a held lock";
-  } catch (const PreferencesError& error) {
-    const std::string text = error.what();
-    EXPECT_NE(text.find("'PlayerDiamonds'"), std::string::npos) << text;
-    EXPECT_NE(text.find(file.string()), std::string::npos) << text;
-    EXPECT_NE(text.find("database is locked"), std::string::npos) << text;
+  p.SetInt("PlayerDiamonds", 6);
+  p.SetString("PlayerCoins", "12.5");
+  p.DeleteKey("Gone");
+  p.RetryPendingWrites();
+  EXPECT_EQ(p.PendingWrites(), 3u) << "still held";
+  EXPECT_EQ(p.GetInt("PlayerDiamonds"), 6) << "the game reads what it wrote";
+  EXPECT_EQ(p.GetString("PlayerCoins"), "12.5");
+  EXPECT_FALSE(p.HasKey("Gone"));
+  ASSERT_EQ(capture.Lines().size(), 1u) << "said once, however many writes and tries";
+  EXPECT_EQ(capture.Lines()[0].level, LogLevel::Warning);
+  EXPECT_NE(capture.Lines()[0].text.find(file.string()), std::string::npos) << capture.Lines()[0].text;
+  EXPECT_NE(capture.Lines()[0].text.find("held by another program"), std::string::npos) << capture.Lines()[0].text;
+
+  ASSERT_EQ(other.Exec("COMMIT;"), SQLITE_OK);
+  p.RetryPendingWrites();
+  EXPECT_EQ(p.PendingWrites(), 0u);
+  EXPECT_TRUE(capture.Contains(LogLevel::Info, "free again"));
+  const SqlitePreferences reopened(file);
+  EXPECT_EQ(reopened.GetInt("PlayerDiamonds"), 6);
+  EXPECT_EQ(reopened.GetString("PlayerCoins"), "12.5");
+  EXPECT_FALSE(reopened.HasKey("Gone"));
+  EXPECT_EQ(reopened.GetInt("other"), 1) << "the other program's write stays";
+}
+
+TEST(SqlitePreferences, ClosingWithKeptWritesSavesThemWhenTheFileIsFreeAndSaysWhatIsLostWhenNot) {
+  for (const bool releasedBeforeClosing : {true, false}) {
+    SCOPED_TRACE(releasedBeforeClosing ? "released before closing" : "held through closing");
+    const LogCapture capture;
+    const test_support::TestFolder folder;
+    const auto file = folder.Path() / "preferences.db";
+    // The first retry is not due before closing, so only closing saves.
+    std::optional<SqlitePreferences> p(std::in_place, file, SqlitePreferencesOptions{.busyTimeout = 50ms});
+    p->SetInt("Old", 1);
+    OtherConnection other(file);
+    ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE;"), SQLITE_OK);
+    p->DeleteAll();
+    p->SetInt("New", 2);
+    EXPECT_FALSE(p->HasKey("Old")) << "the delete-all hides what was saved before it";
+    if (releasedBeforeClosing) {
+      ASSERT_EQ(other.Exec("COMMIT;"), SQLITE_OK);
+    }
+    p.reset();
+    EXPECT_EQ(capture.Contains(LogLevel::Error, "2 changes to the saved game"), !releasedBeforeClosing);
+    if (!releasedBeforeClosing) {
+      ASSERT_EQ(other.Exec("COMMIT;"), SQLITE_OK);
+    }
+
+    const SqlitePreferences reopened(file);
+    EXPECT_EQ(reopened.HasKey("Old"), !releasedBeforeClosing);
+    EXPECT_EQ(reopened.GetInt("New", -1), releasedBeforeClosing ? 2 : -1);
   }
-  EXPECT_TRUE(capture.Contains(LogLevel::Error, "'PlayerDiamonds'"));
-  EXPECT_EQ(p.GetInt("PlayerDiamonds"), 5);  // reading still works beside a writer
-
-  ASSERT_EQ(other.Exec("ROLLBACK;"), SQLITE_OK);
-  p.SetInt("PlayerDiamonds", 6);  // and the store recovers once the lock is gone
-  EXPECT_EQ(p.GetInt("PlayerDiamonds"), 6);
 }
 
 TEST(SqlitePreferences, DefaultFileIsInTheSaveFolder) {
-  EXPECT_EQ(SqlitePreferences::DefaultFile(Settings({"--save-dir", "/profiles/a"}, nullptr)),
+  EXPECT_EQ(SqlitePreferences::DefaultFile(Settings(SettingCatalog({UserFolderSettingGroup()}), {"--save-dir", "/profiles/a"})),
             std::filesystem::path("/profiles/a/preferences.db"));
 }
 

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "engine/ease.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/tween_builder.h"
+#include "engine/tweens.h"
 
 #include "support/allocation_counter.h"
 

@@ -1,3 +1,5 @@
+#include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/tweens.h"
 
 #include <gtest/gtest.h>

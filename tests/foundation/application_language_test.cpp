@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -54,8 +55,9 @@ class ApplicationLanguageTest : public testing::Test {
 
   void WriteEnglish() { data.Write("lang/en.json", ReadDataFile("lang/en.json")); }
 
-  ApplicationLanguage& Create() {
-    return test.engine.CreateObject("language").AddComponent<ApplicationLanguage>(engine::DataFiles(data.Path()));
+  ApplicationLanguage& Create() { return CreateIn(data.Path()); }
+  ApplicationLanguage& CreateIn(const std::filesystem::path& folder) {
+    return test.engine.CreateObject("language").AddComponent<ApplicationLanguage>(engine::DataFiles(folder));
   }
 
   TestEngine test;
@@ -131,6 +133,30 @@ TEST_F(ApplicationLanguageTest, ChangingTheLanguageRewritesTheTextsAndSavesTheCh
   EXPECT_TRUE(language.ChangeLanguage(LanguageEnums::LanguageId::English));
   EXPECT_EQ(ApplicationLanguage::Text_label_music, "Music");
   EXPECT_EQ(test.store->GetString("PlayerLanguage"), "en");
+}
+
+TEST_F(ApplicationLanguageTest, TheShippedLanguagesSwitchTheTextsAndAnUnknownCodeGetsEnglish) {
+  const nlohmann::json english = nlohmann::json::parse(ReadDataFile("lang/en.json"));
+  const nlohmann::json french = nlohmann::json::parse(ReadDataFile("lang/fr.json"));
+  PlayerData::DefaultLanguage = "pt";
+  ApplicationLanguage& language = CreateIn(DataFolder());
+  EXPECT_EQ(language.CurrentLanguage(), "en");
+  EXPECT_EQ(ApplicationLanguage::Text_label_settings, english.at("Text_label_settings"));
+  EXPECT_EQ(language.GetSupportLanguage(), (std::vector<std::string>{"en", "es", "fr", "de"}));
+
+  EXPECT_TRUE(language.ChangeLanguage("fr"));
+  EXPECT_EQ(ApplicationLanguage::Text_label_settings, french.at("Text_label_settings"));
+  EXPECT_NE(ApplicationLanguage::Text_label_settings, english.at("Text_label_settings"));
+  EXPECT_EQ(ApplicationLanguage::GetItemName(3), french.at("Text_label_item_name_3"));
+  EXPECT_NE(ApplicationLanguage::GetItemName(3), english.at("Text_label_item_name_3"));
+  EXPECT_EQ(refreshes, 2) << "open panels are told to rewrite their labels";
+  EXPECT_EQ(test.store->GetString("PlayerLanguage"), "fr");
+
+  EXPECT_FALSE(language.ChangeLanguage("pt")) << "a code with no file changes nothing";
+  EXPECT_EQ(language.CurrentLanguage(), "fr");
+  EXPECT_EQ(LanguageEnums::GetLanguageId("pt"), LanguageEnums::LanguageId::English);
+  EXPECT_TRUE(language.ChangeLanguage(LanguageEnums::LanguageId::German));
+  EXPECT_EQ(language.CurrentLanguage(), "de");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/time.h"
 #include "foundation/application_manager.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,20 @@ struct FiveLevels final : ILevelTable {
 // Always the level above the highest unlocked one.
 struct NextLevelDraw final : IRandomItemLevel {
   int GetRandomItemLevel(int lastLevelUnlocked) const override { return lastLevelUnlocked + 1; }
+};
+
+// Icons for diamonds and the speed-up only.
+struct TwoRewardIcons final : IRewardIconTable {
+  std::string_view GetIcon(RewardEnums::RewardId id) const override {
+    switch (id) {
+      case RewardEnums::RewardId::Diamonds:
+        return "diamond_icon";
+      case RewardEnums::RewardId::SpeedUp:
+        return "speed_icon";
+      default:
+        return {};
+    }
+  }
 };
 
 // A message manager that writes down what it was asked to show.
@@ -117,6 +132,30 @@ TEST(ApplicationManagerWithoutTables, SkipsWhatNeedsATableWithALogLine) {
   manager->LevelUp();
   EXPECT_EQ(PlayerData::Level, level);
   EXPECT_EQ(manager->AppendFromUnit(7.0, 2), "7") << "no suffix table, no suffix";
+  EXPECT_EQ(manager->GetIconReward(RewardEnums::RewardId::Diamonds), "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no reward icon table"));
+  EXPECT_FALSE(manager->OpenUrlStore());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No way to open pages"));
+}
+
+TEST(ApplicationManagerPages, RewardIconsComeFromTheTableAndTheStorePageFromItsOpener) {
+  TestEngine test;
+  PlayerData::Load();
+  const TwoRewardIcons icons;
+  ApplicationManager& application =
+      test.engine.CreateObject("application").AddComponent<ApplicationManager>(ApplicationTables{.RewardIcon_ = &icons});
+  EXPECT_EQ(application.GetIconReward(RewardEnums::RewardId::Diamonds), "diamond_icon");
+  EXPECT_EQ(application.GetIconReward(RewardEnums::RewardId::SpeedUp), "speed_icon");
+  EXPECT_EQ(application.GetIconReward(RewardEnums::RewardId::Box), "") << "no row: no image";
+
+  std::vector<std::string> opened;
+  application.SetStorePage("https://store.example/game", [&opened](std::string_view url) {
+    opened.emplace_back(url);
+    return url.starts_with("https://");
+  });
+  EXPECT_TRUE(application.OpenUrlStore());
+  EXPECT_TRUE(application.OpenUrlStore());
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/game", "https://store.example/game"}));
 }
 
 TEST_F(ApplicationManagerTest, PaysOnlyWhatThePlayerCanAfford) {
@@ -261,15 +300,20 @@ TEST_F(ApplicationManagerTest, TheRatingPromptOpensEveryFifthLevelOncePerStartUn
   EXPECT_TRUE(messages.rateTexts.empty()) << "asked once since the app started";
 }
 
-TEST_F(ApplicationManagerTest, PausingAndResumingTwiceSavesTheLastOnlineTimeEachTimeAndLeavesTimeRunning) {
+TEST_F(ApplicationManagerTest, PausingTwiceSavesTheLastOnlineTimeAndTheBalancesEachTimeAndResumingLeavesTimeRunning) {
   std::vector<bool> heard;
   ApplicationManager::OnApplicationPauseChanged.Add(this, [&heard](bool paused) { heard.push_back(paused); });
+  PlayerData::Coins = PlayerData::LastCoinSaved_ = 7.0;
   for (int round = 0; round < 2; ++round) {
     test.clock->Advance(std::chrono::minutes(10));
+    PlayerData::Coins += 0.25;  // earned, in a fraction SaveCoins would not write
+    PlayerData::Coca = 1.5 + round;
     manager->OnApplicationPause(true);
     EXPECT_EQ(test.engine.time().timeScale, 0.0f);
     EXPECT_EQ(test.store->GetString("PlayerTimeOnline"), round == 0 ? "01/01/2025 00:10:00" : "01/01/2025 00:20:00");
     EXPECT_EQ(PlayerData::LastTimeOnline_, test.store->GetString("PlayerTimeOnline"));
+    EXPECT_EQ(test.store->GetString("PlayerCoins"), round == 0 ? "7.25" : "7.5");
+    EXPECT_EQ(test.store->GetString("PlayerCoca"), round == 0 ? "1.5" : "2.5");
     manager->OnApplicationPause(false);
     EXPECT_EQ(test.engine.time().timeScale, 1.0f);
   }

@@ -1,11 +1,15 @@
 #include "foundation/big_value_math.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <span>
 
 #include <gtest/gtest.h>
+
+#include "foundation/random_amounts.h"
 
 namespace {
 
@@ -222,6 +226,119 @@ TEST(HelperComparison, UnitFirstThenMantissaAndTheTwoTestsAreOpposites) {
     EXPECT_EQ(Helper::IsSmaller(c.first.value, c.first.unit, c.second.value, c.second.unit), c.firstIsSmaller);
     EXPECT_EQ(Helper::IsEqualOrSmaller(c.first.value, c.first.unit, c.second.value, c.second.unit),
               !c.firstIsSmaller);
+  }
+}
+
+// The plain formulas the inline and tabled paths replace: the factor from std::pow, both normal forms
+// applied to every operand before a difference or a comparison.
+Amount PlainLowered(double value, int unit) {
+  while (value < 1000.0 && unit != 0 && (unit > 0 || value > 0.0)) {
+    value *= 1000.0;
+    unit -= 1;
+  }
+  if (value == 0.0) unit = 0;
+  return {value, unit};
+}
+
+Amount PlainNormalised(double value, int unit) {
+  while (value > 1000000.0 && std::isfinite(value)) {
+    value /= 1000.0;
+    unit += 1;
+  }
+  return PlainLowered(value, unit);
+}
+
+Amount PlainSum(Amount start, Amount add, double times) {
+  if (start.unit > add.unit) {
+    start.value = start.value + std::pow(0.001, start.unit - add.unit) * add.value * times;
+  } else {
+    start.value = add.value * times + start.value * std::pow(0.001, add.unit - start.unit);
+    start.unit = add.unit;
+  }
+  while (start.value > 1000000.0 && std::isfinite(start.value)) {
+    start.value /= 1000.0;
+    start.unit += 1;
+  }
+  return start;
+}
+
+Amount PlainProduct(Amount first, Amount second) {
+  Amount product{first.value * second.value, first.unit + second.unit};
+  while (product.value > 1000000.0 && std::isfinite(product.value)) {
+    product.value /= 1000.0;
+    product.unit += 1;
+  }
+  return product;
+}
+
+Amount PlainDifference(Amount minuend, Amount subtrahend) {
+  Amount result = PlainNormalised(minuend.value, minuend.unit);
+  const Amount minus = PlainNormalised(subtrahend.value, subtrahend.unit);
+  const int apart = result.unit - minus.unit;
+  if (apart >= 0 && apart <= 5) result.value -= std::pow(0.001, apart) * minus.value;
+  if (apart < 0 || result.value < 0.0) result = {0.0, 0};
+  return PlainLowered(result.value, result.unit);
+}
+
+bool PlainIsSmaller(Amount first, Amount second) {
+  first = PlainNormalised(first.value, first.unit);
+  second = PlainNormalised(second.value, second.unit);
+  if (first.unit != second.unit) return first.unit < second.unit;
+  return first.value < second.value;
+}
+
+// Bit for bit, so that -0 and 0 are told apart too; any NaN is the same as any other (the sign of a
+// NaN left by arithmetic follows the order the compiler picks for the operands).
+bool SameAmount(Amount expected, double value, int unit) {
+  const bool sameValue = std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(expected.value) ||
+                         (std::isnan(value) && std::isnan(expected.value));
+  return sameValue && unit == expected.unit;
+}
+
+TEST(HelperLineUp, EveryFactorIsTheOneStdPowGives) {
+  for (int steps = 0; steps <= 400; ++steps) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(Helper::big_value_detail::LineUpFactor(steps)),
+              std::bit_cast<std::uint64_t>(std::pow(0.001, steps)))
+        << steps << " steps";
+  }
+}
+
+TEST(HelperAgainstPlainFormulas, SeededOperandsGiveTheSameResults) {
+  RandomAmounts random(20240611);
+  constexpr int draws = 100000;
+  for (int draw = 0; draw < draws; ++draw) {
+    // Units close together, so that both branches of a sum, every distance of a difference and equal
+    // units in comparisons all come up often.
+    const Amount first{random.Mantissa(), random.Unit(-3, 8)};
+    const Amount second = random.OneIn(8) ? first : Amount{random.Mantissa(), random.Unit(-3, 8)};
+    const double times = random.OneIn(2) ? 1.0 : random.Mantissa();
+
+    double sum = first.value;
+    int sumUnit = first.unit;
+    Helper::AddValue(sum, sumUnit, second.value, second.unit, times);
+    double difference = 0.0;
+    int differenceUnit = 0;
+    Helper::MinusValue(first.value, first.unit, second.value, second.unit, difference, differenceUnit);
+    double product = 0.0;
+    int productUnit = 0;
+    Helper::GetRealExchangeCoins(product, productUnit, first.value, first.unit, second.value, second.unit);
+    const bool smaller = Helper::IsSmaller(first.value, first.unit, second.value, second.unit);
+    // The fast test may say no to an amount in normal form (an infinite one), never yes to one outside.
+    const bool normal = Helper::IsInNormalForm(first.value, first.unit);
+
+    const Amount plainSum = PlainSum(first, second, times);
+    const Amount plainDifference = PlainDifference(first, second);
+    const Amount plainProduct = PlainProduct(first, second);
+    const Amount plainNormal = PlainNormalised(first.value, first.unit);
+    if (!SameAmount(plainSum, sum, sumUnit) || !SameAmount(plainDifference, difference, differenceUnit) ||
+        !SameAmount(plainProduct, product, productUnit) || smaller != PlainIsSmaller(first, second) ||
+        (normal && !SameAmount(plainNormal, first.value, first.unit))) {
+      ADD_FAILURE() << first << " and " << second << ", times " << times << ": sum " << Amount{sum, sumUnit}
+                    << " (plain " << plainSum << "), difference " << Amount{difference, differenceUnit} << " (plain "
+                    << plainDifference << "), product " << Amount{product, productUnit} << " (plain " << plainProduct
+                    << "), smaller " << smaller << ", in normal form " << normal;
+      break;  // one operand pair is enough to read
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "foundation/equipment_enums.h"
 #include "foundation/language_enums.h"
 #include "foundation/mission_enums.h"
@@ -33,11 +35,25 @@ TEST(EnumKeys, EveryEquipmentKeyReadsBackAsItsAbility) {
   EXPECT_EQ(EquipmentEnums::GetId(""), EquipmentEnums::AbilityId::None);
 }
 
-TEST(EnumKeys, EveryLanguageCodeFallsBackToTheFirstLanguage) {
-  EXPECT_EQ(LanguageEnums::GetLanguageId("en"), LanguageEnums::LanguageId::English);
-  EXPECT_EQ(LanguageEnums::GetLanguageId("fr"), LanguageEnums::LanguageId::English);
-  EXPECT_EQ(LanguageEnums::GetLanguageId("EN"), LanguageEnums::LanguageId::English);
-  EXPECT_EQ(LanguageEnums::GetLanguageDevice(), "en");
+TEST(EnumKeys, EveryLanguageCodeReadsBackAsItsLanguageAndAnyOtherAsEnglish) {
+  using Id = LanguageEnums::LanguageId;
+  const struct {
+    Id id;
+    std::string_view code;
+    std::string_view name;
+  } languages[] = {{Id::English, "en", "English"},
+                   {Id::Spanish, "es", "Español"},
+                   {Id::French, "fr", "Français"},
+                   {Id::German, "de", "Deutsch"}};
+  for (const auto& language : languages) {
+    EXPECT_EQ(LanguageEnums::GetLanguageKey(language.id), language.code);
+    EXPECT_EQ(LanguageEnums::GetLanguageId(language.code), language.id) << language.code;
+    EXPECT_EQ(LanguageEnums::GetLanguageName(language.id), language.name);
+  }
+  for (std::string_view other : {"FR", "pt", "fr-FR", ""}) {
+    EXPECT_EQ(LanguageEnums::GetLanguageId(other), Id::English) << other;
+  }
+  EXPECT_EQ(LanguageEnums::GetLanguageDevice(), "en") << "the device's language is not consulted";
   EXPECT_EQ(LanguageEnums::GetLanguageSupportDefault(), "en");
 }
 

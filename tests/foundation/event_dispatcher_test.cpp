@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "foundation/event_dispatcher.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,48 @@ TEST_F(EventDispatcherTest, TheExtensionForwardsToTheBusInTheScene) {
   EXPECT_EQ(bus.CountOf(ActionID::SpeedUp), 0);
 }
 
+TEST_F(EventDispatcherTest, TheExtensionSubscribesForAsLongAsTheSubscriptionLives) {
+  {
+    const engine::Subscription listening =
+        ActionManagerExtension::SubscribeActionEvent<&Listener::OnAction>(nullptr, ActionID::SpeedUp, &a);
+    bus.RegisterEvent<&Listener::OnAction>(ActionID::SpeedUp, &b);
+    EXPECT_EQ(Posted(ActionID::SpeedUp, true), (Calls{"a:true", "b:true"}));
+  }
+  EXPECT_EQ(Posted(ActionID::SpeedUp, false), (Calls{"b:false"}));
+}
+
+TEST_F(EventDispatcherTest, ASubscriptionWhoseListWentLeavesTheNextListOfItsKeyAlone) {
+  struct Case {
+    const char* name;
+    void (*drop)(ActionEventDispatcher&, Listener&);
+  };
+  const Case cases[] = {
+      {"bus cleared", [](ActionEventDispatcher& actions, Listener&) { actions.Clear(); }},
+      {"emptied list dropped by a post",
+       [](ActionEventDispatcher& actions, Listener& listener) {
+         actions.RemoveEvent<&Listener::OnAction>(ActionID::MoreCash, &listener);
+         actions.PostEvent(ActionID::MoreCash);
+       }},
+  };
+  for (const Case& c : cases) {
+    engine::Subscription old = bus.SubscribeEvent<&Listener::OnAction>(ActionID::MoreCash, &a);
+    c.drop(bus, a);
+    ASSERT_FALSE(bus.HasKey(ActionID::MoreCash)) << c.name;
+    bus.RegisterEvent<&Listener::OnAction>(ActionID::MoreCash, &a);
+    old.Reset();
+    EXPECT_EQ(Posted(ActionID::MoreCash, 1), (Calls{"a:1"})) << c.name;
+    bus.Clear();
+  }
+}
+
+TEST_F(EventDispatcherTest, ASubscriptionThatOutlivesTheBusIsHarmless) {
+  engine::Subscription listening = bus.SubscribeEvent<&Listener::OnAction>(ActionID::SpeedUp, &a);
+  engine.Destroy(bus.gameObject());
+  engine.Step(0.1f);
+  EXPECT_EQ(ActionEventDispatcher::Instance, nullptr);
+  listening.Reset();  // the sanitizers catch a reach into the bus that went
+}
+
 TEST(ActionManagerExtensionWithoutBus, EveryCallIsANoOp) {
   engine::Engine engine;
   Listener listener{"listener"};
@@ -120,6 +163,8 @@ TEST(ActionManagerExtensionWithoutBus, EveryCallIsANoOp) {
   EXPECT_EQ(ActionManagerExtension::PostActionEvent(nullptr, ActionID::SpeedUp, true), nullptr);
   EXPECT_EQ(ActionManagerExtension::RemoveActionEvent<&Listener::OnAction>(nullptr, ActionID::SpeedUp, &listener),
             nullptr);
+  const engine::Subscription none =
+      ActionManagerExtension::SubscribeActionEvent<&Listener::OnAction>(nullptr, ActionID::SpeedUp, &listener);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/game_object.h"
 #include "foundation/loading_manager.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "foundation/mission_manager_extension.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,27 @@ TEST(MissionManagerExtension, PostsReachListenersOnlyFromTheMissionLevelOn) {
   MissionManagerExtension::PostMissionEvent(nullptr, MissionEnums::MissionId::Merge);
   EXPECT_EQ(heard, 0);
   PlayerData::Level = savedLevel;
+}
+
+// Puts the player level back when the test ends.
+struct PlayerLevelGuard {
+  int saved = PlayerData::Level;
+  ~PlayerLevelGuard() { PlayerData::Level = saved; }
+};
+
+TEST(MissionManagerExtension, ASubscriptionListensUntilItGoes) {
+  engine::Engine engine;
+  engine.CreateObject("missions").AddComponent<MissionEventDispatcher>();
+  const PlayerLevelGuard level;
+  PlayerData::Level = 3;
+  heard = 0;
+  {
+    const engine::Subscription listening =
+        MissionManagerExtension::SubscribeMissionEvent(nullptr, MissionEnums::MissionId::Merge, &OnMerge);
+    MissionManagerExtension::PostMissionEvent(nullptr, MissionEnums::MissionId::Merge);
+  }
+  MissionManagerExtension::PostMissionEvent(nullptr, MissionEnums::MissionId::Merge);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST(MissionManagerExtension, WithoutABusNothingHappens) {

@@ -1,3 +1,5 @@
+#include "engine/engine.h"
+#include "engine/engine_services.h"
 #include "foundation/player_data.h"
 
 #include <gtest/gtest.h>

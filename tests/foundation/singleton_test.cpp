@@ -1,3 +1,5 @@
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "foundation/singleton.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/engine_services.h"
 #include "engine/memory_preferences.h"
 #include "engine/random.h"
 

@@ -1,3 +1,4 @@
+#include "engine/time.h"
 #include "foundation/time_manager.h"
 
 #include <gtest/gtest.h>

@@ -40,6 +40,8 @@ TEST(UnitTable, BadRowsAreReportedByFileRowAndField) {
   };
   for (const auto& c : cases) EXPECT_EQ(MessageOf(c.json), c.message) << c.json;
   EXPECT_EQ(MessageOf("{\"UnitProperties\": [").rfind("units.json: is not valid JSON: ", 0), 0u);
+  EXPECT_EQ(MessageOf(R"({"UnitProperties": )" + std::string(40, '[') + std::string(40, ']') + "}"),
+            "units.json: is not valid JSON: nested deeper than 32 levels");
 }
 
 TEST(UnitTable, AnIndexBeyondTheRowsTakesTheLastRow) {

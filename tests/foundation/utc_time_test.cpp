@@ -34,7 +34,9 @@ TEST(UtcTime, ParsesBothFormsAndNothingElse) {
   EXPECT_EQ(Helper::TryParseUtcTime("02/29/2024"), At(2024, 2, 29));
   for (const char* bad :
        {"", "1/1/2000", "2000-01-01", "02/29/2023", "13/01/2000", "01/01/2000 24:00:00", "01/01/2000 10:60:00",
-        "01/01/2000T10:00:00", "01/01/+200", "ab/cd/efgh", "01/01/2000 10:00:00 ", "01/01/2000 10:00"}) {
+        "01/01/2000T10:00:00", "01/01/+200", "ab/cd/efgh", "01/01/2000 10:00:00 ", "01/01/2000 10:00",
+        // Beyond what the clock counts, or so far from now that a timer's difference would not fit.
+        "12/31/9999 23:59:59", "01/01/0001 00:00:00", "12/31/1969 23:59:59", "01/01/2200"}) {
     EXPECT_FALSE(Helper::TryParseUtcTime(bad).has_value()) << '"' << bad << '"';
   }
 }

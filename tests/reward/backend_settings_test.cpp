@@ -16,20 +16,22 @@ engine::EnvironmentLookup EnvironmentOf(std::map<std::string, std::string> varia
   };
 }
 
+engine::SettingCatalog Catalog() { return engine::SettingCatalog({BackendSettingGroup()}); }
+
 TEST(BackendSettings, ComeFromTheCommandLineOrTheEnvironmentAndDefaultToTheLocalEmulator) {
-  const BackendSettings defaults = ReadBackendSettings(engine::Settings({}, EnvironmentOf({})));
+  const BackendSettings defaults = ReadBackendSettings(engine::Settings(Catalog(), {}, EnvironmentOf({})));
   EXPECT_EQ(defaults.baseUrl, kLocalBackendUrl);
   EXPECT_EQ(defaults.passPhrase, "") << "the pass phrase has no built-in value";
 
   const BackendSettings fromEnvironment = ReadBackendSettings(engine::Settings(
-      {}, EnvironmentOf({{"SQUADRON_BACKEND_URL", "https://example.com/fn"},
+      Catalog(), {}, EnvironmentOf({{"SQUADRON_BACKEND_URL", "https://example.com/fn"},
                          {"SQUADRON_BACKEND_PASS_PHRASE", "from-the-environment-32-chars!!!"}})));
   EXPECT_EQ(fromEnvironment.baseUrl, "https://example.com/fn");
   EXPECT_EQ(fromEnvironment.passPhrase, "from-the-environment-32-chars!!!");
   EXPECT_EQ(fromEnvironment.Problem(), "");
 
   const BackendSettings offline = ReadBackendSettings(
-      engine::Settings({"--backend-url="}, EnvironmentOf({{"SQUADRON_BACKEND_URL", "https://example.com/fn"}})));
+      engine::Settings(Catalog(), {"--backend-url="}, EnvironmentOf({{"SQUADRON_BACKEND_URL", "https://example.com/fn"}})));
   EXPECT_EQ(offline.baseUrl, "") << "an empty --backend-url plays offline";
   EXPECT_EQ(offline.Problem(), "the backend-url setting is empty");
 }

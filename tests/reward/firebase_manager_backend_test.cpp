@@ -51,13 +51,14 @@ class FirebaseManagerBackendTest : public testing::Test {
 
   // The emulator named by the environment; empty (with the reason in skipReason) when none is.
   static std::optional<BackendSettings> EmulatorFromEnvironment(std::string& skipReason) {
-    const engine::Settings settings({}, engine::ProcessEnvironment());
-    if (!settings.Has("backend-url")) {
+    const engine::EnvironmentLookup environment = engine::ProcessEnvironment();
+    if (!environment("SQUADRON_BACKEND_URL")) {
       skipReason = "SQUADRON_BACKEND_URL is not set: point it (and SQUADRON_BACKEND_PASS_PHRASE) at a running "
                    "functions emulator, as tools/test does, to run the end-to-end tests";
       return std::nullopt;
     }
-    BackendSettings backend = ReadBackendSettings(settings);
+    BackendSettings backend =
+        ReadBackendSettings(engine::Settings(engine::SettingCatalog({BackendSettingGroup()}), {}, environment));
     if (const std::string problem = backend.Problem(); !problem.empty()) {
       skipReason = "the emulator's settings are incomplete: " + problem;
       return std::nullopt;

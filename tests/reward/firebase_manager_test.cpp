@@ -1,7 +1,9 @@
+#include "engine/game_object.h"
 #include "reward/firebase_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -176,6 +178,17 @@ TEST_F(FirebaseManagerTest, EachAnswerIsCheckedBeforeItsEventIsRaised) {
   textSuccess["success"] = "  TRUE ";
   json mapChance = LoginAnswer("token-2");
   mapChance["interstitialAdChance"] = json::object();
+  json negativeCoins = LoginAnswer("token-2");
+  negativeCoins["coins"] = -5;
+  json endlessChance = LoginAnswer("token-2");
+  endlessChance["interstitialAdChance"] = std::numeric_limits<double>::infinity();
+  const auto missions = [](json amount) {
+    return json{{"success", true},
+                {"missions", json::array({{{"title", "Reach wave 5"}, {"amount", 5}, {"reward", "50 COINS"}},
+                                          {{"title", "Reach wave ?"}, {"amount", amount}, {"reward", "100 COINS"}}})}};
+  };
+  json missionNoMap = missions(10);
+  missionNoMap["missions"][1] = "Reach wave 10";
   const std::vector<std::string> secondLogin = {"token-2", "120", "1000 COINS = 1 CREDIT",
                                                 "http://127.0.0.1:5001/demo/us-central1/redeem",
                                                 "https://example.com/invite?invite=AB12", "12.5"};
@@ -185,6 +198,10 @@ TEST_F(FirebaseManagerTest, EachAnswerIsCheckedBeforeItsEventIsRaised) {
       {"login without coins", "login", missingCoins, {}, R"(login(), log: the answer has no field "coins")"},
       {"login with a success that is no boolean", "login", {{"success", "yes"}}, {}, "does not read as true or false"},
       {"login with a map as a field", "login", mapChance, {}, "is not a text, number or boolean"},
+      {"login with negative coins", "login", negativeCoins, {},
+       R"(login(), log: the field "coins" is not a whole number from 0 to 2147483647)"},
+      {"login with an endless ad chance", "login", endlessChance, {},
+       R"(the field "interstitialAdChance" is not a number from 0 to 100)"},
       {"login answering a list", "login", json::array({1, 2}), {}, "login(), log: the result is not a map"},
       {"login answering nothing", "login", nullptr, {}, R"(the answer is not a map, so it has no field "success")"},
       {"updateCurrency refused still counts", "updateCurrency", {{"success", false}, {"totalCoins", 150}},
@@ -192,14 +209,28 @@ TEST_F(FirebaseManagerTest, EachAnswerIsCheckedBeforeItsEventIsRaised) {
       {"updateCurrency without success", "updateCurrency", {{"totalCoins", "150"}}, {{"OnRewardPlayerByWave", {"150"}}}, ""},
       {"updateCurrency with an empty total", "updateCurrency", {{"success", true}, {"totalCoins", nullptr}}, {},
        R"(the field "totalCoins" holds no value)"},
+      {"updateCurrency with a negative total", "updateCurrency", {{"success", true}, {"totalCoins", -1}}, {},
+       R"(the field "totalCoins" is not a whole number from 0)"},
+      {"updateCurrency with a total past any balance", "updateCurrency", {{"totalCoins", "1e300"}}, {},
+       R"(the field "totalCoins" is not a whole number from 0)"},
       {"getReward refused", "getReward", {{"success", false}, {"dailyReward", 50}, {"nextRewardDate", 0}}, {}, ""},
       {"getReward without a date", "getReward", {{"success", true}, {"dailyReward", 50}}, {}, "nextRewardDate"},
       {"rewardPlayer inside the cool-down", "rewardPlayer",
        {{"success", false}, {"currency", 180}, {"nextRewardDate", 120.5}, {"message", "not yet"}}, {}, ""},
+      {"getReward with a negative wait", "getReward", {{"success", true}, {"dailyReward", 50}, {"nextRewardDate", -1}},
+       {}, R"(the field "nextRewardDate" is not a number from 0 to 604800)"},
+      {"rewardPlayer with a century of cool-down", "rewardPlayer",
+       {{"success", true}, {"currency", 230}, {"nextRewardDate", 3.2e9}}, {}, R"(the field "nextRewardDate")"},
+      {"rewardPlayer with a fraction of a coin", "rewardPlayer",
+       {{"success", true}, {"currency", "230.5"}, {"nextRewardDate", 300}}, {}, R"(the field "currency")"},
       {"rewardPlayer with a fractional cool-down", "rewardPlayer",
        {{"success", true}, {"currency", 230}, {"nextRewardDate", 299.5}}, {{"OnRewardPlayer", {"230", "299.5"}}}, ""},
       {"getMessions with a text for the list", "getMessions", {{"success", true}, {"missions", "none"}}, {},
        R"(the field "missions" is not a list)"},
+      {"getMessions with a negative goal", "getMessions", missions(-5), {},
+       R"(getMessions(), log: missions[1]: the field "amount" is not a whole number from 1 to 2147483647)"},
+      {"getMessions with a goal of a fraction", "getMessions", missions(7.5), {}, R"(missions[1]: the field "amount")"},
+      {"getMessions with an entry that is no map", "getMessions", missionNoMap, {}, "missions[1] is not a map"},
       {"getMessions with an empty list", "getMessions", {{"success", true}, {"missions", json::array()}},
        {{"OnGetMissions", {"[]"}}}, ""},
   };
@@ -244,7 +275,7 @@ TEST_F(FirebaseManagerTest, AStartUpWhoseLoginFailsStopsThere) {
     engine::FakeCallableClient::Handler login;
     std::string warning;  // fragment of the one warning; empty for none
   };
-  const std::vector<Case> cases = {
+  const Case cases[] = {
       {"backend unreachable",
        [](const std::string&) -> engine::CallableResult { throw std::runtime_error("no answer"); },
        "FirebaseManager > FunctionCompleted(), log: Task is faulted! Call login: no answer"},
@@ -280,10 +311,12 @@ TEST_F(FirebaseManagerTest, AnUnavailableBackendMakesNoCallAndSaysWhyOnce) {
     std::string reason;
   };
   const engine::DependencyReport available{.status = engine::DependencyStatus::Available, .reason = {}};
+  const engine::DependencyReport noTransport{.status = engine::DependencyStatus::UnavailableOther,
+                                             .reason = "libcurl could not start"};
   const std::string url(kTestUrl);
   const std::string shortPhrase(31, 'p');
   const std::string accentedPhrase = std::string(30, 'p') + "\xC3\xA9";  // 32 bytes, 31 characters
-  const std::vector<Case> cases = {
+  const Case cases[] = {
       {"no base URL", {"", std::string(kTestPhrase)}, available, engine::DependencyStatus::UnavailableInvalid,
        "the backend-url setting is empty"},
       {"no pass phrase", {url, ""}, available, engine::DependencyStatus::UnavailableInvalid,
@@ -292,9 +325,8 @@ TEST_F(FirebaseManagerTest, AnUnavailableBackendMakesNoCallAndSaysWhyOnce) {
        "the backend-pass-phrase setting must be 32 printable ASCII characters"},
       {"a pass phrase beyond ASCII", {url, accentedPhrase}, available, engine::DependencyStatus::UnavailableInvalid,
        "the backend-pass-phrase setting must be 32 printable ASCII characters"},
-      {"no transport", {url, std::string(kTestPhrase)},
-       {.status = engine::DependencyStatus::UnavailableOther, .reason = "libcurl could not start"},
-       engine::DependencyStatus::UnavailableOther, "libcurl could not start"},
+      {"no transport", {url, std::string(kTestPhrase)}, noTransport, engine::DependencyStatus::UnavailableOther,
+       "libcurl could not start"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.label);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -61,6 +62,66 @@ TEST(ResponseFields, TheSuccessFlagReadsBooleansAndTheirTextsInAnyCase) {
   for (const json& value : {json("yes"), json(1), json(""), json("truee"), json(nullptr)}) {
     EXPECT_THROW(FieldFlag({{"success", value}}, "success"), ResponseError) << value;
   }
+}
+
+TEST(ResponseFields, NumbersMustLieInTheirRangeWhateverTheirJsonType) {
+  struct Case {
+    json value;
+    const char* count;   // the text FieldWholeNumber(0 to 1000) gives; nullptr when it refuses
+    const char* number;  // the text FieldNumberIn(0 to 100) gives; nullptr when it refuses
+  };
+  const Case cases[] = {
+      {0, "0", "0"},
+      {120, "120", nullptr},
+      {json::parse("120.0"), "120", nullptr},
+      {"120", "120", nullptr},
+      {12.5, nullptr, "12.5"},
+      {"12.5", nullptr, "12.5"},
+      {"1e1", nullptr, "1e1"},
+      {100, "100", "100"},
+      {-3, nullptr, nullptr},
+      {-0.5, nullptr, nullptr},
+      {1001, nullptr, nullptr},
+      {100.5, nullptr, nullptr},
+      {std::numeric_limits<std::uint64_t>::max(), nullptr, nullptr},
+      {1e20, nullptr, nullptr},
+      {std::numeric_limits<double>::infinity(), nullptr, nullptr},
+      {"inf", nullptr, nullptr},
+      {"nan", nullptr, nullptr},
+      {"-nan", nullptr, nullptr},
+      {" 12", nullptr, nullptr},
+      {"+12", nullptr, nullptr},
+      {"0x10", nullptr, nullptr},
+      {"", nullptr, nullptr},
+      {true, nullptr, nullptr},
+  };
+  for (const Case& row : cases) {
+    const json answer = {{"n", row.value}};
+    if (row.count != nullptr) {
+      EXPECT_EQ(FieldWholeNumber(answer, "n", 0, 1000), row.count) << row.value;
+    } else {
+      EXPECT_THROW(FieldWholeNumber(answer, "n", 0, 1000), ResponseError) << row.value;
+    }
+    if (row.number != nullptr) {
+      EXPECT_EQ(FieldNumberIn(answer, "n", 0.0, 100.0), row.number) << row.value;
+    } else {
+      EXPECT_THROW(FieldNumberIn(answer, "n", 0.0, 100.0), ResponseError) << row.value;
+    }
+  }
+  EXPECT_THROW(FieldWholeNumber({{"n", 0}}, "n", 1, 1000), ResponseError) << "below the least";
+
+  const auto messageOf = [](const std::function<void()>& read) {
+    try {
+      read();
+    } catch (const ResponseError& error) {
+      return std::string(error.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(messageOf([] { FieldWholeNumber({{"coins", -5}}, "coins", 0, 1000); }),
+            R"(the field "coins" is not a whole number from 0 to 1000)");
+  EXPECT_EQ(messageOf([] { FieldNumberIn({{"wait", "token-abc"}}, "wait", 0.0, 604800.0); }),
+            R"(the field "wait" is not a number from 0 to 604800)");
 }
 
 TEST(ResponseFields, TheMissionsMustBeAListAndComeBackUnconverted) {

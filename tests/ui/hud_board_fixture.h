@@ -10,6 +10,8 @@
 #include "board/board_scene.h"
 #include "board/game_tables.h"
 #include "engine/data_files.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/canvas.h"
 #include "engine/render/font_locator.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/game_object.h"
 #include "engine/render/sample_art.h"
 #include "engine/ui/text.h"
 #include "foundation/player_data.h"
@@ -53,7 +54,7 @@ TEST_F(HudScreenshot, EveryPanelInTheSceneWithMarkersEffectsAndTheWaveBanner) {
   ui.SetStateMoreCash(true);
   ui.SetStateFxXCoins(true);
   ui.EnableLuckyWheel();
-  ui.StartRoutine(ui.EnableNewWave("Wave 3"));
+  ui.EnableNewWave("Wave 3");
   Step(40);
   Shot("/tmp/hud_all_panels.png");
 }
@@ -61,7 +62,7 @@ TEST_F(HudScreenshot, EveryPanelInTheSceneWithMarkersEffectsAndTheWaveBanner) {
 TEST_F(HudScreenshot, TheGameOverBannerWithItsLossAndTip) {
   UIGameManager& ui = BuildTheHud();
   Step();
-  ui.StartRoutine(ui.EnableGameOver("Wave 7 failed", "You lost 2% of your coins: $10000"));
+  ui.EnableGameOver("Wave 7 failed", "You lost 2% of your coins: $10000");
   StepSeconds(1.8f);
   Shot("/tmp/hud_game_over.png");
   EXPECT_TRUE(ui.text_description_tips_game->gameObject().activeInHierarchy());

@@ -1,3 +1,5 @@
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "ui/message_manager.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/time.h"
 #include "ui/sound_manager.h"
 
 #include "foundation/application_manager.h"

@@ -1,3 +1,4 @@
+#include "engine/game_object.h"
 #include "ui/sound_register.h"
 
 #include "sound_test_fixture.h"

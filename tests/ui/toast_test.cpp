@@ -1,3 +1,6 @@
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
 #include "ui/toast.h"
 
 #include <gtest/gtest.h>

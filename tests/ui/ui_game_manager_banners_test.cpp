@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/time.h"
 #include "engine/ui/text.h"
 #include "hud_fixture.h"
 
 namespace hud_test {
 namespace {
 
-// What the board does with a banner: runs it as its own routine and waits for its end.
+// What the board does with a banner: waits for the HUD's routine in one of its own.
 class BannerCaller final : public engine::Component {
  public:
-  engine::Routine Run(engine::Routine banner) {
-    co_await banner;
+  engine::Routine Run(engine::RoutineHandle banner) {
+    co_await engine::WaitRoutine{banner};
     endedAt = engine().time().time;
   }
   double endedAt = -1.0;
@@ -78,12 +81,12 @@ TEST_F(HudBanners, TheGameOverBannerShowsItsTitleThenTheLossAndATipThenGoes) {
   ExpectLasted(0.2 + 1.0 + 0.2 + 2.5 + FrameSeconds, 5);
 }
 
-TEST_F(HudBanners, ABannerWhoseHudWentEndsWithoutTouchingIt) {
+TEST_F(HudBanners, AHudThatGoesEndsTheWaitForItsBannerAtOnce) {
   caller->StartRoutine(caller->Run(hud->EnableNewWave("Wave 2")));
   Step();
   engine.Destroy(hud->gameObject());
-  StepSeconds(3.0f);
-  EXPECT_GT(caller->endedAt, 0.0) << "the board's wait ends";
+  Step(2);
+  EXPECT_GT(caller->endedAt, 0.0) << "the board's wait ends with the HUD, not when the banner would have";
 }
 
 }  // namespace

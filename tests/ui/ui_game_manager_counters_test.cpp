@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "board/item_node_data.h"
 #include "combat/earning_manager.h"
+#include "engine/game_object.h"
 #include "engine/scene/world_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -76,6 +78,29 @@ TEST_F(HudCounters, TheProfitLineWritesTheEarningsInTheLanguagesFormat) {
   Post(ActionID::RefreshLanguage);
   EXPECT_EQ(ui.TextProfitPerSec_->text(), "$2.12 each second");
   ApplicationLanguage::Text_description_earning_each_sec = shipped;
+}
+
+// The earnings tell the HUD themselves whenever their total moves: a plane starting or stopping to
+// earn, or a bonus changing.
+TEST_F(HudCounters, TheProfitLineFollowsTheEarningsAsPlanesComeAndGoAndBonusesChange) {
+  UIGameManager& ui = BuildTheHud();
+  auto& earnings = engine.CreateObject("earnings").AddComponent<EarningManager>();
+  Step();
+  const ItemNodeData& level2 = *tables().ItemNodes.GetDataItemWithLevel(2);
+
+  earnings.RegisterData(level2);
+  earnings.RefreshEarningLabel();
+  EXPECT_EQ(ui.TextProfitPerSec_->text(), "$2.12/sec");
+  earnings.RegisterData(level2);
+  earnings.RefreshEarningLabel();
+  EXPECT_EQ(ui.TextProfitPerSec_->text(), "$4.24/sec");
+  Contains::MultiRewardFromCoins = 1.0f;
+  Post(ActionID::UpdateEarningCoins);
+  Contains::MultiRewardFromCoins = 0.0f;
+  EXPECT_EQ(ui.TextProfitPerSec_->text(), "$8.48/sec");
+  earnings.UnRegisterData(level2);
+  earnings.RefreshEarningLabel();
+  EXPECT_EQ(ui.TextProfitPerSec_->text(), "$2.12/sec");
 }
 
 TEST_F(HudCounters, TheExperienceBarShowsMaxAtTheTopLevelAndTweensToTheShareOtherwise) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/action_manager_extension.h"
@@ -71,20 +72,27 @@ class HudPanelButtons : public HudFixture {
 };
 
 TEST_F(HudPanelButtons, AButtonWithoutItsPanelIsGreyedWithASoonBadgeAndAGatedOneShowsItsLevel) {
+  engine::LogCapture log;
   UIGameManager& ui = BuildTheHud();
   Step();
   // Every panel has its button, but the shop's default page, which the other shop buttons stand for.
   for (std::size_t index = HudPanelIndex(HudPanel::Shop) + 1; index < HudPanelCount; ++index) {
     const HudPanelButton& view = ui.panel_buttons[index];
     ASSERT_NE(view.button, nullptr) << "panel " << index;
-    EXPECT_FALSE(view.button->interactable) << "panel " << index;
+    EXPECT_TRUE(view.button->greyed) << "panel " << index;
+    EXPECT_TRUE(view.button->interactable) << "a tap still gets an answer, panel " << index;
     EXPECT_FALSE(Shown(view.lock_badge)) << "a missing panel shows no lock, panel " << index;
   }
   EXPECT_TRUE(Shown(View(HudPanel::Settings).soon_badge));
+  PlayerData::Level = 1;
+  ui.OpenMission();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Toast: Coming soon!"))
+      << "a panel not in the game says it is coming, before any level gate";
+  EXPECT_TRUE(messages->shown.empty());
 
   ui.SetPanelOpener(HudPanel::WheelLucky, [] {});
   ui.SetPanelOpener(HudPanel::Settings, [] {});
-  EXPECT_TRUE(View(HudPanel::WheelLucky).button->interactable);
+  EXPECT_FALSE(View(HudPanel::WheelLucky).button->greyed);
   EXPECT_FALSE(Shown(View(HudPanel::WheelLucky).soon_badge));
   EXPECT_TRUE(Shown(View(HudPanel::WheelLucky).lock_badge));
   EXPECT_EQ(View(HudPanel::WheelLucky).lock_level->text(), "2");
@@ -97,7 +105,7 @@ TEST_F(HudPanelButtons, AButtonWithoutItsPanelIsGreyedWithASoonBadgeAndAGatedOne
   EXPECT_EQ(ui.TextLevel_->text(), "2");
 
   ui.SetPanelOpener(HudPanel::Settings, {});
-  EXPECT_FALSE(View(HudPanel::Settings).button->interactable) << "a panel taken out greys its button again";
+  EXPECT_TRUE(View(HudPanel::Settings).button->greyed) << "a panel taken out greys its button again";
 }
 
 TEST_F(HudPanelButtons, ATapOnTheScreenButtonOpensItsPanelUnlessTheButtonsAreSwitchedOff) {

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 
+#include "engine/audio/sound_library_quiet.h"
 #include "engine/render/presentation_warnings.h"
 
 #include <SDL.h>
@@ -13,6 +14,7 @@ namespace {
 // Opens the output device and fills `granted`; returns 0, with SDL's reason in `failure`, when none opens.
 SDL_AudioDeviceID OpenDevice(const AudioDeviceDef& def, SDL_AudioCallback callback, void* user,
                              SDL_AudioSpec* granted, std::string* failure) {
+  const SoundLibraryQuiet quiet;  // the failure is reported once, by the caller
   if (!def.driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, def.driver.c_str(), SDL_HINT_NORMAL);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     *failure = SDL_GetError();
@@ -50,7 +52,7 @@ AudioDevice::AudioDevice(const AudioDeviceDef& def) : mixer_(def.frequency, def.
   std::string failure;
   device_ = OpenDevice(def, &AudioDevice::Callback, this, &granted, &failure);
   if (device_ == 0) {
-    PresentationWarning("Audio: no output device opened (" + failure + "); the game runs silent");
+    PresentationWarning("Audio: no sound device could be opened (" + failure + "); the game plays without sound");
     return;
   }
   channels_ = granted.channels;

@@ -1,7 +1,8 @@
 #pragma once
 // The audio output: SDL's audio callback pulls from a Mixer (music and sound channels). Works
-// with SDL_AUDIODRIVER=dummy; when no device opens it reports one warning and stays silent,
-// with the same state and fades (advanced by Update) so the game behaves the same.
+// with SDL_AUDIODRIVER=dummy; when no device opens (a machine without a sound card) it reports one
+// warning line, without the sound library's own noise, and plays silent with the same state and
+// fades (advanced by Update) so the game behaves the same.
 //
 //   AudioDevice audio;
 //   audio.Lock()->PlaySound(tap_clip);

@@ -1,8 +1,8 @@
 #pragma once
-// One drawing API over two backends: the window's SDL renderer, or (headless) SDL's software
-// renderer drawing into a surface of the logical size, which gives the same pixels on every run
-// and so serves golden screenshots. Everything is in logical pixels; the window backend
-// letterboxes the logical screen into the window.
+// One drawing API over two backends: the window's SDL renderer, or (headless) the software canvas
+// drawing into a surface of the logical size, which gives the same pixels on every run and so
+// serves golden screenshots (see software/software_canvas.h). Everything is in logical pixels;
+// the window backend letterboxes the logical screen into the window.
 //
 // A frame is BeginFrame, draws, then Present (SaveScreenshot, when wanted, before Present).
 
@@ -13,6 +13,7 @@
 #include "engine/render/texture_store.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct SDL_Surface;
 namespace engine {
 
 class Window;
+namespace software {
+class SoftwareCanvas;
+}
 
 class Canvas {
  public:
@@ -70,14 +74,20 @@ class Canvas {
 
   // Copies the pixels of `surface` into a new texture owned by the canvas.
   TextureHandle CreateTexture(SDL_Surface* surface);
+  // Copies `width` x `height` ARGB pixels (row after row, no gaps) into a new texture.
+  TextureHandle CreateTexture(const std::uint32_t* pixels, int width, int height);
   // Frees a texture now; returns false for a stale or empty handle.
   bool ReleaseTexture(TextureHandle texture);
-  bool IsLive(TextureHandle texture) const { return textures_.Resolve(texture) != nullptr; }
+  bool IsLive(TextureHandle texture) const { return textures_.IsLive(texture); }
   TextureStore::Size TextureSize(TextureHandle texture) const { return textures_.SizeOf(texture); }
   int LiveTextureCount() const { return textures_.LiveCount(); }
 
  private:
-  SDL_Texture* ResolveTinted(TextureHandle texture, Color tint, float alpha);
+  // Whether `texture` is live; warns when it is not.
+  bool IsDrawable(TextureHandle texture) const;
+  // The window's texture of a live `texture`, multiplied by `tint` when drawn.
+  SDL_Texture* Tinted(TextureHandle texture, Color tint);
+  SDL_Texture* NativeForGeometry(TextureHandle texture);
   void ApplyLetterbox();
   void ResetToWholeTarget();
 
@@ -87,6 +97,7 @@ class Canvas {
   int width_;
   int height_;
   TextureStore textures_;
+  std::unique_ptr<software::SoftwareCanvas> software_;  // headless drawing; the renderer draws geometry
 };
 
 }  // namespace engine

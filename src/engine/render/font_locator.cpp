@@ -49,7 +49,7 @@ std::string LocateFont(const FontSearch& search) {
     note("any .ttf or .otf under " + dir);
   }
   throw FontNotFound("No font file found (tried: " + tried +
-                     "). Install the Debian package fonts-dejavu-core or name a font file in the settings.");
+                     "). Install the Debian package fonts-dejavu-core or name a font file with the setting font.");
 }
 
 std::string BoldFaceBeside(const std::string& regular) {

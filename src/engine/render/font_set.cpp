@@ -3,30 +3,28 @@
 #include "engine/render/font_locator.h"
 #include "engine/render/render_error.h"
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 namespace engine {
 
 FontSet::FontSet(const FontSearch& search) : path_(LocateFont(search)), bold_path_(BoldFaceBeside(path_)) {
-  if (TTF_Init() != 0) throw RenderError(std::string("SDL_ttf could not start: ") + TTF_GetError());
+  if (FT_Init_FreeType(&library_) != 0) throw RenderError("FreeType could not start");
 }
 
 FontSet::~FontSet() {
-  for (auto& [key, face] : faces_) TTF_CloseFont(face);
-  TTF_Quit();
+  faces_.clear();  // faces go before their library
+  FT_Done_FreeType(library_);
 }
 
-TTF_Font* FontSet::Face(int size, FontWeight weight, int outline) {
+FontFace& FontSet::Face(int size, FontWeight weight, int outline) {
   const auto key = std::make_tuple(size, weight, outline);
-  if (const auto found = faces_.find(key); found != faces_.end()) return found->second;
-  const bool own_bold_file = weight == FontWeight::Bold && !bold_path_.empty();
-  const std::string& file = own_bold_file ? bold_path_ : path_;
-  TTF_Font* face = TTF_OpenFont(file.c_str(), size);
-  if (face == nullptr) throw RenderError("The font " + file + " could not be opened: " + TTF_GetError());
-  if (weight == FontWeight::Bold && !own_bold_file) TTF_SetFontStyle(face, TTF_STYLE_BOLD);
-  if (outline > 0) TTF_SetFontOutline(face, outline);
-  faces_.emplace(key, face);
-  return face;
+  if (const auto found = faces_.find(key); found != faces_.end()) return *found->second;
+  const bool bold = weight == FontWeight::Bold;
+  const bool own_bold_file = bold && !bold_path_.empty();
+  auto face = std::make_unique<FontFace>(library_, own_bold_file ? bold_path_ : path_, size, bold && !own_bold_file,
+                                         outline);
+  return *faces_.emplace(key, std::move(face)).first->second;
 }
 
 }  // namespace engine

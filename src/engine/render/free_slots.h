@@ -3,6 +3,7 @@
 // so handle indices stay small and the table stops growing in steady play.
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,18 @@ class FreeSlots {
     const std::uint32_t index = free_.back();
     free_.pop_back();
     return index;
+  }
+
+  // Like Take, preferring the most recently freed entry that `fits` (a predicate on an entry).
+  template <class Table, class Fits>
+  std::uint32_t TakeFitting(Table& table, Fits fits) {
+    for (auto it = free_.rbegin(); it != free_.rend(); ++it) {
+      if (!fits(table[*it])) continue;
+      const std::uint32_t index = *it;
+      free_.erase(std::next(it).base());
+      return index;
+    }
+    return Take(table);
   }
 
   // Marks `index` free for a later Take.

@@ -2,10 +2,6 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/presentation_warnings.h"
-#include "engine/render/render_error.h"
-#include "engine/render/surface_ptr.h"
-
-#include <SDL_ttf.h>
 
 #include <cmath>
 #include <numbers>
@@ -13,17 +9,8 @@
 namespace engine {
 namespace {
 
-int ToTtfAlign(TextAlign align) {
-  switch (align) {
-    case TextAlign::Left:
-      return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlign::Right:
-      return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Centre:
-      break;
-  }
-  return TTF_WRAPPED_ALIGN_CENTER;
-}
+constexpr std::size_t kSpareEntries = 256;  // a periodic clean-up lets go of many at once
+constexpr std::size_t kExpectedTexts = 512;  // the map does not rehash while the game shows fewer
 
 }  // namespace
 
@@ -38,7 +25,10 @@ std::size_t TextCache::KeyHash::operator()(const KeyView& key) const {
   return hash;
 }
 
-TextCache::TextCache(Canvas& canvas, const FontSearch& search) : canvas_(canvas), fonts_(search) {}
+TextCache::TextCache(Canvas& canvas, const FontSearch& search) : canvas_(canvas), fonts_(search) {
+  spare_entries_.reserve(kSpareEntries);
+  rendered_.reserve(kExpectedTexts);
+}
 
 TextCache::~TextCache() {
   for (auto& [key, rendered] : rendered_) canvas_.ReleaseTexture(rendered.texture);
@@ -81,7 +71,8 @@ void TextCache::Unhold(Slot& slot) {
   slot.holds_texture = false;
   if (--slot.rendered->second.users > 0) return;
   canvas_.ReleaseTexture(slot.rendered->second.texture);
-  spare_entry_ = rendered_.extract(slot.rendered);
+  RenderedMap::node_type entry = rendered_.extract(slot.rendered);
+  if (spare_entries_.size() < kSpareEntries) spare_entries_.push_back(std::move(entry));
 }
 
 const TextCache::Rendered* TextCache::Acquire(Slot& slot) {
@@ -89,13 +80,15 @@ const TextCache::Rendered* TextCache::Acquire(Slot& slot) {
   if (slot.text.empty()) return nullptr;
   if (!slot.holds_texture) {
     auto found = rendered_.find(KeyView{slot.text, slot.style});
-    if (found == rendered_.end() && spare_entry_.empty()) {
+    if (found == rendered_.end() && spare_entries_.empty()) {
       found = rendered_.emplace(Key{slot.text, slot.style}, Render(slot.text, slot.style)).first;
     } else if (found == rendered_.end()) {
-      spare_entry_.key().text.assign(slot.text);
-      spare_entry_.key().style = slot.style;
-      spare_entry_.mapped() = Render(slot.text, slot.style);
-      found = rendered_.insert(std::move(spare_entry_)).position;
+      RenderedMap::node_type entry = std::move(spare_entries_.back());
+      spare_entries_.pop_back();
+      entry.key().text.assign(slot.text);
+      entry.key().style = slot.style;
+      entry.mapped() = Render(slot.text, slot.style);
+      found = rendered_.insert(std::move(entry)).position;
     }
     ++found->second.users;
     slot.rendered = found;
@@ -104,34 +97,11 @@ const TextCache::Rendered* TextCache::Acquire(Slot& slot) {
   return &slot.rendered->second;
 }
 
-SDL_Surface* TextCache::RenderGlyphs(std::string_view text, const TextStyle& style, int outline, SDL_Color color) {
-  TTF_Font* face = fonts_.Face(style.size, style.weight, outline);
-  line_.assign(text);
-  const std::string& line = line_;
-  SDL_Surface* surface = nullptr;
-  if (style.wrap_width > 0) {
-    TTF_SetFontWrappedAlign(face, ToTtfAlign(style.align));
-    // Outlined glyphs are wider; widen their line by as much so both wrap at the same words.
-    const int width = style.wrap_width + 2 * outline;
-    surface = TTF_RenderUTF8_Blended_Wrapped(face, line.c_str(), color, static_cast<Uint32>(width));
-  } else {
-    surface = TTF_RenderUTF8_Blended(face, line.c_str(), color);
-  }
-  if (surface == nullptr) throw RenderError("The text \"" + line + "\" could not be rendered: " + TTF_GetError());
-  return surface;
-}
-
 TextCache::Rendered TextCache::Render(std::string_view text, const TextStyle& style) {
-  SurfacePtr surface(RenderGlyphs(text, style, 0, {255, 255, 255, 255}));
-  if (style.outline > 0) {
-    // The outlined glyphs are larger by the outline on every side; the white fill goes on top.
-    SurfacePtr outlined(RenderGlyphs(text, style, style.outline, {0, 0, 0, 255}));
-    SDL_Rect at{style.outline, style.outline, surface->w, surface->h};
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(surface.get(), nullptr, outlined.get(), &at);
-    surface = std::move(outlined);
-  }
-  return {.texture = canvas_.CreateTexture(surface.get()), .width = surface->w, .height = surface->h};
+  const LabelPixels label = raster_.Render(text, style);
+  return {.texture = canvas_.CreateTexture(label.pixels, label.width, label.height),
+          .width = label.width,
+          .height = label.height};
 }
 
 TextureHandle TextCache::Texture(TextSlot slot) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/font_set.h"
 #include "engine/render/free_slots.h"
+#include "engine/render/text_raster.h"
 #include "engine/render/text_style.h"
 #include "engine/render/texture_handle.h"
 
@@ -16,9 +17,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-struct SDL_Color;
-struct SDL_Surface;
 
 namespace engine {
 
@@ -106,17 +104,17 @@ class TextCache {
   const Rendered* Acquire(Slot& slot);
   void Unhold(Slot& slot);
   Rendered Render(std::string_view text, const TextStyle& style);
-  SDL_Surface* RenderGlyphs(std::string_view text, const TextStyle& style, int outline, SDL_Color color);
 
   Canvas& canvas_;
   FontSet fonts_;
+  TextRaster raster_{fonts_};
   std::vector<Slot> slots_;
   FreeSlots free_slots_;
   RenderedMap rendered_;
-  // The map entry of the last texture let go, kept for the next new text: a label whose text
-  // changes every frame (a running counter) then reuses one entry and its key's storage.
-  RenderedMap::node_type spare_entry_;
-  std::string line_;  // the text being rendered, with the terminator SDL_ttf needs
+  // Map entries of the last textures let go, kept for the next new texts: labels whose text
+  // changes every frame (running counters, two of them showing the same number) then reuse
+  // entries and their keys' storage.
+  std::vector<RenderedMap::node_type> spare_entries_;
 };
 
 }  // namespace engine

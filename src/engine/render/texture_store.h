@@ -1,7 +1,11 @@
 #pragma once
-// The table behind TextureHandle: slots of SDL textures with a generation each.
+// The table behind TextureHandle: slots with a generation each, holding an SDL texture (the
+// window's renderer), the texture's pixels (the headless canvas draws them itself), or both.
+// A released slot keeps its pixel memory for the next texture, so a label re-rendered every
+// frame reuses it instead of reaching the heap.
 
 #include "engine/render/free_slots.h"
+#include "engine/render/software/pixels.h"
 #include "engine/render/texture_handle.h"
 
 #include <cstdint>
@@ -20,12 +24,20 @@ class TextureStore {
 
   // Takes ownership of `texture` (not null) of `width` x `height` pixels.
   TextureHandle Add(SDL_Texture* texture, int width, int height);
+  // Keeps a copy of `pixels` (ARGB, `width` x `height`, `stride` words per row).
+  TextureHandle AddPixels(const std::uint32_t* pixels, int width, int height, int stride);
 
   // Destroys the texture; a stale or empty handle is ignored and returns false.
   bool Release(TextureHandle handle);
 
-  // The live texture of `handle`, or nullptr when the handle is empty or stale.
+  bool IsLive(TextureHandle handle) const { return Find(handle) != nullptr; }
+  // The SDL texture of `handle`, or nullptr when the handle is empty or stale or the texture
+  // has none yet.
   SDL_Texture* Resolve(TextureHandle handle) const;
+  // Gives a live texture of pixels its SDL texture too (taking ownership).
+  void SetNative(TextureHandle handle, SDL_Texture* texture);
+  // The pixels of a live texture kept as pixels; empty otherwise.
+  software::ConstPixelSpan Pixels(TextureHandle handle) const;
 
   // Width and height in pixels of a live texture; {0, 0} for a stale handle.
   struct Size {
@@ -43,11 +55,14 @@ class TextureStore {
  private:
   struct Slot {
     SDL_Texture* texture = nullptr;
+    std::vector<std::uint32_t> pixels;
     std::uint32_t generation = 1;
     int width = 0;
     int height = 0;
+    bool live = false;
   };
   const Slot* Find(TextureHandle handle) const;
+  TextureHandle Occupy(int width, int height, Slot** slot);
 
   std::vector<Slot> slots_;
   FreeSlots free_slots_;

@@ -71,6 +71,13 @@ const std::vector<WindowEvent>& Window::PumpEvents() {
                            .position = ToLogical(event.button.x, event.button.y),
                            .button = event.button.button});
         break;
+      case SDL_KEYDOWN:
+        // Esc stands for a phone's back button; a key held down repeats, which is not a press.
+        if (event.key.repeat == 0 &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+          events_.push_back({.kind = WindowEventKind::Back});
+        }
+        break;
       case SDL_MOUSEMOTION:
         events_.push_back({.kind = WindowEventKind::PointerMove,
                            .position = ToLogical(event.motion.x, event.motion.y)});

@@ -12,6 +12,7 @@ enum class WindowEventKind : std::uint8_t {
   PointerDown,  // a mouse button (or a finger, which SDL reports as the left button) went down
   PointerUp,    // it went up
   PointerMove,  // the pointer moved, pressed or not
+  Back,         // the back key: Esc (or a phone's back button)
   AppPaused,    // minimised or sent to the background
   AppResumed,   // restored or back in the foreground
 };

@@ -4,6 +4,7 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/render_context.h"
 #include "engine/scene/world_drawable.h"

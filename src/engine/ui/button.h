@@ -9,10 +9,13 @@ namespace engine {
 // Makes its object's UI rect (an Image, a Text or a bare UIRect on the same object) pressable.
 // UIPointer raises onClick when a press that began on the button is released on it. While held
 // the button and everything under it look pressed (darker); when it cannot be used (its own
-// flag or an enclosing canvas group) it looks greyed.
+// flag or an enclosing canvas group), or is marked greyed, it looks greyed.
 class Button : public Component {
  public:
   bool interactable = true;
+  // Looks as if it could not be used, yet still takes presses: for a button that has to answer a
+  // tap with why it does nothing yet.
+  bool greyed = false;
   Color pressedTint{200, 200, 200, 255};   // multiplies the look while pressed
   Color disabledTint{150, 150, 150, 200};  // multiplies the look while not interactable
 

@@ -27,10 +27,11 @@ RectF FilledPart(const RectF& rect, Fill fill, float amount) {
 }
 
 void Image::DrawUI(RenderContext& context, const UIPaint& paint) {
-  const RectF rect = ScreenRect();
+  DrawArt(context, ScreenRect(), MultiplyColors(color, paint.tint), alpha_ * paint.alpha);
+}
+
+void Image::DrawArt(RenderContext& context, const RectF& rect, Color tint, float opacity) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  const Color tint = MultiplyColors(color, paint.tint);
-  const float opacity = alpha_ * paint.alpha;
   Canvas& canvas = context.canvas();
   const ArtId id = art.Resolve(context.art());
   if (id.IsNone()) {

@@ -30,6 +30,9 @@ class Image : public UIRect, public Fadable, public Fillable {
   void SetFillAmount(float amount) override;
 
   void DrawUI(RenderContext& context, const UIPaint& paint) override;
+  // Draws this image's art (or its plain rectangle) over rect with tint and opacity instead of its
+  // own: what a shadow or an outline of the picture draws.
+  void DrawArt(RenderContext& context, const RectF& rect, Color tint, float opacity);
 
  private:
   float alpha_ = 1;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_canvas.h"
@@ -11,7 +13,7 @@
 namespace engine {
 
 void UIPointer::Process() {
-  const Input& input = engine().input();
+  const Input& input = this->input();
   const Vec2 position = input.pointerPosition();
   if (input.pressedThisFrame()) {
     BeginPress(position);
@@ -23,7 +25,7 @@ void UIPointer::Process() {
 }
 
 bool UIPointer::IsPointerOverUI() const {
-  const Input& input = engine().input();
+  const Input& input = this->input();
   return pressOverUI_ && (input.held() || input.releasedThisFrame());
 }
 

@@ -34,14 +34,14 @@ TEST(ArtCache, SteadyDrawsAllocateNothing) {
   Canvas canvas(64, 64);
   ArtCache art(canvas);
   const ArtId plane = art.Register("plane", SamplePlane(kWhite, kWhite));
-  canvas.BeginFrame(kBlack);
-  canvas.DrawTexture(art.Texture(plane), {.centre = {32, 32}, .size = {32, 32}});
-  const test_support::AllocationCounter allocations;
-  for (int frame = 0; frame < 100; ++frame) {
+  const auto draw_frame = [&] {
     canvas.BeginFrame(kBlack);
     canvas.DrawTexture(art.Texture(plane), {.centre = {32, 32}, .size = {32, 32}, .rotation_degrees = 5});
     canvas.FillRect({0, 0, 8, 8}, kWhite);
-  }
+  };
+  draw_frame();  // the texture and the memory of the turned copy are made
+  const test_support::AllocationCounter allocations;
+  for (int frame = 0; frame < 100; ++frame) draw_frame();
   EXPECT_EQ(allocations.Count(), 0u);
 }
 

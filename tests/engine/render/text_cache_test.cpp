@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -74,6 +76,27 @@ TEST_F(TextCacheTest, UnchangedLabelDrawsWithoutAllocating) {
     cache_.Draw(label, {.position = {100, 50}, .color = {255, 220, 0, 255}});
   }
   EXPECT_EQ(allocations.Count(), 0u);
+}
+
+// Two counters showing the same changing number share a texture, and a third changes beside
+// them; neither rendering nor textures nor the cache's bookkeeping reach the heap once warm.
+TEST_F(TextCacheTest, CountersChangingEveryFrameDrawWithoutAllocating) {
+  const TextSlot diamonds = cache_.CreateSlot();
+  const TextSlot cola = cache_.CreateSlot();
+  const TextSlot coins = cache_.CreateSlot();
+  const TextStyle counter{.size = 24, .weight = FontWeight::Bold, .outline = 2};
+  const auto draw_frame = [&](int value) {
+    canvas_.BeginFrame(kBlack);
+    for (const TextSlot slot : {diamonds, cola, coins}) {
+      cache_.Set(slot, std::to_string(slot == coins ? 2 * value : value), counter);
+      cache_.Draw(slot, {.position = {100, 50}});
+    }
+  };
+  for (int value = 590; value < 600; ++value) draw_frame(value);
+  const test_support::AllocationCounter allocations;
+  for (int value = 600; value < 700; ++value) draw_frame(value);
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(cache_.LiveTextureCount(), 2);
 }
 
 TEST_F(TextCacheTest, DestroyedSlotIsStaleAndEmptyTextDrawsNothing) {

@@ -6,10 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/engine_services.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/canvas.h"
 #include "engine/render/font_locator.h"
@@ -27,7 +31,8 @@ inline constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 class SceneFixture : public testing::Test {
  public:
-  SceneFixture() {
+  // services: what the engine is given (its defaults when empty).
+  explicit SceneFixture(EngineServices services = {}) : engine_(std::move(services)) {
     // The pointer's object comes first, so it updates before everything else.
     pointer_ = &engine_.CreateObject("pointer").AddComponent<UIPointer>();
     GameObject& cameraObject = engine_.CreateObject("camera");

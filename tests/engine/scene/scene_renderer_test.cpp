@@ -1,4 +1,8 @@
+#include "engine/engine_services.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/scene/scene_renderer.h"
+#include "engine/tweens.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,3 +1,5 @@
+#include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/ui/scroll_view.h"
 
 #include <string>

@@ -1,3 +1,6 @@
+#include "engine/engine_services.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/ui/ui_pointer.h"
 
 #include <string>

@@ -1,0 +1,18 @@
+#include "engine/if_alive.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+namespace engine::alive_detail {
+
+ObjectRef RefOf(const GameObject& object) { return object.ref(); }
+
+ObjectRef RefOf(const Component& component) { return component.gameObject().ref(); }
+
+bool IsAlive(ObjectRef ref) {
+  if (!Engine::Exists()) return false;
+  const GameObject* object = Engine::Get().Resolve(ref);
+  return object != nullptr && !object->isDestroying();
+}
+
+}  // namespace engine::alive_detail

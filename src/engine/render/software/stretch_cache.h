@@ -1,0 +1,58 @@
+#pragma once
+// Sprites drawn at another size than their texture's are stretched once and kept: the board's
+// planes and the HUD's icons are drawn at the same size frame after frame, so most frames copy
+// stretched images instead of stretching again. A stretch nobody asked for during the last
+// second is dropped and its memory serves the next new one, so a size that changes every frame
+// (a popping label) reuses memory instead of reaching the heap.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/software/pixels.h"
+#include "engine/render/texture_handle.h"
+
+namespace engine::software {
+
+class StretchCache {
+ public:
+  StretchCache();
+
+  // `from` of `texels` (the pixels of `texture`) stretched to `width` x `height`, stretched now
+  // unless it is kept. The pixels stay valid until the next call.
+  ConstPixelSpan Get(TextureHandle texture, ConstPixelSpan texels, PixelRect from, int width, int height);
+
+  // Starts a frame; every so often drops the stretches unused for about a second.
+  void NextFrame();
+
+  // Number of stretches kept.
+  int Count() const { return live_count_; }
+
+ private:
+  struct Key {
+    TextureHandle texture;
+    PixelRect from;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct Entry {
+    Key key;
+    std::vector<std::uint32_t> pixels;
+    std::uint64_t last_used = 0;
+    bool live = false;
+  };
+
+  static std::size_t Hash(const Key& key);
+  int Find(const Key& key) const;
+  int Claim(std::size_t pixel_count);
+  void Index(int entry);
+  void Reindex();
+
+  std::vector<Entry> entries_;
+  std::vector<int> slots_;  // open addressing over entries_: entry + 1, or 0 when free
+  std::vector<std::uint32_t> oversized_;  // a stretch too large to keep, made again on each draw
+  std::uint64_t frame_ = 1;
+  int live_count_ = 0;
+};
+
+}  // namespace engine::software

@@ -1,0 +1,109 @@
+#include "services/ad_manager.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "ui/toast.h"
+
+engine::BannerPosition AdManager::ToBannerPosition(BannerAdPos position) {
+  switch (position) {
+    case BannerAdPos::Top: return engine::BannerPosition::Top;
+    case BannerAdPos::Bottom: return engine::BannerPosition::Bottom;
+    case BannerAdPos::TopLeft: return engine::BannerPosition::TopLeft;
+    case BannerAdPos::TopRight: return engine::BannerPosition::TopRight;
+    case BannerAdPos::BottomLeft: return engine::BannerPosition::BottomLeft;
+    case BannerAdPos::BottomRight: return engine::BannerPosition::BottomRight;
+  }
+  return engine::BannerPosition::Bottom;
+}
+
+void AdManager::Awake() {
+  Singleton::Awake();
+  if (!IsInstance()) return;
+  engine::AdsFacade& ads = engine().ads();
+  if (!ads.IsInitialized()) ads.Initialize();
+}
+
+void AdManager::OnDestroy() {
+  if (IsInstance()) {
+    RemoveRewardedAdHandlers();
+    engine().ads().InterstitialCompleted.Remove<&AdManager::InterstitialAdCompletedHandler>(this);
+    OnCompleteRewardedAd.Clear();
+    OnSkipRewardedAd.Clear();
+  }
+  Singleton::OnDestroy();
+}
+
+void AdManager::ShowBanner() {
+  if (!showBannerAd) return;
+  engine().ads().ShowBanner(ToBannerPosition(bannerAdPosition));
+  engine::LogInfo("Banned Ad called!");
+}
+
+void AdManager::HideBanner() {
+  if (showBannerAd) engine().ads().HideBanner();
+}
+
+void AdManager::ShowRewardedAd() {
+  engine::AdsFacade& ads = engine().ads();
+  if (showRewardedAd && ads.IsRewardedVideoReady()) {
+    // Taken out first, so that a facade that calls itself ready twice never gets them twice: each
+    // extra copy would raise the game event once more and pay the caller again.
+    RemoveRewardedAdHandlers();
+    ads.RewardedVideoCompleted.Add<&AdManager::RewardedAdCompletedHandler>(this);
+    ads.RewardedVideoSkipped.Add<&AdManager::RewardedAdSkippedHandler>(this);
+    try {
+      ads.ShowRewardedVideo();
+    } catch (...) {
+      // No video will end, so nothing may stay waiting for one: the callers' handlers would be paid
+      // by the next video, and ours would be there twice.
+      RemoveRewardedAdHandlers();
+      OnCompleteRewardedAd.Clear();
+      OnSkipRewardedAd.Clear();
+      throw;
+    }
+  } else {
+    engine::LogInfo("{0}", VideoNotReadyText);
+    NativeToast::Show(VideoNotReadyText);
+  }
+  engine::LogInfo("Rewarded Ad called!");
+}
+
+void AdManager::ShowInterstitialAd() { ShowInterstitialAd(static_cast<float>(chanceToShow)); }
+
+void AdManager::ShowInterstitialAd(float chance) {
+  const int r = engine().random().Range(0, 100);
+  if (!showInterstitialAd) return;
+  engine::AdsFacade& ads = engine().ads();
+  if (static_cast<float>(r) <= chance && ads.IsInterstitialReady()) {
+    ads.InterstitialCompleted.Remove<&AdManager::InterstitialAdCompletedHandler>(this);
+    ads.InterstitialCompleted.Add<&AdManager::InterstitialAdCompletedHandler>(this);
+    ads.ShowInterstitial();
+    engine::LogInfo("Interstitial Ad called!");
+  }
+}
+
+bool AdManager::IsRewardedAdReady() { return engine().ads().IsRewardedVideoReady(); }
+
+void AdManager::RewardedAdCompletedHandler(std::string_view /*network*/, std::string_view /*placement*/) {
+  engine::LogInfo("Rewarded ad has completed. The user should be rewarded now.");
+  OnCompleteRewardedAd.Raise();
+  RemoveRewardedAdHandlers();
+}
+
+void AdManager::RewardedAdSkippedHandler(std::string_view /*network*/, std::string_view /*placement*/) {
+  engine::LogInfo("Rewarded ad was skipped. The user should NOT be rewarded.");
+  OnSkipRewardedAd.Raise();
+  RemoveRewardedAdHandlers();
+}
+
+void AdManager::InterstitialAdCompletedHandler(std::string_view /*network*/, std::string_view /*placement*/) {
+  engine::LogInfo("Interstitial ad has been closed.");
+  engine().ads().InterstitialCompleted.Remove<&AdManager::InterstitialAdCompletedHandler>(this);
+}
+
+void AdManager::RemoveRewardedAdHandlers() {
+  engine::AdsFacade& ads = engine().ads();
+  ads.RewardedVideoCompleted.Remove<&AdManager::RewardedAdCompletedHandler>(this);
+  ads.RewardedVideoSkipped.Remove<&AdManager::RewardedAdSkippedHandler>(this);
+}
