@@ -35,7 +35,7 @@ void Conversions(T value) {
   Print("fixed", value, std::chars_format::fixed);
   Print("scientific", value, std::chars_format::scientific);
   Print("general", value, std::chars_format::general);
-  for (int precision : {0, 1, 3, 6, 9, 17}) {
+  for (int precision : {0, 1, 3, 6, 9, 15, 17}) {
     Print("fixed.p", value, std::chars_format::fixed, precision);
     Print("scientific.p", value, std::chars_format::scientific, precision);
     Print("general.p", value, std::chars_format::general, precision);

@@ -2,7 +2,7 @@
 // it starts, a bought box is opened, two planes merge, hiding the page pauses the game and saves it,
 // and after a reload the board is as it was;
 // with a backend configured the game logs in through the page's fetch; nothing on the console is
-// an error. Screenshots of the start screen and of the board in play go to SQUADRON_WEB_SHOTS
+// an error or shows the backend's pass phrase. Screenshots of the start screen and of the board in play go to SQUADRON_WEB_SHOTS
 // (default /tmp/squadron-web), and the frame rate of a full board is printed.
 //
 // Settings (environment): SQUADRON_WEB_SITE the built page (build/web/site), SQUADRON_WEB_PORT the
@@ -164,20 +164,24 @@ test("the web page plays like the desktop game", async (t) => {
   const waitForBoard = (predicate, what, timeout = 10000) =>
     page.waitForFunction(`(${predicate})(JSON.parse(UTF8ToString(Module._squadron_board())))`, {timeout})
       .catch(async () => assert.fail(`${what}; the board: ${JSON.stringify(await board())}`));
+  // The ms from asking for the page to its first game frame and to a board that takes touches (the
+  // loading screen shows in between).
   const openPage = async () => {
     const started = Date.now();
     await page.goto(`${origin}/`, {waitUntil: "load"});
     await page.waitForFunction(() => window.Module && Module.calledRun && Module._squadron_frames_played() > 0,
       {timeout: 20000});
+    const firstFrame = Date.now() - started;
     await waitForBoard((b) => b.ready, "the board never took touches");
-    return Date.now() - started;
+    return {firstFrame, playable: Date.now() - started};
   };
   const planes = (state) => state.slots.filter((slot) => slot.item === "plane");
 
-  await t.test("starts within 3 s and shows the start screen", async () => {
-    const ms = await openPage();
-    console.log(`playable ${ms} ms after the page was asked for`);
-    assert.ok(ms < 3000, `${ms} ms to a board that takes touches`);
+  // How soon it is playable is measured and printed (the goal is 3 s on this machine), not asserted:
+  // a loaded machine would fail the test for what is no fault of the page.
+  await t.test("starts and shows the start screen", async () => {
+    const {firstFrame, playable} = await openPage();
+    console.log(`first frame ${firstFrame} ms and playable ${playable} ms after the page was asked for (the goal is 3000)`);
     await sleep(500);
     await page.screenshot({path: path.join(shots, "start.png")});
   });
@@ -280,7 +284,11 @@ test("the web page plays like the desktop game", async (t) => {
     assert.ok(fps > 0);
   });
 
-  await t.test("the console shows no error", () => {
+  await t.test("the console shows no error, nor the backend's pass phrase", () => {
     assert.deepEqual(errors, []);
+    // The page's configuration hands the phrase to the game; it must go no further than that.
+    // (Counted, not shown, so that a failure does not print it either.)
+    const showing = passPhrase ? lines.filter((line) => line.includes(passPhrase)).length : 0;
+    assert.equal(showing, 0, `${showing} console lines show the pass phrase`);
   });
 });

@@ -11,7 +11,10 @@
 #include "app/scenes.h"
 #include "app/web/page_game.h"
 #include "app/window_events.h"
+#include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
+#include "engine/time.h"
 
 namespace app {
 namespace {
