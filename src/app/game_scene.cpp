@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "board/board_setup.h"
+#include "boosts/boosts_setup.h"
 #include "coca/coca_setup.h"
 #include "combat/combat_setup.h"
 #include "combat/pools_setup.h"
@@ -10,9 +11,14 @@
 #include "engine/game_object.h"
 #include "equipment/equipment_setup.h"
 #include "foundation/application_setup.h"
+#include "levelup/levelup_setup.h"
 #include "missions/missions_setup.h"
+#include "offline/offline_setup.h"
+#include "remote/remote_setup.h"
+#include "reward/reward_program_setup.h"
 #include "services/ads_setup.h"
 #include "services/platform_setup.h"
+#include "shop/shop_setup.h"
 #include "ui/dialog_setup.h"
 #include "ui/hud_setup.h"
 #include "ui/message_setup.h"
@@ -65,18 +71,25 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpCombat(scene);
   SetUpBoard(scene);
   // The HUD over the board, then the dialogs over the HUD, each handing the HUD the opener of its
-  // button, then the guided first game (a stand-in until the guide lands), which points at the HUD's
+  // button (the boosts also their countdowns on it), then the guided first game (a stand-in until the guide lands), which points at the HUD's
   // buttons.
   SetUpHud(scene);
   SetUpSettings(scene);
+  SetUpBoosts(scene);
   SetUpDiamonds(scene);
   SetUpCoca(scene);
   SetUpEquipment(scene);
+  SetUpShop(scene);
+  SetUpLevelUp(scene);
+  SetUpOffline(scene);
   SetUpMissions(scene);
   SetUpWheel(scene);
+  SetUpRewardProgram(scene);
   SetUpTutorial(scene);
-  // The message overlays last, above the HUD and every panel.
+  // The message overlays above the HUD and every panel.
   SetUpMessages(scene);
+  // The remote settings and the notifications, whose update message shows in those overlays.
+  SetUpRemote(scene);
 }
 
 }  // namespace app

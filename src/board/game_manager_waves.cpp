@@ -18,10 +18,12 @@
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "foundation/action_manager_extension.h"
+#include "levelup/unlock_manager.h"
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
+#include "reward/robux_converter_manager.h"
 #include "ui/sound_manager_extension.h"
 
 void GameManager::SetRandomReward() {
@@ -68,7 +70,7 @@ void GameManager::ForceUnlockAllBoxes() {
 void GameManager::SetUnlockHighItem(int level) {
   PlayerData::LastLevelUnlocked = level;
   PlayerData::SaveUnlockItemLevel();
-  // The unlock panel with its reward (UnlockManager::UnlockItemLevel) opens here once it exists.
+  if (UnlockManager* unlock = UnlockManager::InstanceAwake()) unlock->UnlockItemLevel(level);
   if (ApplicationManager* application = ApplicationManager::Instance) application->CheckUnlockLevelRate();
 }
 
@@ -136,7 +138,7 @@ void GameManager::EnableNextGame() {
   StartRoutine(Enumerator_Animation_NextWave());
   if (OnEnableNextGame.Count() > 0) {
     const std::string round = std::to_string(PlayerData::LevelRound);
-    // The reward program is told of the wave (RobuxConverterManager::RewardWave) here once it exists.
+    if (RobuxConverterManager* reward = RobuxConverterManager::Instance) reward->RewardWave(round);
     OnEnableNextGame.Raise(round);
   }
 }

@@ -7,11 +7,10 @@
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/world_text.h"
+#include "reward/robux_manager.h"
 #include "services/ad_manager.h"
 
 namespace {
-
-constexpr float AdMergeChanceBeforeLogin = 0.0f;  // percent
 
 void Show(engine::GameObject* object, bool shown) {
   if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
@@ -63,10 +62,11 @@ void NodeGridComponent::EnableLevel(int level) {
     text_level->SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     text_level->SetEnabled(true);
   }
-  // Each badge shown is one draw for an interstitial, at the backend's merge chance: its
-  // "interstitialAdChance", which RobuxManager::AdMergeChance holds once the reward account exists
-  // and which is 0 until the login answer.
-  if (AdManager* ads = AdManager::Instance; ads && false) ads->ShowInterstitialAd(AdMergeChanceBeforeLogin);
+  // Each badge shown is one draw for an interstitial, at the backend's merge chance (0 until the
+  // login answer).
+  if (AdManager* ads = AdManager::Instance) {
+    if (const RobuxManager* account = RobuxManager::Instance) ads->ShowInterstitialAd(account->AdMergeChance);
+  }
 }
 
 void NodeGridComponent::DisableLevel() {

@@ -31,6 +31,10 @@ void UIMessageManager::EnableForceHud() {
   if (Parts_.TransformForceGroup_ != nullptr) Parts_.TransformForceGroup_->gameObject().SetActive(true);
 }
 
+bool UIMessageManager::IsForceHudShown() const {
+  return Parts_.TransformForceGroup_ != nullptr && Parts_.TransformForceGroup_->gameObject().activeSelf();
+}
+
 void UIMessageManager::DisableMessageHud() { Hide(Parts_.TransformMessageHud_); }
 
 void UIMessageManager::DisableNoticeHud() { Hide(Parts_.TransformNoticeHud_); }

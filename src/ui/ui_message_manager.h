@@ -44,6 +44,9 @@ class UIMessageManager final : public engine::Component {
   // Shows the force message at once.
   void EnableForceHud();
 
+  // The force message is on screen.
+  bool IsForceHudShown() const;
+
   // Hide at once.
   void DisableMessageHud();
   void DisableNoticeHud();

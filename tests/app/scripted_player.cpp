@@ -13,7 +13,9 @@
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
 #include "foundation/player_data.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "ui/dialog_frame.h"
 #include "ui/ui_message_manager.h"
 
 namespace {
@@ -66,7 +68,7 @@ void ScriptedPlayer::Frame() {
     --wait_;
     return;
   }
-  if (AnswerRatePrompt()) return;
+  if (AnswerRatePrompt() || ClosePanel()) return;
   if (!Board().IsReady() || !Board().IsTouchReady()) return;
   if (OpenBox()) return;
   if (!keepFrontRow) {
@@ -87,6 +89,22 @@ bool ScriptedPlayer::AnswerRatePrompt() {
   steps_.push_back({engine::PointerPhase::Down, later});
   steps_.push_back({engine::PointerPhase::Up, later});
   return true;
+}
+
+// A reward panel (level up, unlock, welcome back) takes the board until it is closed: its close
+// button, which takes the plain reward, as a player keen to go on.
+bool ScriptedPlayer::ClosePanel() {
+  std::vector<DialogFrame*> frames;
+  engine_.FindObjectsOfType(frames);
+  for (DialogFrame* frame : frames) {
+    if (!frame->IsOpen()) continue;
+    const engine::Vec2 close = frame->closeButton().transform().position();
+    steps_.push_back({engine::PointerPhase::Down, close});
+    steps_.push_back({engine::PointerPhase::Up, close});
+    wait_ = 0;
+    return true;
+  }
+  return false;
 }
 
 bool ScriptedPlayer::OpenBox() {

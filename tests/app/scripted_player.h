@@ -17,7 +17,7 @@ class NodeComponent;
 // from the coins at the shop's growing price, dropped as a shop box) whenever a slot is free, and when
 // the board is full and nothing merges it deletes its weakest plane for a stronger one. One
 // action at a time, each a press, a few moves and a release on consecutive frames, taken only
-// while the board is ready; a rate prompt is answered "Later" first. With keepFrontRow off it instead moves the weapon row's planes behind
+// while the board is ready; a rate prompt is answered "Later" and a reward panel closed first. With keepFrontRow off it instead moves the weapon row's planes behind
 // it (making room in the delete area), so that nothing shoots.
 class ScriptedPlayer {
  public:
@@ -36,6 +36,7 @@ class ScriptedPlayer {
   void Tap(engine::Vec2 world);
   void Drag(engine::Vec2 from, engine::Vec2 to);
   bool AnswerRatePrompt();
+  bool ClosePanel();
   bool OpenBox();
   bool Merge();
   bool FillFrontRow();
