@@ -12,11 +12,14 @@ set(SQUADRON_BENCH OFF CACHE BOOL "" FORCE)
 
 # The desktop backends the browser replaces with its own (in the web/ folders of src/).
 set(platform_excluded_sources
-  "/engine/callable_client\\.cpp$"            # libcurl on a thread -> web/callable_client_fetch.cpp
-  "/engine/crypto\\.cpp$"                     # OpenSSL -> crypto_nettle.cpp
-  "/engine/device_info_desktop\\.cpp$"        # /etc and /sys -> web/device_info_browser.cpp
-  "/engine/platform_services_desktop\\.cpp$"  # SDL2's -> web/platform_services_browser.cpp
-  "/app/play_window\\.cpp$")                  # the desktop's frame loop -> web/play_in_browser.cpp
+  "/engine/callable_client\\.cpp$"                  # libcurl on a thread -> web/callable_client_fetch.cpp
+  "/engine/crypto\\.cpp$"                           # OpenSSL -> crypto_nettle.cpp
+  "/engine/device_info_desktop\\.cpp$"              # /etc and /sys -> web/device_info_browser.cpp
+  "/engine/platform_services_desktop\\.cpp$"        # SDL2's -> web/platform_services_browser.cpp
+  "/engine/program_run\\.cpp$"                      # a page runs no programs
+  "/remote/systemd_notifications\\.cpp$"            # the desktop's timers, which run programs
+  "/remote/platform_notifications_desktop\\.cpp$"   # -> web/platform_notifications_browser.cpp
+  "/app/play_window\\.cpp$")                       # the desktop's frame loop -> web/play_in_browser.cpp
 
 # nlohmann/json and CLI11 are header-only: the host's copies serve, without the rest of the host's
 # headers.

@@ -1,9 +1,10 @@
 // The game's web page in headless Chromium, played with touch events the way a phone sends them:
-// it starts, a bought box is opened, two planes merge, hiding the page pauses the game and saves it,
-// and after a reload the board is as it was;
-// with a backend configured the game logs in through the page's fetch; nothing on the console is
-// an error or shows the backend's pass phrase. Screenshots of the start screen and of the board in play go to SQUADRON_WEB_SHOTS
-// (default /tmp/squadron-web), and the frame rate of a full board is printed.
+// it starts, a bought box is opened, two planes merge (and the unlock panel is claimed), hiding the
+// page pauses the game, schedules its reminder and saves it, and after a reload the board is as it
+// was; with a backend configured the game logs in through the page's fetch; nothing on the console
+// is an error or shows the backend's pass phrase. Screenshots of the start screen, the unlock panel
+// and the board in play go to SQUADRON_WEB_SHOTS (default /tmp/squadron-web), and the frame rate of
+// a full board is printed.
 //
 // Settings (environment): SQUADRON_WEB_SITE the built page (build/web/site), SQUADRON_WEB_PORT the
 // loopback port to serve it on (8300), CHROMIUM the browser (chromium on PATH),
@@ -227,8 +228,14 @@ test("the web page plays like the desktop game", async (t) => {
       await sleep(16);
     }
     await page.touchscreen.touchEnd();
-    await waitForBoard((b) => b.ready && b.slots.filter((s) => s.item === "plane").length === 1 &&
+    await waitForBoard((b) => b.slots.filter((s) => s.item === "plane").length === 1 &&
       b.slots.some((s) => s.item === "plane" && s.level === 2), "the two planes did not merge into a level 2");
+    // The first plane of level 2 is announced in the unlock panel, which holds the board until its
+    // Claim button is tapped.
+    await sleep(1000);
+    await page.screenshot({path: path.join(shots, "unlocked.png")});
+    await page.touchscreen.tap(270, 808);
+    await waitForBoard((b) => b.ready, "the board took no touches after the unlock panel's Claim");
     await sleep(1000);
     await page.screenshot({path: path.join(shots, "board.png")});
   });
@@ -245,6 +252,9 @@ test("the web page plays like the desktop game", async (t) => {
     }
     assert.notEqual(saved.PlayerTimeOnline, before.PlayerTimeOnline, "the pause stamped no last-online time in the save");
     assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
+    // The pause schedules the player's reminder with the browser, for as long as the tab stays.
+    assert.ok(lines.some((l) => /\[Local-Notification\] notification \d+ is due in \d+ s while the page stays open/.test(l)),
+      "the pause scheduled no notification:\n" + lines.join("\n"));
     await page.bringToFront();
     await other.close();
     const frames = await page.evaluate(() => Module._squadron_frames_played());
