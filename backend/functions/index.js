@@ -36,10 +36,24 @@ function backend() {
   return handlers;
 }
 
+// The local emulator turns any cross-origin rule into "every origin" (its enableCors debug
+// feature); without it the emulator keeps the rule as deployed functions do, so that the tests see
+// what production grants.
+function withoutEmulatorCors() {
+  try {
+    const features = JSON.parse(process.env.FIREBASE_DEBUG_FEATURES || "{}");
+    delete features.enableCors;
+    process.env.FIREBASE_DEBUG_FEATURES = JSON.stringify(features);
+  } catch {
+    // Not the emulator's JSON: nothing of it to undo.
+  }
+}
+
 // Cross-origin access only for the game's own web pages (REWARD_WEB_ORIGINS; none by default). The
 // rule is part of each function's definition, so it is read when the functions are loaded; a bad
 // value grants none and says why.
 function corsRule() {
+  withoutEmulatorCors();
   try {
     return webOrigins();
   } catch (error) {
