@@ -51,6 +51,9 @@ db.commit()
   return bytes;
 }
 
+// The save key of a player who has finished the guided first game.
+const guideDone = {"TutorialId-1": 1};
+
 // The saved game as the browser keeps it (IndexedDB), read with Python's sqlite3: key -> value.
 async function readSavedGame(page) {
   const bytes = await page.evaluate(async () => {
@@ -206,7 +209,8 @@ test("the web page plays like the desktop game", async (t) => {
     });
 
   await t.test("a bought box opens and two planes merge, by touch", async () => {
-    await putSavedGame(page, savedGame({PlayerCoins: "1000"}));
+    // A player past the guided first game, on the plain board.
+    await putSavedGame(page, savedGame({...guideDone, PlayerCoins: "1000"}));
     await openPage();
 
     for (let bought = 0; bought < 2; ++bought) {
@@ -276,7 +280,7 @@ test("the web page plays like the desktop game", async (t) => {
 
   await t.test("a full board plays at a measured frame rate", async () => {
     // Level 25 opens all 20 slots; planes of level 12 fill them, and the top row's shoot the waves.
-    const full = {PlayerLevel: 25, PlayerCoins: "1000000"};
+    const full = {...guideDone, PlayerLevel: 25, PlayerCoins: "1000000"};
     for (let x = 0; x < 4; ++x) for (let y = 0; y < 5; ++y) full[`ItemStatic-${x}-${y}`] = 12;
     await putSavedGame(page, savedGame(full));
     await openPage();
