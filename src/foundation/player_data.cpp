@@ -68,7 +68,7 @@ using NumberDigits = std::array<char, 32>;
 std::string_view NumberText(double value, NumberDigits& digits) {
   const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general,
                                      MostSignificantDigits);
-  return {digits.data(), written.ptr};
+  return {digits.data(), static_cast<std::size_t>(written.ptr - digits.data())};
 }
 
 std::vector<int> ReadList(std::string_view prefix, int count, const SavedValue::Range& range) {
