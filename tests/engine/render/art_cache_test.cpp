@@ -39,7 +39,9 @@ TEST(ArtCache, SteadyDrawsAllocateNothing) {
     canvas.DrawTexture(art.Texture(plane), {.centre = {32, 32}, .size = {32, 32}, .rotation_degrees = 5});
     canvas.FillRect({0, 0, 8, 8}, kWhite);
   };
-  draw_frame();  // the texture and the memory of the turned copy are made
+  // The texture, the memory of the turned copy and the kept stretch (kept from its second
+  // request) are made.
+  for (int frame = 0; frame < 2; ++frame) draw_frame();
   const test_support::AllocationCounter allocations;
   for (int frame = 0; frame < 100; ++frame) draw_frame();
   EXPECT_EQ(allocations.Count(), 0u);
