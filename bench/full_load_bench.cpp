@@ -229,26 +229,43 @@ void BM_FullLoadSimulation(benchmark::State& state) {
 BENCHMARK(BM_FullLoadSimulation)->Unit(benchmark::kMicrosecond)->Iterations(MeasuredFrames);
 
 // Software drawing of the frame, timed frame by frame: the median and the 99th percentile show
-// the usual frame and the slow one (a label re-rendered, a stretch made anew) apart.
+// the usual frame and the slow one (a label re-rendered, a stretch made anew) apart. A frame that
+// generates art (an enemy kind on screen for the first time, or back after the clean-up let its
+// art go) allocates inside the rasteriser: those frames are counted apart, as the simulation
+// counts its saving frames apart, and the other frames' allocations are the steady figure.
 void BM_FullLoadDrawing(benchmark::State& state) {
   FullLoad load;
   long long frames = 0;
+  long long artFrames = 0;
   std::size_t allocated = 0;
+  std::size_t allocatedMakingArt = 0;
   std::vector<double> draw_micros;
   draw_micros.reserve(1 << 16);
   for (auto _ : state) {
     state.PauseTiming();
     load.Frame(static_cast<int>(frames));
+    const int artBefore = load.presentation->art().LiveTextureCount();
     state.ResumeTiming();
     const engine::test_support::AllocationCounter allocations;
     const auto start = std::chrono::steady_clock::now();
     load.presentation->Draw(load.session->engine());
     const auto end = std::chrono::steady_clock::now();
-    allocated += allocations.Count();
+    const std::size_t frameAllocations = allocations.Count();
+    state.PauseTiming();
+    allocated += frameAllocations;
+    if (load.presentation->art().LiveTextureCount() > artBefore) {
+      ++artFrames;
+      allocatedMakingArt += frameAllocations;
+    }
+    state.ResumeTiming();
     draw_micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     ++frames;
   }
   load.Report(state, allocated, frames);
+  state.counters["art_frames"] = static_cast<double>(artFrames);
+  state.counters["steady_allocs_per_frame"] =
+      frames > artFrames ? static_cast<double>(allocated - allocatedMakingArt) / static_cast<double>(frames - artFrames)
+                         : 0.0;
   state.counters["draw_median_us"] = Percentile(draw_micros, 0.5);
   state.counters["draw_p99_us"] = Percentile(draw_micros, 0.99);
 }

@@ -17,7 +17,7 @@ int BoostTimer::Count() {
   const int left = static_cast<int>(std::clamp<long long>(before - elapsed, 0, Cap_));
   if (left == before && now == stamp) return left;
   *Saved_.seconds = left;
-  *Saved_.stamp = Helper::ToUtcTimeString(now);
+  Helper::WriteUtcTimeString(*Saved_.stamp, now);
   if (*Saved_.seconds != before) Saved_.saveSeconds();
   Saved_.saveStamp();
   return *Saved_.seconds;
@@ -26,7 +26,7 @@ int BoostTimer::Count() {
 int BoostTimer::Add(int seconds) {
   Count();
   *Saved_.seconds = std::clamp(*Saved_.seconds + seconds, 0, Cap_);
-  *Saved_.stamp = Helper::GetUtcTimeString();
+  Helper::StampUtcTimeString(*Saved_.stamp);
   Saved_.saveSeconds();
   Saved_.saveStamp();
   return *Saved_.seconds;

@@ -24,7 +24,7 @@ int MoreCashManager::MultiRewardLeft() {
   engine::UtcTime start = Helper::ParseUtcTime(PlayerData::LastTimeMultiRewardCoins_);
   if (MultiRewardCheckedAt_ && now < *MultiRewardCheckedAt_) {
     start -= *MultiRewardCheckedAt_ - now;
-    PlayerData::LastTimeMultiRewardCoins_ = Helper::ToUtcTimeString(start);
+    Helper::WriteUtcTimeString(PlayerData::LastTimeMultiRewardCoins_, start);
     PlayerData::SaveLastTimeMultiRewardCoins();
   }
   MultiRewardCheckedAt_ = now;

@@ -219,7 +219,7 @@ void GameActionManager::InstanceBullets(int level, int level_weapon, engine::Vec
 
 void GameActionManager::SetMultiRewardCoins(int time) {
   if (PlayerData::TotalTimeMultiRewardCoins == 0) {
-    PlayerData::LastTimeMultiRewardCoins_ = Helper::GetUtcTimeString();
+    Helper::StampUtcTimeString(PlayerData::LastTimeMultiRewardCoins_);
     PlayerData::SaveLastTimeMultiRewardCoins();
   }
   PlayerData::TotalTimeMultiRewardCoins =

@@ -59,7 +59,7 @@ void DiamondItemView::OnCompleteFreeAd() {
     PlayerData::SaveDiamonds();
     ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIDiamonds);
   }
-  PlayerData::LastTimeWatchAdsForFreeDiamonds_ = Helper::GetUtcTimeString();
+  Helper::StampUtcTimeString(PlayerData::LastTimeWatchAdsForFreeDiamonds_);
   PlayerData::SaveLastTimeWatchAdsForFreeDiamonds();
   if (DiamondManager* manager = DiamondManager::InstanceAwake()) manager->RefreshTime();
 }

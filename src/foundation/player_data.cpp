@@ -168,7 +168,7 @@ void PlayerData::FlushBalances() {
 }
 
 void PlayerData::StampLastTimeOnline() {
-  LastTimeOnline_ = Helper::GetUtcTimeString();
+  Helper::StampUtcTimeString(LastTimeOnline_);
   SaveLastTimeOnline();
 }
 

@@ -52,8 +52,14 @@ std::string GetUtcTimeStringNonHours() { return ToUtcDateString(GetUtcTime()); }
 std::string GetDefaultUTCTimeString() { return std::string(DefaultUtcTimeText); }
 
 std::string ToUtcTimeString(engine::UtcTime time) {
-  const engine::CivilTime civil = engine::ToCivil(time);
   std::string text;
+  WriteUtcTimeString(text, time);
+  return text;
+}
+
+void WriteUtcTimeString(std::string& text, engine::UtcTime time) {
+  const engine::CivilTime civil = engine::ToCivil(time);
+  text.clear();
   text.reserve(TimeLength);
   AppendDate(text, civil);
   text += ' ';
@@ -62,8 +68,9 @@ std::string ToUtcTimeString(engine::UtcTime time) {
   AppendDigits(text, civil.minute, 2);
   text += ':';
   AppendDigits(text, civil.second, 2);
-  return text;
 }
+
+void StampUtcTimeString(std::string& text) { WriteUtcTimeString(text, GetUtcTime()); }
 
 std::string ToUtcDateString(engine::UtcTime time) {
   std::string text;

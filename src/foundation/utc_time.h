@@ -25,6 +25,11 @@ std::string GetDefaultUTCTimeString();
 
 // An instant as a time text (fractions of a second are dropped).
 std::string ToUtcTimeString(engine::UtcTime time);
+// Writes the time text of an instant over `text`, in the room it already has: a saved stamp that is
+// renewed while the game plays (a boost's count, the bonus balloon's wait) does not reach the heap.
+void WriteUtcTimeString(std::string& text, engine::UtcTime time);
+// Writes the current UTC date and time over `text`, as WriteUtcTimeString.
+void StampUtcTimeString(std::string& text);
 // The UTC date of an instant as a date text.
 std::string ToUtcDateString(engine::UtcTime time);
 

@@ -142,7 +142,7 @@ void WheelLuckyManager::DoSpin() {
   UiWheelLucky_->SetRotation(target, SpeedRotation_);
   if (PlayerData::LastNumberTurnSpin_ == GameConfig::MaxNumberTurnForSpin) {
     // The regeneration period starts with the first spin used.
-    PlayerData::LastTimeSpinLucky_ = Helper::GetUtcTimeString();
+    Helper::StampUtcTimeString(PlayerData::LastTimeSpinLucky_);
     PlayerData::SaveLastTimeSpinLucky();
   }
   PlayerData::LastNumberTurnSpin_ -= 1;
@@ -182,7 +182,7 @@ void WheelLuckyManager::RefreshTime() {
   int wait = spins == GameConfig::MaxNumberTurnForSpin ? 0 : GameConfig::NextTimeWaitingForSpin - elapsed;
   if (spins < GameConfig::MaxNumberTurnForSpin && wait <= 0) {
     // What lies beyond the last whole period is dropped.
-    PlayerData::LastTimeSpinLucky_ = Helper::GetUtcTimeString();
+    Helper::StampUtcTimeString(PlayerData::LastTimeSpinLucky_);
     PlayerData::SaveLastTimeSpinLucky();
     wait = GameConfig::NextTimeWaitingForSpin;
   }

@@ -14,6 +14,7 @@
 #include "engine/sqlite_preferences.h"
 #include "foundation/application_manager.h"
 #include "foundation/player_data.h"
+#include "foundation/utc_time.h"
 #include "support/allocation_counter.h"
 #include "support/test_folder.h"
 #include "test_engine.h"
@@ -68,17 +69,21 @@ TEST(SaveKeeper, WritesKeptWhileAnotherProgramHeldTheSaveReachItOnceItIsFree) {
   EXPECT_EQ(engine::SqlitePreferences(file).GetString("PlayerCoins"), "12.5");
 }
 
-TEST(SaveKeeper, WritingAChangedBalanceEverySecondTakesNothingFromTheHeapOnceWarm) {
+// The balances, and a time stamp renewed as a running boost renews its own, written every second.
+TEST(SaveKeeper, WritingAChangedBalanceAndStampEverySecondTakesNothingFromTheHeapOnceWarm) {
   const engine::test_support::TestFolder folder;
   const auto file = folder.Path() / "preferences.db";
-  engine::Engine engine(
-      {.clock = std::make_unique<engine::FakeClock>(), .preferences = std::make_unique<engine::SqlitePreferences>(file)});
+  auto clock = std::make_unique<engine::FakeClock>();
+  engine::FakeClock& time = *clock;
+  engine::Engine engine({.clock = std::move(clock), .preferences = std::make_unique<engine::SqlitePreferences>(file)});
   ASSERT_TRUE(engine::RecycleSqliteMemory()) << "SQLite was started before the store in this process: run this case alone";
   PlayerData::Load();
   SaveKeeper keeper;
   // A balance whose text is longer than a string keeps without the heap, earned every second.
-  const auto earnForASecond = [&keeper] {
+  const auto earnForASecond = [&keeper, &time] {
     PlayerData::Coins += 1234.56789012345;
+    time.Advance(1s);
+    PlayerData::StampLastTimeOnline();
     keeper.Tick(1.0f);
   };
   // Each round is long enough that the write-ahead log is copied into the file (every 1000 writes)
@@ -90,6 +95,7 @@ TEST(SaveKeeper, WritingAChangedBalanceEverySecondTakesNothingFromTheHeapOnceWar
   EXPECT_EQ(allocations.Count(), 0u);
   const double saved = std::stod(engine::SqlitePreferences(file).GetString("PlayerCoins"));
   EXPECT_NEAR(saved, PlayerData::Coins, 1e-9 * PlayerData::Coins) << "the last second was written too";
+  EXPECT_EQ(engine::SqlitePreferences(file).GetString("PlayerTimeOnline"), Helper::ToUtcTimeString(time.UtcNow()));
 }
 
 }  // namespace

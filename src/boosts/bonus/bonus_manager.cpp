@@ -118,7 +118,7 @@ void BonusManager::OnWatchAdsCompleted(BonusId id, int quantity) {
   } else if (IsCash(id)) {
     OnGetCashCurrency(quantity);
   }
-  PlayerData::LastTimeAppearBonusCurrency_ = Helper::GetUtcTimeString();
+  Helper::StampUtcTimeString(PlayerData::LastTimeAppearBonusCurrency_);
   PlayerData::SaveLastTimeAppearBonusCurrency();
   RefreshAppearBonusCurrency();
   DisableHud();
@@ -192,7 +192,7 @@ engine::Routine BonusManager::AppearBonusCurrency() {
     // Left alone: it drifts away once the player is not deciding over it, and the next one waits
     // as after a taken one.
     co_await engine::WaitUntil{[this] { return !IsEnable; }};
-    PlayerData::LastTimeAppearBonusCurrency_ = Helper::GetUtcTimeString();
+    Helper::StampUtcTimeString(PlayerData::LastTimeAppearBonusCurrency_);
     PlayerData::SaveLastTimeAppearBonusCurrency();
   }
 }

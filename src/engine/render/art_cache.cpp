@@ -14,6 +14,8 @@ ArtId ArtCache::Register(std::string_view name, ArtShape shape) {
     Entry& entry = entries_[found->second - 1];
     Drop(entry);
     entry.shape = std::move(shape);
+    entry.released_by_sweep = false;
+    entry.comes_back = false;
     return {found->second};
   }
   entries_.push_back({.name = std::string(name), .shape = std::move(shape), .texture = {}});
@@ -37,6 +39,7 @@ TextureHandle ArtCache::Texture(ArtId id) {
   Entry& entry = entries_[id.index - 1];
   entry.used_since_sweep = true;
   if (!canvas_.IsLive(entry.texture)) {
+    entry.comes_back = entry.released_by_sweep;
     const SurfacePtr pixels = RasterizeShape(entry.shape, supersample_);
     entry.texture = canvas_.CreateTexture(pixels.get());
   }
@@ -61,8 +64,9 @@ void ArtCache::Drop(Entry& entry) {
 int ArtCache::ReleaseUnused() {
   int released = 0;
   for (Entry& entry : entries_) {
-    if (!entry.used_since_sweep && canvas_.IsLive(entry.texture)) {
+    if (!entry.used_since_sweep && !entry.comes_back && canvas_.IsLive(entry.texture)) {
       Drop(entry);
+      entry.released_by_sweep = true;
       ++released;
     }
     entry.used_since_sweep = false;

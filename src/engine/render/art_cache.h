@@ -1,7 +1,10 @@
 #pragma once
 // Generated art by name: shapes are registered once at start-up, turned into textures the first
 // time they are drawn, and released again by the periodic clean-up when nothing drew them since
-// the previous clean-up (the next draw rebuilds them, the same pixels again).
+// the previous clean-up (the next draw rebuilds them, the same pixels again). Art that is drawn
+// again after the clean-up let it go comes back by itself (an enemy kind of the next waves, the
+// bonus balloon): the clean-up keeps it from then on, since rebuilding it costs a frame hundreds
+// of heap allocations each time it returns.
 
 #include "engine/render/shape.h"
 #include "engine/render/texture_handle.h"
@@ -47,7 +50,8 @@ class ArtCache {
   int Width(ArtId id) const;
   int Height(ArtId id) const;
 
-  // Releases the textures nobody asked for since the previous call; returns how many.
+  // Releases the textures nobody asked for since the previous call, except those of art that
+  // came back after an earlier call had released it; returns how many.
   int ReleaseUnused();
   // Releases every texture (shapes stay registered).
   void ReleaseAll();
@@ -60,6 +64,8 @@ class ArtCache {
     ArtShape shape;
     TextureHandle texture;
     bool used_since_sweep = false;
+    bool released_by_sweep = false;
+    bool comes_back = false;  // drawn again after a clean-up released it: kept by later ones
   };
   struct NameHash {
     using is_transparent = void;

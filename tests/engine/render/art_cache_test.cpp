@@ -39,7 +39,9 @@ TEST(ArtCache, SteadyDrawsAllocateNothing) {
     canvas.DrawTexture(art.Texture(plane), {.centre = {32, 32}, .size = {32, 32}, .rotation_degrees = 5});
     canvas.FillRect({0, 0, 8, 8}, kWhite);
   };
-  draw_frame();  // the texture and the memory of the turned copy are made
+  // The texture, the memory of the turned copy and the kept stretch (kept from its second
+  // request) are made.
+  for (int frame = 0; frame < 2; ++frame) draw_frame();
   const test_support::AllocationCounter allocations;
   for (int frame = 0; frame < 100; ++frame) draw_frame();
   EXPECT_EQ(allocations.Count(), 0u);
@@ -58,6 +60,34 @@ TEST(ArtCache, ReleaseUnusedFreesIdleArtWhichComesBackOnDemand) {
   EXPECT_FALSE(canvas.IsLive(idle_texture));
   EXPECT_EQ(art.LiveTextureCount(), 1);
   EXPECT_TRUE(canvas.IsLive(art.Texture(idle)));
+}
+
+// An enemy kind leaves with its wave and returns with a later one, clean-ups in between: rebuilt
+// once when it first comes back, it stays through the clean-ups after that and its later
+// returns cost the heap nothing. Art that never comes back is still let go.
+TEST(ArtCache, ArtThatComesBackAfterACleanUpIsKeptByTheLaterOnes) {
+  Canvas canvas(64, 64);
+  ArtCache art(canvas);
+  const ArtId enemy = art.Register("enemy", SamplePlane(kWhite, kBlack));
+  const ArtId panel = art.Register("panel", SampleCircle(kWhite, 16));
+  const auto wave = [&] {
+    canvas.BeginFrame(kBlack);
+    canvas.DrawTexture(art.Texture(enemy), {.centre = {32, 32}, .size = {32, 32}});
+  };
+  art.Texture(panel);
+  wave();
+  art.ReleaseUnused();
+  EXPECT_EQ(art.ReleaseUnused(), 2) << "neither was drawn since the last clean-up";
+  wave();  // the enemy returns: rebuilt
+  const auto leaveAndReturn = [&] {
+    for (int sweep = 0; sweep < 3; ++sweep) art.ReleaseUnused();
+    wave();
+  };
+  leaveAndReturn();  // the memory the draw itself uses is warm
+  const test_support::AllocationCounter allocations;
+  for (int cycle = 0; cycle < 5; ++cycle) leaveAndReturn();
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(art.LiveTextureCount(), 1) << "the panel, never drawn again, stays released";
 }
 
 TEST(ArtCache, RegisteringANameAgainReplacesTheShapeUnderTheSameId) {

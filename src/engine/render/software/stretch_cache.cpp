@@ -15,7 +15,12 @@ constexpr std::size_t kLargestKept = 256u * 1024u;         // pixels; a full-scr
 
 }  // namespace
 
-StretchCache::StretchCache() : slots_(kSlotCount, 0) { entries_.reserve(kMaxEntries); }
+StretchCache::StretchCache() : slots_(kSlotCount, 0) {
+  entries_.reserve(kMaxEntries);
+  // Room for any size that could be kept, so that the first large one-off does not grow it while
+  // the game plays; pages that no stretch reaches are never touched.
+  unkept_.reserve(kLargestKept);
+}
 
 std::size_t StretchCache::Hash(const Key& key) {
   std::uint64_t hash = 1469598103934665603ull;
@@ -29,6 +34,25 @@ std::size_t StretchCache::Hash(const Key& key) {
   mix(static_cast<std::uint32_t>(key.from.w) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.from.h)) << 32);
   mix(static_cast<std::uint32_t>(key.width) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.height)) << 32);
   return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+bool StretchCache::SeenLately(std::size_t hash) {
+  constexpr std::size_t mask = std::tuple_size_v<decltype(sightings_)> - 1;
+  Sighting& first = sightings_[hash & mask];
+  Sighting& second = sightings_[(hash >> 32) & mask];
+  for (const Sighting* sighting : {&first, &second}) {
+    if (sighting->frame != 0 && sighting->hash == hash && sighting->frame + kKeptFrames >= frame_) return true;
+  }
+  Sighting& older = first.frame <= second.frame ? first : second;
+  older = {hash, frame_};
+  return false;
+}
+
+ConstPixelSpan StretchCache::StretchUnkept(ConstPixelSpan texels, PixelRect from, int width, int height) {
+  unkept_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const PixelSpan out{unkept_.data(), width, height, width};
+  StretchLinear(texels, from, out);
+  return out;
 }
 
 int StretchCache::Find(const Key& key) const {
@@ -90,14 +114,10 @@ int StretchCache::Claim(std::size_t pixel_count) {
 ConstPixelSpan StretchCache::Get(TextureHandle texture, ConstPixelSpan texels, PixelRect from, int width, int height) {
   const Key key{texture, from, width, height};
   const std::size_t pixel_count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (pixel_count > kLargestKept) {
-    oversized_.resize(pixel_count);
-    const PixelSpan out{oversized_.data(), width, height, width};
-    StretchLinear(texels, from, out);
-    return out;
-  }
+  if (pixel_count > kLargestKept) return StretchUnkept(texels, from, width, height);
   int found = Find(key);
   if (found < 0) {
+    if (!SeenLately(Hash(key))) return StretchUnkept(texels, from, width, height);
     found = Claim(pixel_count);
     Entry& entry = entries_[static_cast<std::size_t>(found)];
     // Room for a slightly larger stretch too, so that a growing size does not reallocate each frame.

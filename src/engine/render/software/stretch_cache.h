@@ -1,10 +1,14 @@
 #pragma once
 // Sprites drawn at another size than their texture's are stretched once and kept: the board's
 // planes and the HUD's icons are drawn at the same size frame after frame, so most frames copy
-// stretched images instead of stretching again. A stretch nobody asked for during the last
-// second is dropped and its memory serves the next new one, so a size that changes every frame
-// (a popping label) reuses memory instead of reaching the heap.
+// stretched images instead of stretching again. A stretch is kept from the second time it is
+// asked for within about a second: a size seen once (a hit number popping, an enemy punched by a
+// hit) is stretched into a buffer that the next such stretch reuses, so a crowd of them neither
+// pushes the steady stretches out nor reaches the heap. A kept stretch nobody asked for during
+// the last second is dropped and its memory serves the next new one, so a size that comes round
+// again and again (a pulsing button) reuses memory instead of reaching the heap.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -41,16 +45,27 @@ class StretchCache {
     std::uint64_t last_used = 0;
     bool live = false;
   };
+  // A stretch asked for and not kept: the hash of its key and the frame it was last asked for.
+  struct Sighting {
+    std::size_t hash = 0;
+    std::uint64_t frame = 0;
+  };
 
   static std::size_t Hash(const Key& key);
   int Find(const Key& key) const;
+  // Whether the stretch of this hash was asked for lately; notes this request when it was not.
+  bool SeenLately(std::size_t hash);
+  ConstPixelSpan StretchUnkept(ConstPixelSpan texels, PixelRect from, int width, int height);
   int Claim(std::size_t pixel_count);
   void Index(int entry);
   void Reindex();
 
   std::vector<Entry> entries_;
   std::vector<int> slots_;  // open addressing over entries_: entry + 1, or 0 when free
-  std::vector<std::uint32_t> oversized_;  // a stretch too large to keep, made again on each draw
+  // Two places for each hash, so that two stretches first asked for in the same frames whose
+  // hashes share one place are still both seen again.
+  std::array<Sighting, 1024> sightings_{};
+  std::vector<std::uint32_t> unkept_;  // a stretch too large or too new to keep, made again on each draw
   std::uint64_t frame_ = 1;
   int live_count_ = 0;
 };

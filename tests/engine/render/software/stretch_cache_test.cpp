@@ -17,13 +17,17 @@ class StretchCacheTest : public testing::Test {
   const TextureHandle texture_{1, 1};
 };
 
-TEST_F(StretchCacheTest, KeepsAStretchUntilItGoesUnusedForAboutASecond) {
+TEST_F(StretchCacheTest, KeepsAStretchFromItsSecondRequestUntilItGoesUnusedForAboutASecond) {
+  cache_.Get(texture_, Texels(), {0, 0, 16, 16}, 40, 30);
+  EXPECT_EQ(cache_.Count(), 0) << "a size seen once may never come again";
+  cache_.NextFrame();
   const ConstPixelSpan first = cache_.Get(texture_, Texels(), {0, 0, 16, 16}, 40, 30);
+  EXPECT_EQ(cache_.Count(), 1);
   for (int frame = 0; frame < 100; ++frame) {
     cache_.NextFrame();
     EXPECT_EQ(cache_.Get(texture_, Texels(), {0, 0, 16, 16}, 40, 30).data, first.data) << "frame " << frame;
   }
-  cache_.Get(texture_, Texels(), {0, 0, 8, 8}, 20, 20);
+  for (int request = 0; request < 2; ++request) cache_.Get(texture_, Texels(), {0, 0, 8, 8}, 20, 20);
   EXPECT_EQ(cache_.Count(), 2);
   // The second one is still drawn; the first is dropped a second after its last use.
   for (int frame = 0; frame < 90; ++frame) {
@@ -46,6 +50,32 @@ TEST_F(StretchCacheTest, APulsingSizeStopsAllocatingOnceWarm) {
   for (int frame = 300; frame < 1000; ++frame) pulse(frame);
   EXPECT_EQ(allocations.Count(), 0u);
   EXPECT_LE(cache_.Count(), 26);
+}
+
+// A full wave under fire: a few dozen sprites at steady sizes, and every frame a dozen hit
+// numbers and punched enemies at sizes never asked for again. The one-off sizes neither push the
+// steady stretches out (they are not stretched again) nor reach the heap.
+TEST_F(StretchCacheTest, OneOffSizesKeepNothingAndLeaveTheSteadyStretchesKept) {
+  constexpr int kSteady = 40;
+  constexpr int kOneOffsPerFrame = 12;
+  std::vector<const std::uint32_t*> steady(kSteady);
+  const auto frame = [&](int number) {
+    cache_.NextFrame();
+    for (int sprite = 0; sprite < kSteady; ++sprite) {
+      steady[sprite] = cache_.Get(texture_, Texels(), {0, 0, 16, 16}, 20 + sprite, 30).data;
+    }
+    for (int pop = 0; pop < kOneOffsPerFrame; ++pop) {
+      const int unique = number * kOneOffsPerFrame + pop;
+      cache_.Get(texture_, Texels(), {0, 0, 16, 16}, 10 + unique % 97, 10 + unique / 97 % 89);
+    }
+  };
+  for (int number = 0; number < 10; ++number) frame(number);
+  const std::vector<const std::uint32_t*> kept = steady;
+  const test_support::AllocationCounter allocations;
+  for (int number = 10; number < 600; ++number) frame(number);
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(steady, kept) << "a steady stretch was dropped and made again";
+  EXPECT_EQ(cache_.Count(), kSteady);
 }
 
 }  // namespace
