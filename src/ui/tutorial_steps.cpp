@@ -129,7 +129,15 @@ engine::Routine TutorialManager::TouchBoxStep(bool locked) {
   if (locked) Lock(true, true);
   if (const UIGameManager* hud = UIGameManager::Instance) SetHandPress(hud->GetPositionTouchBox());
   if (locked) {
-    co_await WaitForAction();
+    // The tap box refuses once the board is full, and the locked board cannot delete a plane: a
+    // board that fills while the step waits (the tap box drops planes by itself) ends the step as a
+    // full board at its start would, or the guide would wait for a buy that can never come.
+    IsPostCompleted = false;
+    while (!IsPostCompleted) {
+      const GameManager* waiting = GameManager::Instance;
+      if (waiting == nullptr || !waiting->IsFreeIndexGrid()) break;
+      co_await engine::NextFrame{};
+    }
     co_await engine::WaitSeconds{ActionSettleSeconds};
     if (GameManager* landed = GameManager::Instance) landed->ForceUnlockAllBoxes();
     Unlock(true, true);

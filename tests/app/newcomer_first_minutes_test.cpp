@@ -343,6 +343,22 @@ TEST_F(NewcomerFirstMinutes, ComingBackInTheMiddleOfTheGuideResumesItAndPaysNoth
   EXPECT_EQ(PlayerData::TutorialPlayGameStep, 0);
 }
 
+// At the last tap-box step the tap box keeps dropping planes by itself while the hand waits for a
+// buy; once the board is full it refuses to buy and the locked board cannot delete, so the step must
+// end by itself instead of waiting for ever.
+TEST_F(NewcomerFirstMinutes, ABoardThatFillsWhileTheHandWaitsForABuyLetsTheGuideGoOn) {
+  Start();
+  while (PlayerData::TutorialPlayGameStep < LastGuidedStep && Seconds() < 90.0f) {
+    if (!FollowTheGuide()) Play(1);
+  }
+  ASSERT_EQ(PlayerData::TutorialPlayGameStep, LastGuidedStep);
+  const float ignoredFrom = Seconds();
+  while (IsGuiding() && board->IsFreeIndexGrid() && Seconds() - ignoredFrom < 120.0f) Play(1);
+  ASSERT_FALSE(board->IsFreeIndexGrid()) << "the tap box filled the board while the hand waited";
+  Play(120);
+  EXPECT_FALSE(IsGuiding()) << "the guide waits for a buy that a full board refuses";
+}
+
 TEST_F(NewcomerFirstMinutes, AfterTheGuideAnIdlePlayerIsShownTheHandAgain) {
   Start();
   while (IsGuiding() && Seconds() < 60.0f) {
