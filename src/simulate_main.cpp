@@ -26,7 +26,7 @@ constexpr engine::NumberSetting kHours{.name = "hours",
 constexpr engine::WholeNumberSetting kSeed{.name = "seed", .help = "seed of the game's random source", .fallback = 1};
 constexpr engine::NumberSetting kFrameSeconds{.name = "dt",
                                               .help = "game seconds per frame",
-                                              .fallback = 1.0f / 60.0f,
+                                              .fallback = 1.0f / 30.0f,
                                               .minimum = 0.0f,
                                               .maximum = 0.1f,
                                               .aboveMinimum = true,

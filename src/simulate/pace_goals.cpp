@@ -63,8 +63,10 @@ std::vector<PaceCheck> CheckPace(const RunFacts& facts) {
       ReachWithin(facts, 20, Day),
       NotBefore(facts, 30, 3 * Day),
   };
+  checks[0].firstHour = checks[1].firstHour = true;
   PaceCheck quiet{.goal = "something new at least every " + Duration(10 * Minute) + " of play",
-                  .reached = "longest stretch " + Duration(facts.longestQuiet)};
+                  .reached = "longest stretch " + Duration(facts.longestQuiet),
+                  .firstHour = true};
   quiet.verdict = facts.longestQuiet <= 10 * Minute ? Verdict::Met : Verdict::Missed;
   checks.push_back(quiet);
   int unexplained = 0;

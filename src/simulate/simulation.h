@@ -15,7 +15,9 @@ struct SimulationDef {
   const Strategy* strategy = nullptr;
   double seconds = 3600.0;             // game time the run covers
   std::uint64_t seed = 1;              // the game's random source
-  float frameSeconds = 1.0f / 60.0f;   // game seconds per frame
+  // Game seconds per frame: the battery saver's 30 frames a second, which the game plays as it
+  // plays 60, at half the cost of a simulated hour.
+  float frameSeconds = 1.0f / 30.0f;
   double sampleSeconds = 60.0;         // between CSV rows
   std::filesystem::path saveDir;       // the run's saved game, started afresh
   std::filesystem::path dataDir;       // the game's tables

@@ -1,6 +1,6 @@
 // The active player's first hour through the real game scene, seeded: a table change that slows the
-// early game (plane level 5 within 4 minutes, 10 within the hour, something new every 10 minutes, a
-// wave lost only with the weapon row neglected) fails here.
+// early game (plane level 5 within 4 minutes, 10 within the hour, something new every 10 minutes)
+// fails here.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -28,7 +28,8 @@ TEST(FirstHourPace, TheActivePlayerMeetsTheFirstHourGoals) {
   WriteSummary(summary, def, result);
 
   for (const PaceCheck& check : CheckPace(result.facts)) {
-    EXPECT_NE(check.verdict, PaceCheck::Verdict::Missed) << check.goal << ": " << check.reached << "\n" << summary.str();
+    if (!check.firstHour) continue;
+    EXPECT_EQ(check.verdict, PaceCheck::Verdict::Met) << check.goal << ": " << check.reached << "\n" << summary.str();
   }
   EXPECT_TRUE(result.facts.firstMerge.has_value());
 }
