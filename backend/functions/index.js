@@ -1,6 +1,7 @@
 "use strict";
 
-// Entry point of the functions package: the five callables of the game and the redeem page.
+// Entry point of the functions package: the five callables of the game, its remote settings and the
+// redeem page.
 
 const { initializeApp } = require("firebase-admin/app");
 const { getFirestore } = require("firebase-admin/firestore");
@@ -10,6 +11,9 @@ const { AccountStore } = require("./src/accounts");
 const { createCalls } = require("./src/calls");
 const { readConfig } = require("./src/config");
 const { createRedeemPage } = require("./src/redeem");
+const { clientAddress } = require("./src/client_address");
+const { RateLimiter } = require("./src/rate_limits");
+const { RemoteSettings } = require("./src/remote_settings");
 
 setGlobalOptions({ region: "us-central1" });
 
@@ -20,8 +24,14 @@ function backend() {
   if (!handlers) {
     const config = readConfig();
     initializeApp();
-    const store = new AccountStore(getFirestore(), config);
-    handlers = { calls: createCalls(store, config), redeem: createRedeemPage(store, config) };
+    const db = getFirestore();
+    const limiter = new RateLimiter(db);
+    const store = new AccountStore(db, config, limiter);
+    handlers = {
+      calls: createCalls(store, limiter, new RemoteSettings(db, config), config),
+      redeem: createRedeemPage(store, config),
+      addressOf: (request) => clientAddress(request.rawRequest, config.trustedProxies),
+    };
   }
   return handlers;
 }
@@ -29,9 +39,19 @@ function backend() {
 // The game is a native client, not a web page: no cross-origin access is granted.
 const callableOptions = { cors: false };
 
-exports.login = onCall(callableOptions, (request) => backend().calls.login(request.data));
-exports.updateCurrency = onCall(callableOptions, (request) => backend().calls.updateCurrency(request.data));
-exports.getReward = onCall(callableOptions, (request) => backend().calls.getReward(request.data));
-exports.rewardPlayer = onCall(callableOptions, (request) => backend().calls.rewardPlayer(request.data));
-exports.getMessions = onCall(callableOptions, (request) => backend().calls.getMessions(request.data));
-exports.redeem = onRequest((req, res) => backend().redeem(req, res));
+function callable(name) {
+  return onCall(callableOptions, (request) => {
+    const { calls, addressOf } = backend();
+    return calls[name](request.data, addressOf(request));
+  });
+}
+
+exports.login = callable("login");
+exports.updateCurrency = callable("updateCurrency");
+exports.getReward = callable("getReward");
+exports.rewardPlayer = callable("rewardPlayer");
+exports.getMessions = callable("getMessions");
+exports.getRemoteSettings = callable("getRemoteSettings");
+// The page is opened as a top-level page only; no other site may read it, in the emulator either
+// (whose debug mode otherwise answers every origin).
+exports.redeem = onRequest({ cors: false }, (req, res) => backend().redeem(req, res));

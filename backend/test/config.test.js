@@ -13,7 +13,15 @@ test("defaults fill every key but the pass phrase", () => {
   assert.equal(config.adRewardCooldownSeconds, 300);
   assert.equal(config.interstitialAdChance, 10);
   assert.deepEqual(config.missions[0], { wave: 5, coins: 50 });
+  assert.deepEqual([config.waveMaxStep, config.waveMinSeconds, config.trustedProxies], [5, 20, 1]);
+  assert.deepEqual([config.notificationTime, config.updateVersion, config.updateSkip], [36000, 0, false]);
   assert.throws(() => readConfig({}), /REWARD_PASS_PHRASE is not set/);
+});
+
+test("links are https, or plain http only to this machine", () => {
+  for (const link of ["https://example.com/r", "http://127.0.0.1:5001/r", "http://127.1.2.3/r", "http://localhost:8/r", "http://[::1]:5001/r"]) {
+    assert.equal(readConfig({ REWARD_PASS_PHRASE: PHRASE, HOME_LINK: link, INVITATION_LINK: link }).homeLink, link);
+  }
 });
 
 test("missions are read as wave:coins pairs and sorted by wave", () => {
@@ -31,7 +39,20 @@ test("a bad value names its key", () => {
     ["INTERSTITIAL_AD_CHANCE", "101"],
     ["INTERSTITIAL_AD_CHANCE", " "],
     ["HOME_LINK", "redeem"],
+    ["HOME_LINK", "http://example.com/redeem"],
+    ["HOME_LINK", "http://10.0.0.1/redeem"],
+    ["HOME_LINK", "http://127.0.0.1.example.com/redeem"],
     ["INVITATION_LINK", "ftp://example.com/x"],
+    ["INVITATION_LINK", "http://example.com/invite"],
+    ["WAVE_MAX_STEP", "0"],
+    ["WAVE_MIN_SECONDS", "0"],
+    ["ACCOUNTS_PER_ADDRESS_PER_HOUR", "0"],
+    ["CALLS_PER_ACCOUNT_PER_MINUTE", "many"],
+    ["CALLS_PER_ADDRESS_PER_MINUTE", "-5"],
+    ["TRUSTED_PROXIES", "11"],
+    ["NOTIFICATION_TIME", "10h"],
+    ["UPDATE_VERSION", "9007199254740992"],
+    ["UPDATE_SKIP", "yes"],
     ["MISSIONS", "5-50"],
     ["MISSIONS", "0:10"],
     ["MISSIONS", "5:1,5:2"],

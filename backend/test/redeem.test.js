@@ -45,3 +45,20 @@ test("the redeem page refuses any other request", async () => {
   }
   assert.equal((await open(`?token=${current.accessToken}`, "POST")).status, 405);
 });
+
+test("the redeem page may not be framed and grants no other origin", async () => {
+  const { accessToken } = await callWith("login", { deviceId: "device-1" });
+  const origin = "https://evil.example";
+  for (const [query, method] of [[`?token=${accessToken}`, "GET"], ["?token=xyz", "GET"], [`?token=${accessToken}`, "OPTIONS"]]) {
+    const response = await fetch(`${config.homeLink}${query}`, {
+      method,
+      headers: { Origin: origin, "Access-Control-Request-Method": "GET" },
+    });
+    const label = `${method} ${query}`;
+    assert.equal(response.headers.get("access-control-allow-origin"), null, label);
+    if (method === "GET") {
+      assert.equal(response.headers.get("x-frame-options"), "DENY", label);
+      assert.match(response.headers.get("content-security-policy"), /frame-ancestors 'none'/, label);
+    }
+  }
+});

@@ -8,22 +8,25 @@ beforeEach(clearFirestore);
 
 test("each wave pays once, and only when it beats the best wave so far", async () => {
   const player = await loggedIn();
+  // Played for an hour: the pace of play believes every wave below.
+  await setAccountInteger(player.deviceId, "createdAt", Date.now() - 3600 * 1000);
   const steps = [
-    // wave, totalCoins, rewardedCoins (10 a wave, plus 50 at wave 5 and 100 at wave 10)
-    ["3", 10, 10],
-    ["3", 10, 0],
-    ["2", 10, 0],
-    ["0", 10, 0],
-    ["4", 20, 10],
-    ["12", 180, 160],
-    ["10", 180, 0],
-    ["13", 190, 10],
+    // wave, totalCoins, rewardedCoins (10 a call that beats the best wave, plus 50 at wave 5 and 100 at wave 10)
+    ["3", 10, 10, 3],
+    ["3", 10, 0, 3],
+    ["2", 10, 0, 3],
+    ["0", 10, 0, 3],
+    ["4", 20, 10, 4],
+    ["9", 80, 60, 9],
+    ["7", 80, 0, 9],
+    ["10", 190, 110, 10],
+    ["13", 200, 10, 13],
   ];
-  for (const [wave, totalCoins, rewardedCoins] of steps) {
+  for (const [wave, totalCoins, rewardedCoins, bestWave] of steps) {
     const result = await callWith("updateCurrency", { ...player, wave });
-    assert.deepEqual(result, { success: true, totalCoins, rewardedCoins }, `wave ${wave}`);
+    assert.deepEqual(result, { success: true, totalCoins, rewardedCoins, bestWave }, `wave ${wave}`);
   }
-  assert.equal((await callWith("login", { deviceId: player.deviceId })).coins, 190);
+  assert.equal((await callWith("login", { deviceId: player.deviceId })).coins, 200);
 });
 
 test("a wave sent many times at once pays once", async () => {

@@ -11,6 +11,11 @@ const { deriveKeyAndIv } = require("../functions/src/envelope");
 
 const config = readConfig(process.env);
 
+// A package of the functions (firebase-functions, firebase-admin), which only they depend on.
+function functionsPackage(name) {
+  return require(require.resolve(name, { paths: [`${__dirname}/../functions`] }));
+}
+
 function required(name) {
   const value = process.env[name];
   if (!value) throw new Error(`${name} is not set: run these tests through tools/backend test`);
@@ -46,14 +51,15 @@ function deviceRecord(fields = {}) {
   };
 }
 
-// POSTs {"data": data} to a callable; answers the HTTP status and the parsed body.
-async function call(name, data) {
+// POSTs {"data": data} to a callable with any extra headers; answers the HTTP status, the parsed
+// body and the response headers.
+async function call(name, data, headers = {}) {
   const response = await fetch(`${required("BACKEND_URL")}/${name}`, {
     method: "POST",
-    headers: { "Content-Type": "application/json" },
+    headers: { "Content-Type": "application/json", ...headers },
     body: JSON.stringify({ data }),
   });
-  return { status: response.status, body: await response.json() };
+  return { status: response.status, body: await response.json(), headers: response.headers };
 }
 
 // The envelope of a device record, as the game sends it.
@@ -63,16 +69,21 @@ function envelopeOf(fields, passPhrase = config.passPhrase) {
 
 // Calls a function with the envelope of a device record and answers the "result" map; any
 // other answer fails the test with the body.
-async function callWith(name, fields) {
-  const { status, body } = await call(name, envelopeOf(fields));
+async function callWith(name, fields, headers = {}) {
+  const { status, body } = await call(name, envelopeOf(fields), headers);
   if (status !== 200 || !body.result) throw new Error(`${name} answered ${status}: ${JSON.stringify(body)}`);
   return body.result;
 }
 
 // Logs the device in and answers the record fields that later calls need.
-async function loggedIn(deviceId = "device-1") {
-  const result = await callWith("login", { deviceId });
+async function loggedIn(deviceId = "device-1", headers = {}) {
+  const result = await callWith("login", { deviceId }, headers);
   return { deviceId, accessToken: result.accessToken };
+}
+
+// A request that reached the functions from `address` through the one trusted proxy of the tests.
+function from(address) {
+  return { "X-Forwarded-For": address };
 }
 
 function documentsUrl(path = "") {
@@ -105,7 +116,25 @@ async function setAccountInteger(deviceId, field, value) {
   if (!response.ok) throw new Error(`patching ${field} answered ${response.status}`);
 }
 
+// A field of the emulator's REST API for a JavaScript value: a whole number, a boolean or a text.
+function restValue(value) {
+  if (typeof value === "boolean") return { booleanValue: value };
+  if (Number.isInteger(value)) return { integerValue: String(value) };
+  return { stringValue: String(value) };
+}
+
+// Publishes remote settings as the studio would, replacing what was published before.
+async function publishRemoteSettings(fields) {
+  const body = { fields: Object.fromEntries(Object.entries(fields).map(([key, value]) => [key, restValue(value)])) };
+  const response = await fetch(documentsUrl("/remoteSettings/published"), {
+    method: "PATCH",
+    headers: { Authorization: "Bearer owner", "Content-Type": "application/json" },
+    body: JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`publishing remote settings answered ${response.status}`);
+}
+
 module.exports = {
-  accountDocuments, call, callWith, clearFirestore, config, deviceRecord, envelopeOf, loggedIn, openssl,
-  seal, setAccountInteger,
+  accountDocuments, call, callWith, clearFirestore, config, deviceRecord, envelopeOf, from, functionsPackage,
+  loggedIn, openssl, publishRemoteSettings, seal, setAccountInteger,
 };

@@ -10,6 +10,9 @@
 #include "engine/game_object.h"
 #include "equipment/equipment_setup.h"
 #include "foundation/application_setup.h"
+#include "missions/missions_setup.h"
+#include "remote/remote_setup.h"
+#include "reward/reward_program_setup.h"
 #include "services/ads_setup.h"
 #include "services/platform_setup.h"
 #include "ui/dialog_setup.h"
@@ -17,6 +20,7 @@
 #include "ui/message_setup.h"
 #include "ui/settings_setup.h"
 #include "ui/tutorial_setup.h"
+#include "wheel/wheel_setup.h"
 
 namespace app {
 namespace {
@@ -70,9 +74,14 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpDiamonds(scene);
   SetUpCoca(scene);
   SetUpEquipment(scene);
+  SetUpMissions(scene);
+  SetUpWheel(scene);
+  SetUpRewardProgram(scene);
   SetUpTutorial(scene);
-  // The message overlays last, above the HUD and every panel.
+  // The message overlays above the HUD and every panel.
   SetUpMessages(scene);
+  // The remote settings and the notifications, whose update message shows in those overlays.
+  SetUpRemote(scene);
 }
 
 }  // namespace app

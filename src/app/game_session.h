@@ -19,7 +19,8 @@ struct RunOptions;
 // source when headless, the saved-game store of the save folder), the audio output with the sound
 // service and its synthesised clips (on SDL's dummy driver when headless), the objects that live
 // across scenes (the UI pointer, the reward backend's door), the registered scenes, and what one
-// frame does. The first scene is the setting "scene" (the game by default).
+// frame does. The first scene is the setting "scene" (by default the loading screen in a window,
+// the game when headless: FirstScene).
 class GameSession {
  public:
   GameSession(const engine::Settings& settings, const RunOptions& options);

@@ -3,6 +3,7 @@
 #include "app/presentation.h"
 #include "app/run_options.h"
 #include "engine/user_folders.h"
+#include "remote/notification_settings.h"
 #include "reward/backend_settings.h"
 #include "services/ad_settings.h"
 #include "ui/web_pages.h"
@@ -16,6 +17,7 @@ engine::SettingCatalog GameSettings() {
       DisplaySettingGroup(),
       WebPageSettingGroup(),
       BackendSettingGroup(),
+      NotificationSettingGroup(),
       AdSettingGroup(),
   });
 }

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "app/game_session.h"
 #include "app/play.h"
@@ -12,6 +13,7 @@
 #include "engine/quit_signals.h"
 #include "engine/render/window.h"
 #include "engine/time.h"
+#include "foundation/version.h"
 
 namespace app {
 namespace {
@@ -52,7 +54,7 @@ bool ForwardEvents(engine::Window& window, engine::Engine& engine) {
 }  // namespace
 
 int PlayInWindow(const engine::Settings& settings, const RunOptions& options) {
-  engine::Window window({.title = "Squadron"});
+  engine::Window window({.title = std::string(Version::productName)});
   Presentation presentation(settings, window);
   RegisterSceneArt(presentation.art());
   GameSession session(settings, options);

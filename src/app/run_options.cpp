@@ -41,7 +41,11 @@ constexpr engine::TextSetting kDataDir{.name = "data-dir",
                                        .valueName = "DIR",
                                        .shownDefault = "the data folder of the game's sources"};
 constexpr engine::TextSetting kScene{
-    .name = "scene", .help = "the first scene: game or showcase", .fallback = kFirstScene, .valueName = "NAME"};
+    .name = "scene",
+    .help = "the first scene: Scene-Loading (the loading screen, then the game), Scene-Dev (the game)\n"
+            "or showcase",
+    .valueName = "NAME",
+    .shownDefault = "Scene-Loading in a window, Scene-Dev headless"};
 
 constexpr engine::SettingDeclaration kRunSettingList[] = {&kHeadless, &kFrames, &kFrameSeconds, &kSeed,    &kScript,
                                                           &kScreenshot, &kDigest, &kDataDir,    &kScene};
@@ -60,7 +64,7 @@ RunOptions ReadRunOptions(const engine::Settings& settings, std::string_view def
   options.screenshot = settings.Get(kScreenshot);
   options.digest = settings.Get(kDigest);
   options.dataDir = settings.Has(kDataDir) ? settings.Get(kDataDir) : std::string(defaultDataDir);
-  options.scene = settings.Get(kScene);
+  options.scene = settings.Has(kScene) ? settings.Get(kScene) : std::string(FirstScene(options.headless));
   if (options.headless && options.frames == 0) throw engine::SettingsError("--frames must be at least 1 in a headless run");
   if (!options.headless && !options.script.empty()) {
     throw engine::SettingsError("--script drives a headless run: add --headless");

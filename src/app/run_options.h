@@ -23,7 +23,7 @@ struct RunOptions {
   std::string screenshot;      // --screenshot: PNG of the last frame (a window run needs --frames)
   bool digest = false;         // --digest: print the saved game's digest (SaveDigest) when a headless run ends
   std::string dataDir;         // --data-dir: the game's tables and language files
-  std::string scene;           // --scene: the first scene (scenes.h)
+  std::string scene;           // --scene: the first scene (scenes.h; FirstScene when not given)
 };
 
 // The settings above, for the game's catalog.

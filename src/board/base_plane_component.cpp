@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/board_prefabs.h"
 #include "board/game_manager.h"
 #include "board/item_node_data.h"
 #include "combat/earning_manager.h"
@@ -63,6 +64,7 @@ NodeComponent& BasePlaneComponent::SetEnable() {
 }
 
 NodeComponent& BasePlaneComponent::SetDisable() {
+  SetDragged(false);
   IdleUnRegister();
   if (weapon_behaviour != nullptr) weapon_behaviour->DeActive();
   ShowImage(sprite_renderer, false);
@@ -72,6 +74,12 @@ NodeComponent& BasePlaneComponent::SetDisable() {
 NodeComponent& BasePlaneComponent::SetBusy(bool isBusy) {
   IsMinerGold = isBusy;
   return *this;
+}
+
+void BasePlaneComponent::SetDragged(bool isDragged) {
+  if (sprite_renderer != nullptr) {
+    sprite_renderer->sortingOrder = isDragged ? BoardSortingOrder::Dragged : BoardSortingOrder::Occupant;
+  }
 }
 
 void BasePlaneComponent::SetStatePause(bool state, bool force_resume_state) {

@@ -22,13 +22,15 @@ class BasePlaneComponent : public NodeComponent, public IIdle {
   NodeComponent& SetIndex(int xColumn, int yRow) override;
   // Joins the earnings and starts the weapon; shows the image.
   NodeComponent& SetEnable() override;
-  // Leaves the earnings and stops the weapon; hides the image.
+  // Leaves the earnings and stops the weapon; hides the image, which is back in the occupants'
+  // layer for its next time out of the pool.
   NodeComponent& SetDisable() override;
   NodeComponent& SetBusy(bool isBusy) override;
   bool IsBusy() const override { return IsMinerGold; }
   // force_resume_state resumes the weapon at once (a held plane fires wherever it is); otherwise
   // only a change of state counts: true resumes in the weapon row only, false pauses. Laps go on.
   void SetStatePause(bool state, bool force_resume_state) override;
+  void SetDragged(bool isDragged) override;
   // Also gives the weapon the level's upgrade count.
   void RefreshLevel() override;
   // The tap reward: a tenth of one lap's base value, at least 1 coin, flown to the coin counter.

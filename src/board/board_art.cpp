@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/plane_art.h"
+#include "board/plane_designs.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/sample_art.h"
 
@@ -23,52 +24,24 @@ constexpr Color White{255, 255, 255, 255};
 constexpr Color Gold{255, 205, 60, 255};
 constexpr Color Orange{255, 120, 40, 255};
 
-// Seven segments of a digit in a 10 x 18 box: top, upper right, lower right, bottom, lower left,
-// upper left, middle.
-constexpr std::array<std::array<PointF, 2>, 7> Segments = {{
-    {{{0, 0}, {10, 0}}},
-    {{{10, 0}, {10, 9}}},
-    {{{10, 9}, {10, 18}}},
-    {{{0, 18}, {10, 18}}},
-    {{{0, 9}, {0, 18}}},
-    {{{0, 0}, {0, 9}}},
-    {{{0, 9}, {10, 9}}},
-}};
-// Which segments each digit lights, bit i for segment i.
-constexpr std::array<int, 10> DigitSegments = {0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
-                                               0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111};
-
-void AddDigit(engine::ArtShape& art, int digit, PointF at, float scale, Color color) {
-  for (std::size_t i = 0; i < Segments.size(); ++i) {
-    if ((DigitSegments[static_cast<std::size_t>(digit)] & (1 << i)) == 0) continue;
-    const PointF a{at.x + Segments[i][0].x * scale, at.y + Segments[i][0].y * scale};
-    const PointF b{at.x + Segments[i][1].x * scale, at.y + Segments[i][1].y * scale};
-    art.layers.push_back(StrokeLayer{.points = {a, b}, .width = 3.2f * scale, .color = color, .closed = false});
-  }
-}
-
-// A round badge with the level written on it; its ring turns from silver to gold as levels grow.
+// A round badge for the level to be written on (the cell writes it in the game's bold font): a
+// dark disc in a shade of the level's plane colour, so that digits in white read on every badge,
+// and a ring that turns from silver to gold as levels grow.
 engine::ArtShape Badge(int level) {
   constexpr int Size = 48;
   engine::ArtShape art{.width = Size, .height = Size, .layers = {}};
   const float t = static_cast<float>(level - 1) / static_cast<float>(MaxLevel - 1);
   const Color ring{static_cast<std::uint8_t>(190 + 65 * t), static_cast<std::uint8_t>(195 + 10 * t),
                    static_cast<std::uint8_t>(210 - 150 * t), 255};
+  const Color tint = PlaneDesignOf(level).body;
   art.layers.push_back(CircleLayer{.centre = {24, 24},
-                                   .radius = 22,
-                                   .inner = {40, 60, 110, 255},
-                                   .outer = {20, 30, 70, 255},
+                                   .radius = 23,
+                                   .inner = engine::Shade(tint, 0.42f),
+                                   .outer = engine::Shade(tint, 0.22f),
                                    .inner_radius = 0,
                                    .segments = 0});
   art.layers.push_back(CircleLayer{
-      .centre = {24, 24}, .radius = 22, .inner = ring, .outer = ring, .inner_radius = 18.5f, .segments = 0});
-  const bool twoDigits = level >= 10;
-  const float scale = twoDigits ? 1.0f : 1.1f;
-  const float width = 10.0f * scale;
-  const float left = twoDigits ? 24.0f - width - 2.5f : 24.0f - width / 2.0f;
-  const float top = 24.0f - 9.0f * scale;
-  if (twoDigits) AddDigit(art, level / 10, {left, top}, scale, White);
-  AddDigit(art, level % 10, {twoDigits ? 26.5f : left, top}, scale, White);
+      .centre = {24, 24}, .radius = 23, .inner = ring, .outer = ring, .inner_radius = 19.5f, .segments = 0});
   return art;
 }
 

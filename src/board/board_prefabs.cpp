@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/scene/world_text.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ engine::Prefab CellPrefab(CellLook look) {
     engine::SpriteRenderer& ghost = Picture(engine, root, "Ghost", {}, look.artOffset, look.ghostSize, Order::Ghost);
     engine::SpriteRenderer& badge =
         Picture(engine, root, "Badge", {}, look.artOffset + look.badgeOffset, look.badgeSize, Order::Badge);
+    engine::GameObject& level = engine.CreateObject("Level", &badge.transform());
+    auto& digits = level.AddComponent<engine::WorldText>();
+    digits.SetStyle({.size = look.badgeTextSize, .weight = engine::FontWeight::Bold, .outline = 2});
+    digits.sortingOrder = Order::BadgeText;
     auto& node = cell.AddComponent<NodeGridComponent>();
     node.ItemNodeImage_ = look.planeImages;
     node.NumberIcon_ = look.badges;
@@ -44,10 +49,12 @@ engine::Prefab CellPrefab(CellLook look) {
     node.TransformIconBack_ = &away.gameObject();
     node.TransformOutlineSelect_ = &outline.gameObject();
     node.transform_level_group = &badge;
+    node.text_level = &digits;
     outline.gameObject().SetActive(false);
     away.gameObject().SetActive(false);
     ghost.SetEnabled(false);
     badge.SetEnabled(false);
+    digits.SetEnabled(false);
     return cell;
   };
 }

@@ -17,13 +17,19 @@ class NumberIcon;
 // position: a slot takes presses from a little below its centre up to a slot height above it, so
 // raising the pictures lines what the player sees up with what a press picks.
 
-// Draw order of the board's layers (higher on top).
+// Draw order of the board's layers (higher on top). The combat's layers sit between the occupants
+// and the dragged plane (combat/combat_prefabs.h), the HUD's top strip above them all at 20.
 struct BoardSortingOrder {
   static constexpr int Cell = 0;
   static constexpr int CellMarker = 1;  // outline and plane-away marker
   static constexpr int Ghost = 2;
-  static constexpr int Badge = 3;
   static constexpr int Occupant = 10;
+  // Over the occupants, so that a wing never hides a slot's level.
+  static constexpr int Badge = 11;
+  static constexpr int BadgeText = 12;
+  // The plane the finger carries, above everything on the board (and the enemies it may be carried
+  // over) until it lands.
+  static constexpr int Dragged = 19;
 };
 
 struct CellLook {
@@ -35,6 +41,7 @@ struct CellLook {
   engine::Vec2 ghostSize{1.0f, 1.0f};
   engine::Vec2 badgeSize{0.5f, 0.5f};
   engine::Vec2 badgeOffset{};                  // from the background's centre
+  int badgeTextSize = 18;                      // the level on the badge, screen pixels
   const ItemNodeImage* planeImages = nullptr;  // for the ghost
   const NumberIcon* badges = nullptr;
 };
@@ -51,7 +58,8 @@ struct BoxLook {
   const BoxData* boxes = nullptr;  // the picture per kind of box
 };
 
-// A slot cell (NodeGridComponent) with its ghost, plane-away marker, merge-hint outline and badge.
+// A slot cell (NodeGridComponent) with its ghost, plane-away marker, merge-hint outline and badge
+// with the level written on it.
 engine::Prefab CellPrefab(CellLook look);
 // A plane (BasePlaneComponent) drawn with one picture.
 engine::Prefab PlanePrefab(PlaneLook look);

@@ -32,11 +32,15 @@ constexpr Vec2 SlotArtRaise{0.0f, SlotSize.y * 0.25f};
 constexpr Vec2 PlaneSize{1.75f, 1.75f};
 constexpr Vec2 PlaneMuzzle{0.0f, SlotArtRaise.y + PlaneSize.y * 0.45f};  // the nose
 constexpr Vec2 BoxSize{1.45f, 1.45f};
-constexpr Vec2 BadgeSize{0.62f, 0.62f};
-constexpr Vec2 BadgeOffset{-0.78f, 0.6f};
+// 37 pixels across, room for two 18-pixel bold digits.
+constexpr Vec2 BadgeSize{0.78f, 0.78f};
+constexpr Vec2 BadgeOffset{-0.72f, 0.54f};
+constexpr int BadgeTextSize = 18;
 constexpr Vec2 DeleteAreaCentre{3.9f, -9.1f};
 constexpr Vec2 DeleteAreaSize{2.4f, 1.4f};
-constexpr float DeathZoneY = 0.3f;
+// Above the top row's pictures (a quarter slot raised, half a slot high: 1.35 above the slot
+// position), with the zone's own half height and a little air between.
+constexpr float DeathZoneAboveTopRow = 1.6f;
 constexpr Vec2 DeathZoneSize{12.0f, 0.4f};
 
 // Copies made when the scene is built.
@@ -50,6 +54,7 @@ struct ApplicationViews {
   LevelTableView levels;
   RandomRewardView rewardBoxes;
   RandomRewardView touchBoxes;
+  RewardIconView rewardIcons;
 };
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, const char* art, Vec2 size, int order) {
@@ -81,14 +86,15 @@ ApplicationTables BoardTablesForApplication(SceneSetup& scene) {
   const ApplicationViews& views = scene.Keep<ApplicationViews>([&tables] {
     return ApplicationViews{.levels = LevelTableView(tables.Levels),
                             .rewardBoxes = RandomRewardView(tables.RewardBoxOdds),
-                            .touchBoxes = RandomRewardView(tables.TouchBoxOdds)};
+                            .touchBoxes = RandomRewardView(tables.TouchBoxOdds),
+                            .rewardIcons = RewardIconView(tables.RewardIcons)};
   });
   return {.LevelData_ = &views.levels,
           .ItemNodeGroupData_ = &tables.ItemNodes,
           .Unit_ = nullptr,
           .RandomReward_ = &views.rewardBoxes,
           .RandomTouchBox_ = &views.touchBoxes,
-          .RewardIcon_ = &tables.RewardIcons};
+          .RewardIcon_ = &views.rewardIcons};
 }
 
 void SetUpBoard(SceneSetup& scene) {
@@ -104,7 +110,8 @@ void SetUpBoard(SceneSetup& scene) {
 
   engine::GameObject& deathZone = engine.CreateObject("Death Zone");
   deathZone.SetTag(std::string(TagEnums::GetKey(TagEnums::TagId::DeathBox)));
-  deathZone.transform().SetPosition({0.0f, DeathZoneY});
+  // The board places it above its top row when it lays the rows out.
+  deathZone.transform().SetPosition({0.0f, GridCentre.y + DeathZoneAboveTopRow});
   deathZone.AddComponent<engine::BoxCollider>(DeathZoneSize).isTrigger = true;
   auto& trigger = deathZone.AddComponent<TriggerCollider>();
   Sprite(deathZone, BoardArt::DeathLine, {DeathZoneSize.x, 0.16f}, BoardSortingOrder::Cell);
@@ -118,6 +125,7 @@ void SetUpBoard(SceneSetup& scene) {
                                      .ghostSize = PlaneSize,
                                      .badgeSize = BadgeSize,
                                      .badgeOffset = BadgeOffset,
+                                     .badgeTextSize = BadgeTextSize,
                                      .planeImages = &tables.ItemImages,
                                      .badges = &tables.NumberIcons});
   board.TransformStartPosition_ = &centre;
@@ -130,4 +138,7 @@ void SetUpBoard(SceneSetup& scene) {
   board.LevelData_ = &tables.Levels;
   board.transform_delete_house = &deleteImage;
   board.trigger_collider_box_death = &trigger;
+  board.DeathZoneAboveTopRow_ = DeathZoneAboveTopRow;
+  board.FieldHalfWidth_ = EnemyField::HalfWidth;
+  board.FieldTop_ = EnemyField::Top;
 }

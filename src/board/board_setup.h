@@ -13,10 +13,20 @@ class SceneSetup;
 //
 // Field: the camera shows 20 world units of height (y from -10 to 10) and 11.25 of width on the
 // 540 x 960 screen, 48 pixels a unit. The board is a 4 x 5 grid of 2.1 x 1.8 slots 0.3 apart,
-// centred at (0, -3.45): full, its rows sit at y 0.75 (the weapon row) down to -7.65. Enemies have
-// the field above it. The death zone lies across the field at y 0.3, just below the weapon row of
-// the full board, and the delete area sits in the bottom-right corner at (3.9, -9.1).
+// centred at (0, -3.45): full, its rows sit at y 0.75 (the weapon row) down to -7.65; two rows sit
+// at -2.4 and -4.5. Enemies have the field above it (EnemyField). The death zone lies across the
+// field 1.6 above the top row's slot position, just clear of its pictures, so it moves up as rows
+// open (from y -0.8 with two rows to 2.35 with five), and the delete area sits in the bottom-right
+// corner at (3.9, -9.1).
 void SetUpBoard(SceneSetup& scene);
+
+// Where the enemies' centres keep to, world units: between the HUD's side columns (screen x 84 to
+// 456, world -3.875 to 3.875) less half an enemy's width, so that no enemy is drawn under a side
+// button, and below the HUD's top strip (screen y 96), under which they come in.
+struct EnemyField {
+  static constexpr float HalfWidth = 3.275f;
+  static constexpr float Top = 8.0f;
+};
 
 // The pools of what the board holds: one plane per level, armed for the weapon row, and the boxes,
 // drawn to fit the board's slots. SetUpPools fills them with the effects' pools.

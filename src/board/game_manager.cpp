@@ -6,6 +6,7 @@
 #include "board/level_data.h"
 #include "board/node_component.h"
 #include "board/node_grid.h"
+#include "board/trigger_collider.h"
 #include "combat/pool_extension.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -13,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/transform.h"
 #include "foundation/application_manager.h"
 #include "foundation/player_data.h"
 #include "foundation/tag_enums.h"
@@ -107,6 +109,8 @@ void GameManager::InitParameters() {
     YPosition_Range_Camera = view.orthographicSize;
     XPosition_Range_Camera = view.aspect() * view.orthographicSize;
   }
+  YPosition_Field_Top = FieldTop_ != 0.0f ? FieldTop_ : YPosition_Range_Camera;
+  if (FieldHalfWidth_ > 0.0f) XPosition_Range_Camera = FieldHalfWidth_;
   tag_enemy = std::string(TagEnums::GetKey(TagEnums::TagId::Enemy));
   Is_game_over_loading = false;
 }
@@ -122,6 +126,15 @@ void GameManager::InstanceBase() {
     if (NodeComponent* node = ItemNode_[x][y]) node->SetPosition(position);
     GridNode_[x][y]->SetPosition(position);
   });
+  PlaceDeathZone();
+}
+
+// Opening a row moves every row up, so the zone follows the top row: an enemy must never reach a
+// slot before it reaches the zone.
+void GameManager::PlaceDeathZone() {
+  if (trigger_collider_box_death == nullptr || DeathZoneAboveTopRow_ == 0.0f) return;
+  engine::Transform& zone = trigger_collider_box_death->transform();
+  zone.SetPosition({zone.position().x, GetPositionWithIndex(0, 0).y + DeathZoneAboveTopRow_});
 }
 
 void GameManager::InitFreeList() {
@@ -230,6 +243,7 @@ void GameManager::SetNodeInGrid(int xColumn, int yRow, NodeComponent* node) {
     savedLevel = node->GetLevel();
     if (cell != nullptr) {
       cell->SetInfo(node->GetId(), savedLevel);
+      cell->SetState(node->IsUnbox());
       if (node->IsUnbox()) {
         cell->EnableLevel(savedLevel);
       } else {
@@ -284,10 +298,11 @@ void GameManager::SetDisableNodeIconBack(int xColumn, int yRow) {
 }
 
 void GameManager::EnableOutlineSelected(int instanceId, int level) {
+  IsEnableOutline_ = true;
+  if (level > MaxMergeLevel || !IsInteractGame_) return;
   ForEachOpenSlot([&](int x, int y) {
     if (INodeGrid* cell = INodeGrids_[x][y]) cell->EnableOutline(instanceId, level);
   });
-  IsEnableOutline_ = true;
 }
 
 void GameManager::DisableOutlineSelected() {

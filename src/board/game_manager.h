@@ -61,6 +61,14 @@ class GameManager final : public Singleton<GameManager> {
   // area that deletes.
   engine::SpriteRenderer* transform_delete_house = nullptr;
   TriggerCollider* trigger_collider_box_death = nullptr;  // the zone enemies must not reach
+  // How far above the top row's slot position the death zone is kept, world units, whatever rows
+  // are open; 0 leaves it where the scene put it.
+  float DeathZoneAboveTopRow_ = 0.0f;
+  // The part of the view the enemies' centres keep to, world units, where the HUD leaves the field
+  // free: enemies turn at x = +-FieldHalfWidth_ and can be hit below y = FieldTop_. 0 takes the
+  // camera's view.
+  float FieldHalfWidth_ = 0.0f;
+  float FieldTop_ = 0.0f;
 
   // Raised with the round as text when the next wave starts.
   engine::Event<const std::string&> OnEnableNextGame;
@@ -77,7 +85,8 @@ class GameManager final : public Singleton<GameManager> {
   void OnDestroy() override;
 
   // ---- Slots ----
-  // Opens the slots of the player's level (at least 4) and lays out the open cells and occupants.
+  // Opens the slots of the player's level (at least 4) and lays out the open cells and occupants,
+  // with the death zone above the top row.
   void InstanceBase();
   // Rebuilds the free list from the open slots that are empty now.
   void UpdateFreeList();
@@ -116,7 +125,9 @@ class GameManager final : public Singleton<GameManager> {
   std::vector<SlotIndex> FreeSlots() const;
 
   // ---- Placement ----
-  // Sets a slot's occupant (nullptr: empty), updates its cell and saves its plane level.
+  // Sets a slot's occupant (nullptr: empty), updates its cell and saves its plane level. The cell
+  // takes merge hints while it holds an opened plane: a box is no merge target, whatever plane it
+  // holds, until it is opened.
   void SetNodeInGrid(int xColumn, int yRow, NodeComponent* node);
   // Places a plane of data's level in the slot with its appear effect; onCompleted runs when the
   // plane has grown to full size. The free list is the caller's. Returns the plane, or nullptr (with
@@ -132,7 +143,8 @@ class GameManager final : public Singleton<GameManager> {
   void SetDisableNodeIconItem(int xColumn, int yRow);
   void SetEnableNodeIconBack(int xColumn, int yRow);
   void SetDisableNodeIconBack(int xColumn, int yRow);
-  // Lights the outline of every open slot holding another plane of this level.
+  // Lights the outline of every open slot holding another plane of this level that a drop would
+  // merge with: none above MaxMergeLevel, none while merges are off, never a box.
   void EnableOutlineSelected(int instanceId, int level);
   // Puts every open slot's outline out.
   void DisableOutlineSelected();
@@ -144,12 +156,12 @@ class GameManager final : public Singleton<GameManager> {
   std::vector<engine::Vec2> GetRandomFreeToUseItemNode() const;
   // Row 0 carries the weapons.
   bool IsBaseActiveWeapon(int row) const { return row == 0; }
-  // Beyond the visible field's edges (world units).
+  // Beyond the field's sides (FieldHalfWidth_) and below the camera's view (world units).
   bool IsOutSiteLeft(float x) const { return x < -XPosition_Range_Camera; }
   bool IsOutSiteRight(float x) const { return x > XPosition_Range_Camera; }
   bool IsOutSiteDown(float y) const { return y < -YPosition_Range_Camera; }
-  // Below the top edge of the visible field, where enemies can be hit.
-  bool IsActiveGetHit(float y) const { return y < YPosition_Range_Camera; }
+  // Below the field's top (FieldTop_), where enemies can be hit.
+  bool IsActiveGetHit(float y) const { return y < YPosition_Field_Top; }
 
   // ---- Input ----
   // Dialogs switch the board's touches off while they are open.
@@ -201,6 +213,7 @@ class GameManager final : public Singleton<GameManager> {
   void InitParameters();
   void InitFreeList();
   void LoadBase();
+  void PlaceDeathZone();
   // Subscribes the board's listeners, which go with the board.
   void RegisterAction();
   void OnStateInteractGame(const engine::Payload& payload);
@@ -235,7 +248,7 @@ class GameManager final : public Singleton<GameManager> {
   void EnableDeleteHouse();
   void DisableDeleteHouse();
 
-  void PlaceBox(int itemLevel, BoxEnums::BoxId boxId, bool takesMergeHints);
+  void PlaceBox(int itemLevel, BoxEnums::BoxId boxId);
   engine::Routine Enumerator_Animation_EndGame();
   engine::Routine Enumerator_Animation_NextWave();
 
@@ -289,8 +302,9 @@ class GameManager final : public Singleton<GameManager> {
   engine::Vec2 position_delete_house{};
   engine::GameObject* transform_delete = nullptr;
   bool is_enable_delete_house = false;
-  float YPosition_Range_Camera = 0.0f;
-  float XPosition_Range_Camera = 0.0f;
+  float YPosition_Range_Camera = 0.0f;  // the camera's half height
+  float XPosition_Range_Camera = 0.0f;  // the field's half width
+  float YPosition_Field_Top = 0.0f;
   std::string tag_enemy;
   bool Is_game_over_loading = false;
   // Last, so that the listeners go before anything they read.

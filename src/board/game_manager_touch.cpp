@@ -100,6 +100,7 @@ void GameManager::Hold() {
   NodeComponent& node = *NodeComponentInDrag_;
   if (!node.IsBusy()) SetEnableNodeIconItem(node.GetLevel(), PreviousIndex_.x, PreviousIndex_.y, node.GetKey());
   if (IsNodeInBusy_) return;  // a box never moves
+  node.SetDragged(true);
   EnableOutlineSelected(node.GetId(), node.GetLevel());
   EnableDeleteHouse();
   IsRenderDrag_ = true;
@@ -221,6 +222,7 @@ void GameManager::Swap(NodeComponent& dragged, NodeComponent& target) {
   SetNodeInGrid(to.x, to.y, &dragged);
   SetUnFreeIndexGrid(to.x, to.y);
   dragged.SetIndex(to.x, to.y).SetPosition(GetPositionWithIndex(to));
+  dragged.SetDragged(false);
   FxMoveNode(GetPositionWithIndex(from), target.gameObject(),
              engine::IfAlive(*this, target, [from](GameManager& board, NodeComponent& targetPlane) {
                targetPlane.SetIndex(from.x, from.y).SetPosition(board.GetPositionWithIndex(from));
@@ -251,6 +253,8 @@ void GameManager::Return(NodeComponent& dragged) {
              engine::IfAlive(*this, dragged, [home](GameManager& board, NodeComponent& draggedPlane) {
                board.IsReady_ = true;
                draggedPlane.SetPosition(board.GetPositionWithIndex(home));
+               // Over the planes it flies past until it is home.
+               draggedPlane.SetDragged(false);
              }));
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
 }
@@ -259,6 +263,7 @@ void GameManager::Move(NodeComponent& dragged) {
   SetNodeInGrid(dragged.GetIndexX(), dragged.GetIndexY(), nullptr);
   SetFreeIndexGrid(dragged.GetIndexX(), dragged.GetIndexY());
   dragged.SetIndex(LastIndex_.x, LastIndex_.y).SetPosition(GetPositionWithIndex(LastIndex_));
+  dragged.SetDragged(false);
   FxPutNode(dragged.gameObject());
   SetNodeInGrid(LastIndex_.x, LastIndex_.y, &dragged);
   SetUnFreeIndexGrid(LastIndex_.x, LastIndex_.y);

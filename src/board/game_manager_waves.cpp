@@ -22,24 +22,24 @@
 #include "foundation/big_value_math.h"
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
+#include "reward/robux_converter_manager.h"
 #include "ui/sound_manager_extension.h"
 
 void GameManager::SetRandomReward() {
   if (ApplicationManager* application = ApplicationManager::Instance) {
-    PlaceBox(application->GetRandomItemReward(), BoxEnums::BoxId::RewardBox, true);
+    PlaceBox(application->GetRandomItemReward(), BoxEnums::BoxId::RewardBox);
   }
 }
 
 void GameManager::SetRandomTouchBoxReward() {
   if (ApplicationManager* application = ApplicationManager::Instance) {
-    PlaceBox(application->GetRandomItemTouchBox(), BoxEnums::BoxId::RandomBox, true);
+    PlaceBox(application->GetRandomItemTouchBox(), BoxEnums::BoxId::RandomBox);
   }
 }
 
-// A bought box takes no merge hints until it is opened.
-void GameManager::SetBoxReward(int item_level) { PlaceBox(item_level, BoxEnums::BoxId::ShopBox, false); }
+void GameManager::SetBoxReward(int item_level) { PlaceBox(item_level, BoxEnums::BoxId::ShopBox); }
 
-void GameManager::PlaceBox(int itemLevel, BoxEnums::BoxId boxId, bool takesMergeHints) {
+void GameManager::PlaceBox(int itemLevel, BoxEnums::BoxId boxId) {
   const SlotIndex slot = GetFreeIndexGrid();
   if (IsOutOfGrid(slot.x, slot.y)) return;
   engine::GameObject* object = PoolExtension::GetPool(PoolEnums::PoolId::BaseItemBox, true);
@@ -58,7 +58,6 @@ void GameManager::PlaceBox(int itemLevel, BoxEnums::BoxId boxId, bool takesMerge
       .SetUnbox(false);
   box->SetIcon(boxId);
   SetNodeInGrid(slot.x, slot.y, box);
-  if (!takesMergeHints) SetStateInGrid(slot.x, slot.y, false);
 }
 
 void GameManager::ForceUnlockAllBoxes() {
@@ -138,7 +137,7 @@ void GameManager::EnableNextGame() {
   StartRoutine(Enumerator_Animation_NextWave());
   if (OnEnableNextGame.Count() > 0) {
     const std::string round = std::to_string(PlayerData::LevelRound);
-    // The reward program is told of the wave (RobuxConverterManager::RewardWave) here once it exists.
+    if (RobuxConverterManager* reward = RobuxConverterManager::Instance) reward->RewardWave(round);
     OnEnableNextGame.Raise(round);
   }
 }

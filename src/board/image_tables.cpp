@@ -13,10 +13,8 @@ namespace {
 
 // The ids as the data files name them, in enumeration order.
 constexpr std::array<std::string_view, 3> BoxNames = {"RandomBox", "RewardBox", "ShopBox"};
-constexpr std::array<std::string_view, 5> RewardNames = {"X5RewardCoins", "Diamonds", "SpeedUp", "Box", "Cash"};
 constexpr std::array<std::string_view, 5> CurrencyNames = {"Diamonds", "Coca", "Cash", "Ads", "Lock"};
 static_assert(static_cast<std::size_t>(BoxEnums::BoxId::ShopBox) + 1 == BoxNames.size());
-static_assert(static_cast<std::size_t>(RewardEnums::RewardId::Cash) + 1 == RewardNames.size());
 static_assert(static_cast<std::size_t>(CurrencyEnums::CurrencyId::Lock) + 1 == CurrencyNames.size());
 
 // Where a table keeps its rows, keys and images in its file.
@@ -92,7 +90,7 @@ std::string_view BoxData::GetIcon(BoxEnums::BoxId id) const {
 
 RewardIcon RewardIcon::FromJson(const nlohmann::json& table, std::string_view file) {
   return RewardIcon(ReadImageRows(table, file, {"RewardIconProperties", "Id", "Icon"}, &RewardIconProperty::Id,
-                                  &RewardIconProperty::Icon, ReaderOfNames<RewardEnums::RewardId>(RewardNames)));
+                                  &RewardIconProperty::Icon, ReaderOfNames<RewardEnums::RewardId>(RewardEnums::RewardKey)));
 }
 
 std::string_view RewardIcon::GetIcon(RewardEnums::RewardId id) const {

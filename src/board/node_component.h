@@ -32,6 +32,9 @@ class NodeComponent : public engine::Component {
   virtual NodeComponent& SetUnbox(bool isUnbox);
   // Pauses or resumes what the node does on its own (a plane's weapon).
   virtual void SetStatePause(bool /*state*/, bool /*force_resume_state*/) {}
+  // Draws the node above everything on the board while the finger carries it (true), in its own
+  // layer again once it has landed (false).
+  virtual void SetDragged(bool /*isDragged*/) {}
   // Re-reads the upgrade count of the node's plane level.
   virtual void RefreshLevel();
   // Hands the object back to its pool.

@@ -1,13 +1,16 @@
 #include "board/node_grid_component.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "board/image_tables.h"
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/scene/world_text.h"
+#include "reward/robux_manager.h"
 #include "services/ad_manager.h"
 
 namespace {
-
-constexpr float AdMergeChanceBeforeLogin = 0.0f;  // percent
 
 void Show(engine::GameObject* object, bool shown) {
   if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
@@ -53,14 +56,22 @@ void NodeGridComponent::EnableLevel(int level) {
     if (NumberIcon_ != nullptr) transform_level_group->art.Set(NumberIcon_->GetIcon(level));
     transform_level_group->SetEnabled(true);
   }
-  // Each badge shown is one draw for an interstitial, at the backend's merge chance: its
-  // "interstitialAdChance", which RobuxManager::AdMergeChance holds once the reward account exists
-  // and which is 0 until the login answer.
-  if (AdManager* ads = AdManager::Instance; ads && false) ads->ShowInterstitialAd(AdMergeChanceBeforeLogin);
+  if (text_level != nullptr) {
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, level).ptr;
+    text_level->SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    text_level->SetEnabled(true);
+  }
+  // Each badge shown is one draw for an interstitial, at the backend's merge chance (0 until the
+  // login answer).
+  if (AdManager* ads = AdManager::Instance) {
+    if (const RobuxManager* account = RobuxManager::Instance) ads->ShowInterstitialAd(account->AdMergeChance);
+  }
 }
 
 void NodeGridComponent::DisableLevel() {
   if (transform_level_group != nullptr) transform_level_group->SetEnabled(false);
+  if (text_level != nullptr) text_level->SetEnabled(false);
 }
 
 void NodeGridComponent::Enable() { Show(&gameObject(), true); }

@@ -6,6 +6,7 @@
 namespace engine {
 class GameObject;
 class SpriteRenderer;
+class WorldText;
 }  // namespace engine
 class ItemNodeImage;
 class NumberIcon;
@@ -41,6 +42,8 @@ class NodeGridComponent final : public NodeComponent, public INodeGrid {
   engine::GameObject* TransformIconBack_ = nullptr;         // the plane-away marker
   engine::GameObject* TransformOutlineSelect_ = nullptr;    // the merge-hint outline
   engine::SpriteRenderer* transform_level_group = nullptr;  // a sprite despite its name: the level badge
+  // The level written on the badge in the game's bold font: the badge image is only its disc.
+  engine::WorldText* text_level = nullptr;
 
   static constexpr float GhostAlpha = 0.4f;
 

@@ -2,11 +2,7 @@
 
 #include "engine/render/shape.h"
 
-// The plane of a level (1 to 30) seen from above, nose up, 128 x 128 texels. Every level looks
-// different, and a higher level looks stronger: each block of five levels has its own livery,
-// getting darker and richer (sky blue, green, orange, red, violet, black and gold), and within a
-// block every step adds hardware: wider wings, then engines under the wings, then canards at the
-// nose, then a second pair of engines, wing stripes counting the step. From level 16 the wings
-// sweep back, from 21 every plane has engines, two tail fins and exhaust flames, and the last
-// block carries a golden halo.
+// The plane of a level (1 to 30) seen from above, nose up, 128 x 128 texels, drawn from its
+// design (board/plane_designs.h): wing, tail, engines and extras in the level's colours, stripes on
+// the wings of 11 - 20, glowing exhausts from 21 and a halo from 26.
 engine::ArtShape PlaneArt(int level);

@@ -1,5 +1,6 @@
 #include "board/table_views.h"
 
+#include "board/image_tables.h"
 #include "board/level_data.h"
 #include "board/random_reward.h"
 #include "engine/engine.h"
@@ -11,3 +12,5 @@ int LevelTableView::GetMaxLevel() const { return Table_->GetMaxLevel(); }
 int RandomRewardView::GetRandomItemLevel(int lastLevelUnlocked) const {
   return Table_->GetRandomItemLevel(lastLevelUnlocked, engine::Engine::Get().random());
 }
+
+std::string_view RewardIconView::GetIcon(RewardEnums::RewardId id) const { return Table_->GetIcon(id); }

@@ -4,6 +4,7 @@
 
 class LevelData;
 class RandomReward;
+class RewardIcon;
 
 // The board's tables as the application controller reads them.
 
@@ -25,4 +26,13 @@ class RandomRewardView final : public IRandomItemLevel {
 
  private:
   const RandomReward* Table_;
+};
+
+class RewardIconView final : public IRewardIconTable {
+ public:
+  explicit RewardIconView(const RewardIcon& table) : Table_(&table) {}
+  std::string_view GetIcon(RewardEnums::RewardId id) const override;
+
+ private:
+  const RewardIcon* Table_;
 };

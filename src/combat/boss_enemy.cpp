@@ -16,8 +16,11 @@ void BossEnemy::Init(engine::Vec2 position_start) {
 void BossEnemy::Move(float distance) {
   if (engine::Distance(position, target_position) < ArriveDistance) {
     const EnemyManager* manager = EnemyManager::Instance;
-    const float left = manager != nullptr ? manager->GetLimitXLeftInstanceEnemy() : middle_position.x;
-    const float right = manager != nullptr ? manager->GetLimitYRightInstanceEnemy() : middle_position.x;
+    // Within the band it spawns in (narrowed by the boss margin), so that its wide body never roams
+    // under the side columns.
+    const float margin = manager != nullptr ? manager->GetRangeChangeXPosition() / 2.0f : 0.0f;
+    const float left = manager != nullptr ? manager->GetLimitXLeftInstanceEnemy() + margin : middle_position.x;
+    const float right = manager != nullptr ? manager->GetLimitYRightInstanceEnemy() - margin : middle_position.x;
     engine::Random& random = this->random();
     target_position.x = random.Range(left, right);
     target_position.y = middle_position.y + random.Range(-RoamHeight, RoamHeight);

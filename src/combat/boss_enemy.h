@@ -4,11 +4,14 @@
 #include "combat/enemy_enums.h"
 
 // A boss roams over the middle of the field at the full round level, heading for one random point
-// after another across the spawn area's width and up to 3 units above or below its roaming centre.
-// It never leaves; it ends only when destroyed, and its explosion shakes the camera.
+// after another across the spawn area's width less the boss margin and up to RoamHeight above or
+// below its roaming centre. It never leaves; it ends only when destroyed, and its explosion shakes
+// the camera.
 class BossEnemy final : public EnemyBehaviour {
  public:
-  static constexpr float RoamHeight = 3.0f;      // world units above and below the centre
+  // World units above and below the centre: with the centre at y 5.8, the boss keeps between the
+  // HUD's top strip (y 8) and the death zone over a full board (y 2.35), body and all.
+  static constexpr float RoamHeight = 2.2f;
   static constexpr float ArriveDistance = 0.1f;  // world units: close enough to pick the next point
 
   void Init(engine::Vec2 position_start) override;

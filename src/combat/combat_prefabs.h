@@ -13,12 +13,15 @@ struct EnemyData;
 // The templates of the combat objects, wired as the managers expect them. The scene gives the looks
 // (art names, sizes in world units) and the table rows.
 
-// Draw order of the combat layers (higher on top); the board's planes sit at 10.
+// Draw order of the combat layers (higher on top): over the board's planes and badges (10 - 12),
+// under the plane being dragged (19) and under the HUD's top strip (20), which enemies come in from
+// under.
 struct CombatSortingOrder {
-  static constexpr int Enemy = 20;
-  static constexpr int EnemyText = 21;
   static constexpr int Bullet = 15;
-  static constexpr int HitNumber = 40;
+  static constexpr int Enemy = 16;
+  static constexpr int EnemyText = 17;
+  static constexpr int HitNumber = 18;
+  static constexpr int Flash = 18;  // muzzle flashes, sparks and blasts
 };
 
 struct EnemyLook {

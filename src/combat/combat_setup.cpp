@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/board_setup.h"
 #include "board/game_tables.h"
 #include "combat/bullets_manager.h"
 #include "combat/camera_manager.h"
@@ -28,11 +29,15 @@ namespace {
 using engine::Vec2;
 using PoolId = PoolEnums::PoolId;
 
-constexpr Vec2 SpawnCentre{0.0f, 11.2f};
-constexpr Vec2 SpawnArea{9.0f, 1.6f};
-constexpr float BossSpawnMargin = 2.0f;  // taken off the spawn width so that a boss starts well inside
-constexpr Vec2 BossCentre{0.0f, 6.0f};
-constexpr int FlashOrder = 31;
+// The band spans the field's width just above its top, high enough that an enemy and its hit
+// points stay under the HUD's top strip until it comes down into the field.
+constexpr Vec2 SpawnCentre{0.0f, EnemyField::Top + 2.0f};
+constexpr Vec2 SpawnArea{EnemyField::HalfWidth * 2.0f, 0.8f};
+// Taken off the spawn width for a boss, which is 1.45 wider than the others: it starts and roams
+// with its wide body off the side columns too.
+constexpr float BossSpawnMargin = 1.6f;
+constexpr Vec2 BossCentre{0.0f, 5.8f};
+constexpr int FlashOrder = CombatSortingOrder::Flash;
 // Swept turned a quarter, so 1.3 across: with an enemy body about 1.1 wide a full weapon row (columns
 // 2.4 apart) leaves no lane for an enemy to fall through unshot.
 constexpr Vec2 BulletHitBox{0.3f, 1.3f};

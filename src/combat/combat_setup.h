@@ -8,6 +8,7 @@ class SceneSetup;
 // flashes, sparks, blasts and hit numbers; and the enemy waves with their spawn area and boss
 // centre. The main camera must be in place, as the shake moves it.
 //
-// Field: enemies spawn in a band 9 wide just above the top of the view (y 10.4 to 12) and become
-// targets once inside it; a boss roams 3 units around (0, 6); bullets leave above y 11.
+// Field (board/board_setup.h's EnemyField): enemies spawn in a band as wide as the field under the
+// HUD's top strip (y 9.6 to 10.4) and become targets once they come out below it (y 8); a boss
+// roams 2.2 units around (0, 5.8) within the field's width less its margin; bullets leave above y 11.
 void SetUpCombat(SceneSetup& scene);

@@ -5,6 +5,7 @@
 #include "combat/enemy_data.h"
 #include "combat/enemy_manager.h"
 #include "combat/pool_extension.h"
+#include "engine/collider.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/scene/world_text.h"
@@ -20,8 +21,10 @@ void EnemyBehaviour::Init(engine::Vec2 position_start) {
   transform().SetPosition(position);
   IsUpdate = true;
   IsRenderer = false;
-  // A template back from its pool starts above the field again, out of reach like a fresh one.
+  // A template back from its pool starts above the field again, out of reach like a fresh one, and
+  // with no body yet: bullets fly past it under the HUD's strip rather than vanish into it.
   IsActiveHit = false;
+  if (rigidBody2D != nullptr) rigidBody2D->SetEnabled(false);
   const float fastest = enemy_data != nullptr ? enemy_data->SpeedMoving : 0.0f;
   target_speed_moving = random().Range(fastest / 3.0f, fastest);
   level_round_enemy = DrawLevelRound();
@@ -40,6 +43,7 @@ void EnemyBehaviour::IUpdate() {
   if (!IsActiveHit) {
     const GameManager* board = GameManager::Instance;
     IsActiveHit = board == nullptr || board->IsActiveGetHit(position.y);
+    if (IsActiveHit && rigidBody2D != nullptr) rigidBody2D->SetEnabled(true);
   }
   speed_moving = time().deltaTime * target_speed_moving;
   Move(speed_moving);

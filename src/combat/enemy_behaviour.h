@@ -14,7 +14,8 @@ class WorldText;
 struct EnemyData;
 
 // A pooled enemy: it comes down the field at a speed drawn for it, shows its hit points, takes
-// bullet damage once it has entered the visible field, and when its hit points run out drops coins
+// bullet damage once it has entered the visible field (its body takes part in collisions only from
+// then on), and when its hit points run out drops coins
 // (with the earning bonuses), explodes and counts as a kill. The four kinds differ in their round
 // level, path, what the bottom edge does to them and how they explode.
 class EnemyBehaviour : public engine::Component, public IEnemy, public IHit {

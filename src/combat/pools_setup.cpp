@@ -22,7 +22,11 @@ namespace {
 using engine::Vec2;
 using PoolId = PoolEnums::PoolId;
 
+// Bursts draw with the HUD's top strip (20), under it as they are made before it; the pieces that
+// fly to its counters above it; the rising amounts under it, over the planes and enemies.
 constexpr int EffectOrder = 20;
+constexpr int FlyingPieceOrder = 21;
+constexpr int RisingTextOrder = 18;
 
 // Copies made when the scene is built; the texts rise from every earning plane of a full board.
 struct PoolSizes {
@@ -42,7 +46,7 @@ engine::Prefab PiecePrefab(const char* art, Vec2 size) {
     auto& sprite = piece.AddComponent<engine::SpriteRenderer>();
     sprite.art.Set(art);
     sprite.size = size;
-    sprite.sortingOrder = EffectOrder + 1;
+    sprite.sortingOrder = FlyingPieceOrder;
     return piece;
   };
 }
@@ -58,7 +62,7 @@ engine::Prefab RisingTextPrefab(PoolId pool) {
                    .align = engine::TextAlign::Centre,
                    .outline = 2});
     text.color = {255, 215, 70, 255};
-    text.sortingOrder = EffectOrder + 2;
+    text.sortingOrder = RisingTextOrder;
     auto& coin = rising.AddComponent<FXCoin>();
     coin.TextCoins_ = &text;
     coin.PoolId_ = pool;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/format.h"
@@ -175,6 +176,27 @@ void ApplicationManager::CheckRate(int value) {
   IMessageManager* messages = MessageManager();
   if (messages == nullptr || messages->IsRateAsked()) return;
   messages->AskRate(ApplicationLanguage::Text_description_rate_me, ApplicationLanguage::Text_label_rate_now);
+}
+
+std::string_view ApplicationManager::GetIconReward(RewardEnums::RewardId id) const {
+  if (Tables_.RewardIcon_ == nullptr) {
+    engine::LogWarning("ApplicationManager has no reward icon table: reward {0} shows no icon", static_cast<int>(id));
+    return {};
+  }
+  return Tables_.RewardIcon_->GetIcon(id);
+}
+
+void ApplicationManager::SetStorePage(std::string url, std::function<bool(std::string_view)> open) {
+  StoreUrl_ = std::move(url);
+  OpenUrl_ = std::move(open);
+}
+
+bool ApplicationManager::OpenUrlStore() {
+  if (!OpenUrl_) {
+    engine::LogWarning("No way to open pages: the store page {0} stays closed", StoreUrl_);
+    return false;
+  }
+  return OpenUrl_(StoreUrl_);
 }
 
 int ApplicationManager::GetRandomItemReward() { return RandomItemLevel(Tables_.RandomReward_, "reward box"); }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/event.h"
 #include "engine/object_ref.h"
 #include "foundation/amount_text.h"
 #include "foundation/application_tables.h"
 #include "foundation/currency_enums.h"
+#include "foundation/reward_enums.h"
 #include "foundation/singleton.h"
 
 namespace engine {
@@ -16,13 +19,14 @@ class IDialog;
 class IMessageManager;
 
 // The application-wide controller: start-up configuration, the one open full-screen panel, payments,
-// the short alerts, the rating prompt, random plane levels for boxes, the amount texts, pause and
-// resume, and a periodic release of unused assets.
+// the short alerts, the rating prompt, random plane levels for boxes, reward icons, the store page,
+// the amount texts, pause and resume, and a periodic release of unused assets.
 //
 // Hooks for the layers above, which this one cannot name:
 // - the alerts and the rating prompt go to the scene's IMessageManager, when there is one;
 // - OnApplicationPauseChanged tells the notification and sound services about pause and resume;
-// - OnReleaseUnusedAssets asks render and audio caches to drop what nothing uses.
+// - OnReleaseUnusedAssets asks render and audio caches to drop what nothing uses;
+// - SetStorePage takes the URL opener that OpenUrlStore goes through.
 class ApplicationManager final : public Singleton<ApplicationManager> {
  public:
   // The interval of the clean-up routine, in game seconds.
@@ -79,6 +83,17 @@ class ApplicationManager final : public Singleton<ApplicationManager> {
   // After a new plane level is unlocked: the same at plane levels 5, 10, 15...
   void CheckUnlockLevelRate();
 
+  // The icon (an art name) of reward id: the reward icon table's first row for it, or "" (no
+  // image) when it has none or there is no table.
+  std::string_view GetIconReward(RewardEnums::RewardId id) const;
+
+  // Where OpenUrlStore sends the player, and what opens it: the layer above hands over its URL
+  // opener (the system browser, or only a log line where opening pages is off).
+  void SetStorePage(std::string url, std::function<bool(std::string_view)> open);
+  // Opens the configured store page; false when no browser was asked to (no page or opener set, or
+  // the opener declined, each logged).
+  bool OpenUrlStore();
+
   // A plane level for a reward box; 1 when there is no reward table.
   int GetRandomItemReward();
   // A plane level for a tap box; 1 when there is no tap-box table.
@@ -122,6 +137,8 @@ class ApplicationManager final : public Singleton<ApplicationManager> {
 
   ApplicationTables Tables_;
   AmountText AmountText_;
+  std::string StoreUrl_;
+  std::function<bool(std::string_view)> OpenUrl_;
   IDialog* IDialog_ = nullptr;
   engine::ObjectRef DialogObject_;  // the open panel's object, when the panel is a component
   bool IsUpdate_ = false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
+#include "foundation/reward_enums.h"
+
 class ItemNodeGroupData;
-class RewardIcon;
 class Unit;
 
 // What the application controller reads of the player-level table; LevelData implements it.
@@ -23,6 +26,14 @@ class IRandomItemLevel {
   virtual int GetRandomItemLevel(int lastLevelUnlocked) const = 0;
 };
 
+// The icons of the rewards (an art name per reward id); RewardIcon implements it through a view.
+class IRewardIconTable {
+ public:
+  virtual ~IRewardIconTable() = default;
+  // The icon of the first row for id, or "" (no image) when no row has it.
+  virtual std::string_view GetIcon(RewardEnums::RewardId id) const = 0;
+};
+
 // The data tables the scene gives the application controller. They are shared read-only assets that
 // must outlive it; any left empty makes the calls that need it skip with a log line.
 struct ApplicationTables {
@@ -31,5 +42,5 @@ struct ApplicationTables {
   const Unit* Unit_ = nullptr;  // none: amounts get no suffix
   const IRandomItemLevel* RandomReward_ = nullptr;
   const IRandomItemLevel* RandomTouchBox_ = nullptr;
-  const RewardIcon* RewardIcon_ = nullptr;
+  const IRewardIconTable* RewardIcon_ = nullptr;
 };

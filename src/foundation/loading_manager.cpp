@@ -22,6 +22,8 @@ void RunOnce(std::function<void()>& callback) {
 
 bool LoadingManager::IsLoading() const { return engine().routines().IsRunning(LoadingRoutine_); }
 
+float LoadingManager::LoadProgress() const { return SceneLoad_ != nullptr ? SceneLoad_->progress : 0.0f; }
+
 void LoadingManager::RegisterEvent(std::function<void()> onBegin, std::function<void()> onEnd) {
   OnBeginLoading_ = std::move(onBegin);
   OnEndLoading_ = std::move(onEnd);
@@ -36,6 +38,7 @@ void LoadingManager::Execute(std::string_view sceneName, bool isFade, bool isUse
   gameObject().SetActive(true);
   UILoadingInformation = message;
   CanvasGroupAlpha_ = 0.0f;
+  SceneLoad_ = nullptr;
   LoadingRoutine_ = StartRoutine(Loading(std::string(sceneName), isFade, isUseSplashScreen));
 }
 
@@ -58,6 +61,7 @@ engine::Routine LoadingManager::Loading(std::string sceneName, bool isFade, bool
 
   const std::shared_ptr<engine::SceneLoad> load = engine().LoadSceneAsync(sceneName);
   load->allowSceneActivation = false;
+  SceneLoad_ = load;
   const double started = time.time;
   while (load->progress < ReadyProgress) co_await engine::NextFrame{};
 

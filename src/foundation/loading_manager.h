@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,8 @@
 
 namespace engine {
 class Routine;
-}
+struct SceneLoad;
+}  // namespace engine
 
 // Loads scenes behind a fading overlay: fade in, run the begin callback, load the scene in the
 // background, keep the overlay up at least one second, switch scenes, fade out, run the end callback.
@@ -32,6 +34,9 @@ class LoadingManager final : public Singleton<LoadingManager> {
 
   // The overlay's opacity: 0 hidden, 1 opaque.
   float OverlayAlpha() const { return CanvasGroupAlpha_; }
+  // How far the scene load has come, 0 to 1: 0 until it starts (during the fade-in), up to
+  // ReadyProgress while it waits to switch, 1 once the new scene is in.
+  float LoadProgress() const;
   // True while a load routine runs.
   bool IsLoading() const;
 
@@ -48,6 +53,7 @@ class LoadingManager final : public Singleton<LoadingManager> {
   void FinishLoading();
 
   float CanvasGroupAlpha_ = 0.0f;
+  std::shared_ptr<const engine::SceneLoad> SceneLoad_;  // the load in progress, or the last one
   std::function<void()> OnBeginLoading_;
   std::function<void()> OnEndLoading_;
   engine::RoutineHandle LoadingRoutine_;

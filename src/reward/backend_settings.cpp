@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/callable_client.h"
+#include "engine/format.h"
+#include "engine/secure_url.h"
 #include "engine/settings.h"
+#include "engine/settings_error.h"
 
 namespace {
 
 constexpr engine::TextSetting kBackendUrl{
     .name = "backend-url",
-    .help = "base URL of the reward backend's functions; empty plays offline",
+    .help = "base URL of the reward backend's functions: https, or plain http only to this machine\n"
+            "(127.x.x.x, [::1], localhost); empty plays offline",
     .fallback = kLocalBackendUrl,
     .valueName = "URL"};
 constexpr engine::TextSetting kBackendPassPhrase{
@@ -23,8 +27,16 @@ constexpr engine::SettingDeclaration kBackendSettingList[] = {&kBackendUrl, &kBa
 
 engine::SettingGroup BackendSettingGroup() { return {"Reward backend", kBackendSettingList}; }
 
+std::string BackendUrlProblem(std::string_view url) {
+  if (url.empty() || engine::IsSecureUrl(url)) return {};
+  return engine::Format("the backend-url setting must be an https URL (plain http only to this machine: "
+                        "127.x.x.x, [::1], localhost), got \"{0}\"",
+                        url);
+}
+
 std::string BackendSettings::Problem() const {
   if (baseUrl.empty()) return "the backend-url setting is empty";
+  if (std::string problem = BackendUrlProblem(baseUrl); !problem.empty()) return problem;
   if (passPhrase.empty()) return "the backend-pass-phrase setting is not set";
   const bool printableAscii =
       std::ranges::all_of(passPhrase, [](char c) { return c >= 0x20 && c <= 0x7e; });
@@ -35,7 +47,11 @@ std::string BackendSettings::Problem() const {
 }
 
 BackendSettings ReadBackendSettings(const engine::Settings& settings) {
-  return {.baseUrl = settings.Get(kBackendUrl), .passPhrase = settings.Get(kBackendPassPhrase)};
+  BackendSettings backend{.baseUrl = settings.Get(kBackendUrl), .passPhrase = settings.Get(kBackendPassPhrase)};
+  if (std::string problem = BackendUrlProblem(backend.baseUrl); !problem.empty()) {
+    throw engine::SettingsError(problem);
+  }
+  return backend;
 }
 
 std::unique_ptr<engine::CallableFunctions> MakeBackendClient(const BackendSettings& settings,

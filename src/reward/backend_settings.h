@@ -18,8 +18,9 @@ struct BackendSettings {
   std::string baseUrl;     // setting "backend-url": the functions' base URL, without a function name
   std::string passPhrase;  // setting "backend-pass-phrase": shared with the backend, never logged
 
-  // Why these settings cannot reach the backend, or empty when they are complete: a base URL and a
-  // pass phrase of exactly 32 printable ASCII characters (the rule the backend applies to its own).
+  // Why these settings cannot reach the backend, or empty when they are complete: a base URL that
+  // BackendUrlProblem accepts and a pass phrase of exactly 32 printable ASCII characters (the rule
+  // the backend applies to its own).
   std::string Problem() const;
 };
 
@@ -31,7 +32,11 @@ inline constexpr std::size_t kPassPhraseLength = 32;  // characters
 // phrase comes from a settings file, the environment or the command line), for the game's catalog.
 engine::SettingGroup BackendSettingGroup();
 
-// Reads the two settings above.
+// Why url may not carry the access token and balances: empty when it is empty (offline) or https,
+// or plain http to this machine (the local emulators); otherwise the reason, naming the setting.
+std::string BackendUrlProblem(std::string_view url);
+
+// Reads the two settings above; throws engine::SettingsError when BackendUrlProblem refuses the URL.
 BackendSettings ReadBackendSettings(const engine::Settings& settings);
 
 // The real transport: libcurl on a worker thread, answers delivered through mainThread, which must

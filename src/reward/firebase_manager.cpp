@@ -161,8 +161,10 @@ void FirebaseManager::LoginHandler(const nlohmann::json& answer) {
   const std::string token = FieldText(answer, "accessToken");
   const std::string coins = Coins(answer, "coins");
   const std::string exchangeRate = FieldText(answer, "exchangeRate");
-  const std::string homeLink = FieldText(answer, "homeLink");
-  const std::string invitationLink = FieldText(answer, "invitationLink");
+  // The redeem page is opened with the token in its address, so neither link may cross a network in
+  // the clear.
+  const std::string homeLink = FieldSecureUrl(answer, "homeLink");
+  const std::string invitationLink = FieldSecureUrl(answer, "invitationLink");
   const std::string interstitialAdChance = FieldNumberIn(answer, "interstitialAdChance", 0.0, kMostAdChancePercent);
   request_.accessToken = token;
   if (awaitingStartUpLogin_) {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/secure_url.h"
+
 namespace {
 
 std::string Quoted(std::string_view field) { return "\"" + std::string(field) + "\""; }
@@ -73,6 +75,14 @@ std::string FieldWholeNumber(const nlohmann::json& answer, std::string_view fiel
   if (!whole || value < least || value > most) {
     throw ResponseError("the field " + Quoted(field) + " is not a whole number from " + std::to_string(least) +
                         " to " + std::to_string(most));
+  }
+  return text;
+}
+
+std::string FieldSecureUrl(const nlohmann::json& answer, std::string_view field) {
+  std::string text = FieldText(answer, field);
+  if (!engine::IsSecureUrl(text)) {
+    throw ResponseError("the field " + Quoted(field) + " is not an https URL (plain http only to this machine)");
   }
   return text;
 }

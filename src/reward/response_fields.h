@@ -43,6 +43,10 @@ std::string FieldWholeNumber(const nlohmann::json& answer, std::string_view fiel
 // pass; "nan", "inf", " 12" and anything outside the range are a ResponseError.
 std::string FieldNumberIn(const nlohmann::json& answer, std::string_view field, double least, double most);
 
+// answer[field]'s text when it is a link the game may send the access token to or hand on: https, or
+// plain http only to this machine (engine::IsSecureUrl). Anything else is a ResponseError.
+std::string FieldSecureUrl(const nlohmann::json& answer, std::string_view field);
+
 // answer[field]'s text read as a boolean: "true" or "false" in any letter case, blanks around
 // allowed, so both a JSON boolean and a text work. Anything else is a ResponseError.
 bool FieldFlag(const nlohmann::json& answer, std::string_view field);

@@ -27,7 +27,7 @@ void AdManager::Awake() {
 void AdManager::OnDestroy() {
   if (IsInstance()) {
     RemoveRewardedAdHandlers();
-    engine().ads().InterstitialCompleted.Remove<&AdManager::InterstitialAdCompletedHandler>(this);
+    InterstitialCompleted_.Reset();
     OnCompleteRewardedAd.Clear();
     OnSkipRewardedAd.Clear();
   }
@@ -47,11 +47,10 @@ void AdManager::HideBanner() {
 void AdManager::ShowRewardedAd() {
   engine::AdsFacade& ads = engine().ads();
   if (showRewardedAd && ads.IsRewardedVideoReady()) {
-    // Taken out first, so that a facade that calls itself ready twice never gets them twice: each
-    // extra copy would raise the game event once more and pay the caller again.
-    RemoveRewardedAdHandlers();
-    ads.RewardedVideoCompleted.Add<&AdManager::RewardedAdCompletedHandler>(this);
-    ads.RewardedVideoSkipped.Add<&AdManager::RewardedAdSkippedHandler>(this);
+    // Replacing the subscriptions of an earlier showing keeps our handlers there once: each extra
+    // copy would raise the game event once more and pay the caller again.
+    RewardedCompleted_ = ads.RewardedVideoCompleted.Subscribe<&AdManager::RewardedAdCompletedHandler>(this);
+    RewardedSkipped_ = ads.RewardedVideoSkipped.Subscribe<&AdManager::RewardedAdSkippedHandler>(this);
     try {
       ads.ShowRewardedVideo();
     } catch (...) {
@@ -76,8 +75,7 @@ void AdManager::ShowInterstitialAd(float chance) {
   if (!showInterstitialAd) return;
   engine::AdsFacade& ads = engine().ads();
   if (static_cast<float>(r) <= chance && ads.IsInterstitialReady()) {
-    ads.InterstitialCompleted.Remove<&AdManager::InterstitialAdCompletedHandler>(this);
-    ads.InterstitialCompleted.Add<&AdManager::InterstitialAdCompletedHandler>(this);
+    InterstitialCompleted_ = ads.InterstitialCompleted.Subscribe<&AdManager::InterstitialAdCompletedHandler>(this);
     ads.ShowInterstitial();
     engine::LogInfo("Interstitial Ad called!");
   }
@@ -99,11 +97,10 @@ void AdManager::RewardedAdSkippedHandler(std::string_view /*network*/, std::stri
 
 void AdManager::InterstitialAdCompletedHandler(std::string_view /*network*/, std::string_view /*placement*/) {
   engine::LogInfo("Interstitial ad has been closed.");
-  engine().ads().InterstitialCompleted.Remove<&AdManager::InterstitialAdCompletedHandler>(this);
+  InterstitialCompleted_.Reset();
 }
 
 void AdManager::RemoveRewardedAdHandlers() {
-  engine::AdsFacade& ads = engine().ads();
-  ads.RewardedVideoCompleted.Remove<&AdManager::RewardedAdCompletedHandler>(this);
-  ads.RewardedVideoSkipped.Remove<&AdManager::RewardedAdSkippedHandler>(this);
+  RewardedCompleted_.Reset();
+  RewardedSkipped_.Reset();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ads_facade.h"
 #include "engine/event.h"
+#include "engine/subscription.h"
 #include "foundation/singleton.h"
 
 // The game's one gate to the platform's ads (Engine::ads()): it holds the switches, shows the
@@ -63,4 +64,10 @@ class AdManager final : public Singleton<AdManager> {
   void RewardedAdSkippedHandler(std::string_view network, std::string_view placement);
   void InterstitialAdCompletedHandler(std::string_view network, std::string_view placement);
   void RemoveRewardedAdHandlers();
+
+  // Our handlers on the facade's events, for the showing in progress; each is taken out when its
+  // showing ends, and all of them when the manager goes.
+  engine::Subscription RewardedCompleted_;
+  engine::Subscription RewardedSkipped_;
+  engine::Subscription InterstitialCompleted_;
 };

@@ -12,8 +12,9 @@ using engine::ArtShape;
 using engine::Color;
 using namespace hud_art_shapes;
 
-constexpr Color Night{14, 22, 48, 235};
-constexpr Color NightTop{30, 46, 92, 235};
+// Opaque: the field runs on under the strips, and enemies coming in must not show through.
+constexpr Color Night{14, 22, 48, 255};
+constexpr Color NightTop{30, 46, 92, 255};
 constexpr Color Gold{255, 196, 40, 255};
 constexpr Color White{255, 255, 255, 255};
 

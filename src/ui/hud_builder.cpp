@@ -26,9 +26,9 @@ using namespace hud_layout;
 using namespace hud_widgets;
 
 constexpr int HudSortOrder = 10;      // above the world; dialogs sort above the HUD
-// World draw orders: the top strip over the enemies coming in (20, and built after them) but under
-// the coins flying to the counter (21); the counter over everything; the bottom strip under the
-// board's delete area (0).
+// World draw orders: the top strip over the whole field (the board, the combat and a dragged plane
+// stay below 20), so that enemies come in from under it, but under the coins flying to the counter
+// (21); the counter over everything; the bottom strip under the board's delete area (0).
 constexpr int TopStripOrder = 20;
 constexpr int CoinPlateOrder = 500;
 constexpr int BottomStripOrder = -10;

@@ -89,6 +89,8 @@ void MessageManager::DisableForceHud() {
   if (UiMessageManager_ != nullptr) UiMessageManager_->DisableForceHud();
 }
 
+bool MessageManager::IsEnableForce() const { return UiMessageManager_ != nullptr && UiMessageManager_->IsForceHudShown(); }
+
 void MessageManager::DoCompletedForceMessage() {
   if (auto completed = std::exchange(OnCompletedForceMessage_, nullptr)) completed();
 }

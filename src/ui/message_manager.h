@@ -59,6 +59,8 @@ class MessageManager final : public Singleton<MessageManager>, public IMessageMa
   void DoCompletedForceMessage();
   void DoCloseForceMessage();
 
+  // The force message is on screen.
+  bool IsEnableForce() const;
   // The message line (notice) is up and its hide routine runs.
   bool IsEnableMessage() const { return IsEnableMessage_; }
   bool IsEnableNotice() const { return IsEnableNotice_; }

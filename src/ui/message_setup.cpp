@@ -3,6 +3,4 @@
 #include "foundation/scene_setup.h"
 #include "ui/ui_message_manager_builder.h"
 
-void SetUpMessages(SceneSetup& scene) {
-  AddMessageOverlays(scene.engine(), MessageOverlayOptionsFrom(scene.settings(), scene.headless()));
-}
+void SetUpMessages(SceneSetup& scene) { AddMessageOverlays(scene.engine()); }

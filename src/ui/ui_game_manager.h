@@ -123,8 +123,8 @@ class UIGameManager final : public Singleton<UIGameManager> {
   // opener takes the panel out again.
   void SetPanelOpener(HudPanel panel, std::function<void()> opener);
   bool HasPanel(HudPanel panel) const;
-  // MissionManager.IsHaveMissionCompleted, once the mission manager is in the scene; empty reads as
-  // no mission completed.
+  // Whether a mission waits to be claimed (MissionManager::IsHaveMissionCompleted, filled by the
+  // missions' set-up); the mission button's badge and aura follow it. Empty reads as none.
   std::function<bool()> IsHaveMissionCompleted;
 
   // Display updates; IsAnimation is accepted for callers and ignored: counters change at once.

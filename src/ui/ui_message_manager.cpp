@@ -1,7 +1,5 @@
 #include "ui/ui_message_manager.h"
 
-#include <utility>
-
 #include "engine/ease.h"
 #include "engine/game_object.h"
 #include "engine/scene/art_ref.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/application_language.h"
+#include "foundation/application_manager.h"
 #include "foundation/player_data.h"
 #include "ui/message_manager.h"
 #include "ui/sound_manager_extension.h"
@@ -22,9 +21,6 @@ void SetText(engine::Text* text, std::string_view value) {
 
 }  // namespace
 
-UIMessageManager::UIMessageManager(const UIMessageManagerParts& parts, StorePage store)
-    : Parts_(parts), Store_(std::move(store)), Opener_(Store_.openInBrowser) {}
-
 void UIMessageManager::EnableMessageHud() { PopIn(Parts_.TransformMessageHud_); }
 
 void UIMessageManager::EnableNoticeHud() { PopIn(Parts_.TransformNoticeHud_); }
@@ -33,6 +29,10 @@ void UIMessageManager::EnableRateHud() { PopIn(Parts_.transform_rate_hud); }
 
 void UIMessageManager::EnableForceHud() {
   if (Parts_.TransformForceGroup_ != nullptr) Parts_.TransformForceGroup_->gameObject().SetActive(true);
+}
+
+bool UIMessageManager::IsForceHudShown() const {
+  return Parts_.TransformForceGroup_ != nullptr && Parts_.TransformForceGroup_->gameObject().activeSelf();
 }
 
 void UIMessageManager::DisableMessageHud() { Hide(Parts_.TransformMessageHud_); }
@@ -101,7 +101,7 @@ void UIMessageManager::CloseForceMessage() {
 void UIMessageManager::AcceptRate() {
   PlayTap();
   DisableRateHud();
-  Opener_.Open(Store_.url);
+  if (ApplicationManager* application = ApplicationManager::Instance) application->OpenUrlStore();
   PlayerData::SetIsOpenRate(true);
 }
 

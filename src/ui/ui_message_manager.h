@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/component.h"
-#include "ui/url_opener.h"
 
 namespace engine {
 class ArtRef;
@@ -31,19 +29,13 @@ struct UIMessageManagerParts {
   engine::Text* label_rate_later = nullptr;
 };
 
-// Where the rate prompt's button sends the player.
-struct StorePage {
-  std::string url;             // the game's page in the store
-  bool openInBrowser = false;  // false only logs the address (tests, headless runs)
-};
-
 // The view of MessageManager: shows, hides and fills the four overlays, and answers their buttons.
 class UIMessageManager final : public engine::Component {
  public:
   // Seconds of the pop-in, from nothing to full size with a little overshoot.
   static constexpr float PopInSeconds = 0.2f;
 
-  UIMessageManager(const UIMessageManagerParts& parts, StorePage store);
+  explicit UIMessageManager(const UIMessageManagerParts& parts) : Parts_(parts) {}
 
   // Show with the pop-in.
   void EnableMessageHud();
@@ -51,6 +43,9 @@ class UIMessageManager final : public engine::Component {
   void EnableRateHud();
   // Shows the force message at once.
   void EnableForceHud();
+
+  // The force message is on screen.
+  bool IsForceHudShown() const;
 
   // Hide at once.
   void DisableMessageHud();
@@ -77,7 +72,8 @@ class UIMessageManager final : public engine::Component {
   void AcceptMessage();
   // The force message's close button: runs the message's close callback once.
   void CloseForceMessage();
-  // Opens the store page and remembers that the player went to rate the game.
+  // Opens the store page (ApplicationManager::OpenUrlStore) and remembers that the player went to
+  // rate the game.
   void AcceptRate();
   // "Later": the prompt may come back at the next trigger.
   void CloseRate();
@@ -90,6 +86,4 @@ class UIMessageManager final : public engine::Component {
   void PlayTap();
 
   UIMessageManagerParts Parts_;
-  StorePage Store_;
-  UrlOpener Opener_;
 };

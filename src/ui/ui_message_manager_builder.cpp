@@ -5,7 +5,6 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -94,13 +93,6 @@ class OverlayBuilder {
 
 }  // namespace
 
-MessageOverlayOptions MessageOverlayOptionsFrom(const engine::Settings& settings, bool headless) {
-  const WebPages pages = WebPagesFrom(settings, headless);
-  MessageOverlayOptions options;
-  options.store = {.url = pages.store, .openInBrowser = pages.openInBrowser};
-  return options;
-}
-
 MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayOptions& options) {
   OverlayBuilder build(engine);
   GameObject& root = engine.CreateObject("Messages");
@@ -165,7 +157,7 @@ MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayO
   Text& toastText = build.Label("Text", toastObject.transform(), {0, -1}, {440, 52}, ToastStyle);
   toastObject.SetActive(false);
 
-  auto& view = root.AddComponent<UIMessageManager>(parts, options.store);
+  auto& view = root.AddComponent<UIMessageManager>(parts);
   rateNow.onClick.Add<&UIMessageManager::AcceptRate>(&view);
   rateLater.onClick.Add<&UIMessageManager::CloseRate>(&view);
   accept.onClick.Add<&UIMessageManager::AcceptMessage>(&view);

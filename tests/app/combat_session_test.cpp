@@ -42,13 +42,16 @@ constexpr float ShootersRemovedAt = 20.0f * 60.0f;
 constexpr float LongestLevel = 240.0f;  // s: a level that takes longer has stalled
 
 // A player level with fifteen open slots (four rows), the first game done (so that the delete area
-// works) and the board it leaves: level 1 planes across the weapon row and the row below, and a few
+// works), the rating asked for, and the board it leaves: level 1 planes across the weapon row and the row below, and a few
 // coins.
 void SeedSave(const fs::path& folder) {
   engine::SqlitePreferences store(folder / "preferences.db");
   store.SetInt("PlayerLevel", 15);
   store.SetString("PlayerCoins", "300");
   store.SetInt("TutorialId-1", 1);  // TutorialEnums::TutorialId::HowToPlayGame
+  // Already asked to rate the game: the prompt would otherwise cover the board, and the player only
+  // goes on when one of its presses happens to land on a button of it.
+  store.SetInt("RateOpened", 1);
   for (int x = 0; x < 4; ++x) {
     store.SetInt("ItemStatic-" + std::to_string(x) + "-0", 1);
     store.SetInt("ItemStatic-" + std::to_string(x) + "-1", 1);
@@ -69,7 +72,7 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
   const fs::path save = folder.Path() / "save";
   fs::create_directories(save);
   SeedSave(save);
-  const engine::Settings settings(app::GameSettings(), {"--headless", "--dt", std::to_string(FrameSeconds), "--seed", std::getenv("XSEED") ? std::getenv("XSEED") : "3", "--save-dir",
+  const engine::Settings settings(app::GameSettings(), {"--headless", "--dt", std::to_string(FrameSeconds), "--seed", "3", "--save-dir",
                                    save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
   const RunOptions options = ReadRunOptions(settings);
   Presentation presentation(settings);
@@ -134,7 +137,7 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
     if (frame % 20 == 0) game_invariants::ExpectBoard(board, std::to_string(now) + " s");
     if (HasFatalFailure()) return;
 
-    if (!shot && now > 8.0f * 60.0f && EnemiesInView(session.engine()) >= 4 && BulletsManager::Instance->size() >= 4) {
+    if (!shot && now > 8.0f * 60.0f && EnemiesInView(session.engine()) >= 2 && BulletsManager::Instance->size() >= 4) {
       presentation.Draw(session.engine());
       presentation.canvas().SaveScreenshot(screenshot.string());
       shot = true;

@@ -83,6 +83,15 @@ int Brightness(SDL_Surface* image, int x, int y) {
   return r + g + b;
 }
 
+// How far the colour at (x, y) lies from the colour at (fromX, fromY): the sum of the channels'
+// differences.
+int ColourDistance(SDL_Surface* image, int x, int y, int fromX, int fromY) {
+  Uint8 r = 0, g = 0, b = 0, r0 = 0, g0 = 0, b0 = 0;
+  SDL_GetRGB(PixelAt(image, x, y), image->format, &r, &g, &b);
+  SDL_GetRGB(PixelAt(image, fromX, fromY), image->format, &r0, &g0, &b0);
+  return std::abs(r - r0) + std::abs(g - g0) + std::abs(b - b0);
+}
+
 TEST(GameScene, AHeadlessScriptedRunMergesAndMovesPlanesAndSavesTheBoard) {
   const engine::test_support::TestFolder folder;
   const fs::path save = folder.Path() / "save";
@@ -107,11 +116,12 @@ TEST(GameScene, AHeadlessScriptedRunMergesAndMovesPlanesAndSavesTheBoard) {
   ASSERT_NE(image, nullptr) << IMG_GetError();
   EXPECT_EQ(image->w, 540);
   EXPECT_EQ(image->h, 960);
-  // The planes' fuselages are light; an empty slot is a dark panel. Pictures sit 0.45 units (22
-  // pixels) above the slot's point.
-  EXPECT_GT(Brightness(image, 212, 595 - 22), 400) << "the level 3 in (1, 0)";
-  EXPECT_GT(Brightness(image, 328, 595 - 22), 400) << "the level 5 in (2, 0)";
-  EXPECT_GT(Brightness(image, 212, 696 - 22), 400) << "the level 1 in (1, 1)";
+  // Pictures sit 0.45 units (22 pixels) above the slot's point; a plane's fuselage runs through
+  // the picture's centre, in the plane's colours, far from those of the dark panel of an empty slot.
+  const auto fromEmptySlot = [image](int x, int y) { return ColourDistance(image, x, y, 97, 595 - 22); };
+  EXPECT_GT(fromEmptySlot(212, 595 - 22), 60) << "the level 3 in (1, 0)";
+  EXPECT_GT(fromEmptySlot(328, 595 - 22), 60) << "the level 5 in (2, 0)";
+  EXPECT_GT(fromEmptySlot(212, 696 - 22), 60) << "the level 1 in (1, 1)";
   EXPECT_LT(Brightness(image, 97, 595 - 22), 300) << "(0, 0) is empty";
   EXPECT_LT(Brightness(image, 97, 696 - 22), 300) << "(0, 1) is empty";
   SDL_FreeSurface(image);
@@ -166,7 +176,7 @@ TEST(GameScene, ARebuiltSceneKeepsTheTablesOfTheFirstBuild) {
     if (entry.path().extension() == ".json") fs::remove(entry.path());
   }
 
-  session.engine().LoadScene(kGameScene);
+  session.engine().LoadScene(std::string(kGameScene));
   ASSERT_NO_THROW({
     session.Frame(1.0f / 60.0f);
     session.Frame(1.0f / 60.0f);
@@ -189,7 +199,7 @@ TEST(GameScene, TheRunsWebPagesReachEveryButtonThatOpensOne) {
                    "--facebook-url", "https://fans.example/2", "--open-urls=off"});
   GameSession session(settings, ReadRunOptions(settings));
   for (int build = 0; build < 2; ++build) {
-    if (build == 1) session.engine().LoadScene(kGameScene);
+    if (build == 1) session.engine().LoadScene(std::string(kGameScene));
     session.Frame(1.0f / 60.0f);
     ASSERT_NE(StoreReview::Instance, nullptr);
     EXPECT_EQ(StoreReview::Instance->StoreUrl(), "https://store.example/ours");

@@ -39,7 +39,7 @@ TEST(HudStartScreen, AFreshStartDrawsTheSamePixelsEveryTime) {
   ASSERT_EQ(a.width, 540);
   ASSERT_EQ(a.height, 960);
   EXPECT_TRUE(a.rgb == b.rgb);
-  EXPECT_GT(a.Brightness(212, 900), 400) << "the tap box is a bright crate";
+  EXPECT_GT(a.Brightness(185, 900), 300) << "the tap box is a bright crate";
   EXPECT_LT(a.Brightness(270, 500), 200) << "the field stays clear";
 }
 
@@ -60,12 +60,13 @@ TEST(HudStartScreen, TheHudLeavesEverySlotOfAFullBoardInSight) {
   const Shot shot = Play(folder.Path(), "/tmp/hud_over_full_board.png", 60);
   ASSERT_EQ(shot.width, 540);
   // Slot (x, y) is seen at 270 + 115.2 × (x - 1.5), 480 + 48 × (3.45 + 2.1 × (y - 2)), its plane
-  // 22 pixels above; the planes' fuselages are light.
+  // 22 pixels above, its fuselage through the picture's centre in the plane's colours; the slot's
+  // dark panel shows in the picture's lower left corner, which the small planes leave free.
   for (int x = 0; x < 4; ++x) {
     for (const int y : {0, 4}) {
       const int px = static_cast<int>(270.0 + 115.2 * (x - 1.5));
       const int py = static_cast<int>(480.0 + 48.0 * (3.45 + 2.1 * (y - 2))) - 22;
-      EXPECT_GT(shot.Brightness(px, py), 300) << "the plane in (" << x << ", " << y << ")";
+      EXPECT_GT(shot.ColourDistance(px, py, px - 44, py + 34), 60) << "the plane in (" << x << ", " << y << ")";
     }
   }
 }

@@ -148,7 +148,8 @@ TEST_F(NewcomerFirstMinutes, BuysOpensMergesLevelsUpAndIsToldWhenTheBoardIsFull)
   EXPECT_EQ(board->MaxNodeActive(), 5) << "the new level opens a slot";
   // The first slots are all in the weapon row, which earns nothing per lap: the coins move when the
   // wave pays for a kill or takes its share for an enemy that got through.
-  for (int frame = 0; frame < 900 && PlayerData::Coins == coinsAfterBuying; ++frame) Play(1);
+  // Half a minute: the first kills that pay come with the wave's second level.
+  for (int frame = 0; frame < 1800 && PlayerData::Coins == coinsAfterBuying; ++frame) Play(1);
   EXPECT_NE(PlayerData::Coins, coinsAfterBuying) << "the wave moved the coins";
   Screenshot("3_level_up");
 

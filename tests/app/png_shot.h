@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct Shot {
   int Brightness(int x, int y) const {
     const Rgb pixel = At(x, y);
     return pixel.r + pixel.g + pixel.b;
+  }
+  // The sum of the channels' differences between the colours at (x, y) and (fromX, fromY).
+  int ColourDistance(int x, int y, int fromX, int fromY) const {
+    const Rgb at = At(x, y);
+    const Rgb from = At(fromX, fromY);
+    return std::abs(at.r - from.r) + std::abs(at.g - from.g) + std::abs(at.b - from.b);
   }
 };
 

@@ -21,11 +21,12 @@ TEST(RunOptions, DefaultsFollowTheKindOfRun) {
   EXPECT_FALSE(window.headless);
   EXPECT_EQ(window.frames, 0) << "a window plays until closed";
   EXPECT_EQ(window.dataDir, "/built-in/data");
-  EXPECT_EQ(window.scene, "game");
+  EXPECT_EQ(window.scene, "Scene-Loading") << "a player meets the loading screen first";
   const RunOptions headless = OptionsFrom({"--headless", "--data-dir", "/tables", "--scene", "showcase"});
   EXPECT_EQ(headless.frames, 600);
   EXPECT_EQ(headless.dataDir, "/tables");
   EXPECT_EQ(headless.scene, "showcase");
+  EXPECT_EQ(OptionsFrom({"--headless"}).scene, "Scene-Dev") << "a headless run starts on the board";
   EXPECT_EQ(OptionsFrom({"--headless", "--frames", "5", "--seed", "-3"}).seed, static_cast<std::uint64_t>(-3));
 }
 

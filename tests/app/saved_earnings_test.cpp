@@ -220,7 +220,8 @@ TEST(SavedEarnings, AWindowRunStampsTheLastOnlineTimeOnItsWayOut) {
   const engine::test_support::TestFolder folder;
   const fs::path save = folder.Path() / "save";
   SeedSave(save);
-  const engine::Settings settings(app::GameSettings(), {"--frames", "30", "--save-dir", save.string(), "--data-dir",
+  // Two and a half seconds at the window's 60 frames a second: through the loading screen into the game.
+  const engine::Settings settings(app::GameSettings(), {"--frames", "150", "--save-dir", save.string(), "--data-dir",
                                    engine::test_support::ShippedDataFolder().string()});
   ASSERT_EQ(PlayInWindow(settings, ReadRunOptions(settings)), 0);
   const engine::SqlitePreferences store(save / "preferences.db");

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "board/base_plane_component.h"
+#include "board/board_prefabs.h"
 #include "board/game_manager.h"
 #include "board/node_component.h"
 #include "board/node_grid_component.h"
@@ -27,6 +29,20 @@ Levels With(std::initializer_list<std::pair<SlotIndex, int>> planes) {
 }
 
 void CompleteFirstGame() { PlayerData::SaveTutorial(TutorialEnums::TutorialId::HowToPlayGame, true); }
+
+bool Hinted(const BoardScene& scene, int x, int y) { return scene.Cell(x, y).TransformOutlineSelect_->activeSelf(); }
+
+int HintedBoxes(const BoardScene& scene) {
+  int hinted = 0;
+  for (int x = 0; x < 4; ++x) {
+    for (int y = 0; y < 5; ++y) hinted += scene.IsBoxAt(x, y) && Hinted(scene, x, y) ? 1 : 0;
+  }
+  return hinted;
+}
+
+int SortingOrderOf(const NodeComponent& plane) {
+  return static_cast<const BasePlaneComponent&>(plane).sprite_renderer->sortingOrder;
+}
 
 TEST(BoardTouch, ABoxOpensOnATapOnlyOnceItHasLanded) {
   BoardScene scene(nullptr, BoardScene::Opening(4));
@@ -205,13 +221,7 @@ TEST(BoardTouch, ADragShowsTheGhostTheMergeHintsAndTheDeleteArea) {
   EXPECT_TRUE(scene.Cell(3, 2).TransformOutlineSelect_->activeSelf()) << "the other level-2 plane";
   EXPECT_FALSE(scene.Cell(0, 0).TransformOutlineSelect_->activeSelf()) << "not the dragged one";
   EXPECT_FALSE(scene.Cell(1, 1).TransformOutlineSelect_->activeSelf()) << "not another level";
-  int hintedBoxes = 0;
-  for (int x = 0; x < 4; ++x) {
-    for (int y = 0; y < 5; ++y) {
-      if (scene.IsBoxAt(x, y) && scene.Cell(x, y).TransformOutlineSelect_->activeSelf()) ++hintedBoxes;
-    }
-  }
-  EXPECT_EQ(hintedBoxes, 0) << "a bought box takes no hints";
+  EXPECT_EQ(HintedBoxes(scene), 0) << "a bought box takes no hints";
   EXPECT_TRUE(scene.board->IsDeleteAreaEnabled());
   scene.PlayFrames(1);
   const engine::Vec2 dragged = scene.board->GetNodeInGrid(0, 0)->GetPosition();
@@ -222,6 +232,63 @@ TEST(BoardTouch, ADragShowsTheGhostTheMergeHintsAndTheDeleteArea) {
   EXPECT_FALSE(scene.board->IsDeleteAreaEnabled());
   scene.Settle();
   EXPECT_FALSE(scene.Cell(0, 0).sprite_renderer->enabled());
+}
+
+// Only what a drop would merge with is outlined: no box, whatever plane it holds and whoever dropped
+// it, and no plane of the last level.
+TEST(BoardTouch, MergeHintsLightOnlyWhatADropWouldMerge) {
+  {
+    BoardScene scene;
+    scene.PlacePlane(1, 0, 0);
+    scene.PlacePlane(1, 1, 0);
+    scene.board->SetRandomReward();  // every box holds a level 1 until level 2 is unlocked
+    scene.board->SetRandomTouchBoxReward();
+    scene.board->SetBoxReward(1);
+    scene.Settle();
+    scene.Press(scene.Slot(0, 0));
+    scene.MoveTo(scene.Slot(0, 0) + engine::Vec2{0.5f, -0.5f});
+    EXPECT_TRUE(Hinted(scene, 1, 0));
+    EXPECT_EQ(HintedBoxes(scene), 0) << "reward, tap and shop boxes alike";
+  }
+  BoardScene scene;
+  scene.PlacePlane(30, 0, 0);
+  scene.PlacePlane(30, 1, 0);
+  scene.Press(scene.Slot(0, 0));
+  scene.MoveTo(scene.Slot(0, 0) + engine::Vec2{0.5f, -0.5f});
+  EXPECT_FALSE(Hinted(scene, 1, 0)) << "the last level merges no further";
+}
+
+TEST(BoardTouch, TheDraggedPlaneIsDrawnAboveTheBoardUntilItLands) {
+  BoardScene scene;
+  scene.PlacePlane(2, 0, 0);
+  scene.PlacePlane(3, 1, 0);
+  scene.PlacePlane(4, 2, 0);
+  NodeComponent& dragged = *scene.board->GetNodeInGrid(0, 0);
+  scene.Press(scene.Slot(0, 0));
+  scene.MoveTo(scene.Slot(1, 0));
+  EXPECT_EQ(SortingOrderOf(dragged), BoardSortingOrder::Dragged) << "over the plane it hovers over";
+  EXPECT_GT(BoardSortingOrder::Dragged, BoardSortingOrder::Badge);
+  EXPECT_EQ(SortingOrderOf(*scene.board->GetNodeInGrid(1, 0)), BoardSortingOrder::Occupant);
+
+  // Dropped on the wrong side of the board, it flies home over the others and lands in its layer.
+  scene.Release(scene.Slot(0, 0) + engine::Vec2{0.0f, 6.0f});
+  EXPECT_EQ(SortingOrderOf(dragged), BoardSortingOrder::Dragged) << "still flying home";
+  scene.Settle();
+  EXPECT_EQ(SortingOrderOf(dragged), BoardSortingOrder::Occupant);
+
+  // A swap lands at once; the plane that makes room for it flies in its own layer.
+  scene.Drag(scene.Slot(0, 0), scene.Slot(2, 0));
+  EXPECT_EQ(SortingOrderOf(dragged), BoardSortingOrder::Occupant);
+  scene.Settle();
+  ASSERT_EQ(scene.LevelAt(2, 0), 2);
+
+  // A merged plane goes back to its pool in its own layer.
+  scene.PlacePlane(2, 3, 1);
+  scene.Drag(scene.Slot(3, 1), scene.Slot(2, 0));
+  NodeComponent& merged = dragged;
+  scene.Settle();
+  EXPECT_EQ(scene.LevelAt(2, 0), 3);
+  EXPECT_EQ(SortingOrderOf(merged), BoardSortingOrder::Occupant);
 }
 
 TEST(BoardTouch, ABoxNeverMoves) {

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/scene/world_text.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/application_manager.h"
 #include "foundation/player_data.h"
@@ -211,6 +212,23 @@ TEST(GameManager, MergeHintsLightOnlyOnOtherReadyPlanesOfTheLevel) {
   scene.board->SetEnableNodeIconItem(2, -1, 0, "");
   scene.board->SetDisableNodeIconBack(2, 0);
   EXPECT_FALSE(scene.Cell(2, 0).IsIconBackShown());
+}
+
+TEST(GameManager, ASlotsBadgeWritesItsPlanesLevelAndABoxShowsNone) {
+  BoardScene scene;
+  scene.PlacePlane(7, 0, 0);
+  scene.PlacePlane(12, 1, 0);
+  const SlotIndex box = scene.DropBox(3);
+  EXPECT_TRUE(scene.Cell(0, 0).text_level->enabled());
+  EXPECT_EQ(scene.Cell(0, 0).text_level->text(), "7");
+  EXPECT_EQ(scene.Cell(1, 0).text_level->text(), "12");
+  EXPECT_FALSE(scene.Cell(box.x, box.y).text_level->enabled()) << "a box shows no level";
+  EXPECT_FALSE(scene.Cell(box.x, box.y).transform_level_group->enabled());
+
+  scene.Drag(scene.Slot(1, 0), scene.Slot(3, 4));  // moved away: the slot it leaves shows nothing
+  scene.Settle();
+  EXPECT_FALSE(scene.Cell(1, 0).text_level->enabled());
+  EXPECT_EQ(scene.Cell(3, 4).text_level->text(), "12");
 }
 
 TEST(GameManager, ForcedOpeningOpensEveryLandedBox) {

@@ -34,6 +34,20 @@ struct NextLevelDraw final : IRandomItemLevel {
   int GetRandomItemLevel(int lastLevelUnlocked) const override { return lastLevelUnlocked + 1; }
 };
 
+// Icons for diamonds and the speed-up only.
+struct TwoRewardIcons final : IRewardIconTable {
+  std::string_view GetIcon(RewardEnums::RewardId id) const override {
+    switch (id) {
+      case RewardEnums::RewardId::Diamonds:
+        return "diamond_icon";
+      case RewardEnums::RewardId::SpeedUp:
+        return "speed_icon";
+      default:
+        return {};
+    }
+  }
+};
+
 // A message manager that writes down what it was asked to show.
 class RecordingMessages final : public engine::Component, public IMessageManager {
  public:
@@ -118,6 +132,30 @@ TEST(ApplicationManagerWithoutTables, SkipsWhatNeedsATableWithALogLine) {
   manager->LevelUp();
   EXPECT_EQ(PlayerData::Level, level);
   EXPECT_EQ(manager->AppendFromUnit(7.0, 2), "7") << "no suffix table, no suffix";
+  EXPECT_EQ(manager->GetIconReward(RewardEnums::RewardId::Diamonds), "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no reward icon table"));
+  EXPECT_FALSE(manager->OpenUrlStore());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No way to open pages"));
+}
+
+TEST(ApplicationManagerPages, RewardIconsComeFromTheTableAndTheStorePageFromItsOpener) {
+  TestEngine test;
+  PlayerData::Load();
+  const TwoRewardIcons icons;
+  ApplicationManager& application =
+      test.engine.CreateObject("application").AddComponent<ApplicationManager>(ApplicationTables{.RewardIcon_ = &icons});
+  EXPECT_EQ(application.GetIconReward(RewardEnums::RewardId::Diamonds), "diamond_icon");
+  EXPECT_EQ(application.GetIconReward(RewardEnums::RewardId::SpeedUp), "speed_icon");
+  EXPECT_EQ(application.GetIconReward(RewardEnums::RewardId::Box), "") << "no row: no image";
+
+  std::vector<std::string> opened;
+  application.SetStorePage("https://store.example/game", [&opened](std::string_view url) {
+    opened.emplace_back(url);
+    return url.starts_with("https://");
+  });
+  EXPECT_TRUE(application.OpenUrlStore());
+  EXPECT_TRUE(application.OpenUrlStore());
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/game", "https://store.example/game"}));
 }
 
 TEST_F(ApplicationManagerTest, PaysOnlyWhatThePlayerCanAfford) {

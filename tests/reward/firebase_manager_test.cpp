@@ -178,6 +178,10 @@ TEST_F(FirebaseManagerTest, EachAnswerIsCheckedBeforeItsEventIsRaised) {
   textSuccess["success"] = "  TRUE ";
   json mapChance = LoginAnswer("token-2");
   mapChance["interstitialAdChance"] = json::object();
+  json plainRedeemPage = LoginAnswer("token-2");
+  plainRedeemPage["homeLink"] = "http://example.com/redeem";
+  json plainInvitation = LoginAnswer("token-2");
+  plainInvitation["invitationLink"] = "http://127.0.0.1.example.com/invite";
   json negativeCoins = LoginAnswer("token-2");
   negativeCoins["coins"] = -5;
   json endlessChance = LoginAnswer("token-2");
@@ -198,6 +202,10 @@ TEST_F(FirebaseManagerTest, EachAnswerIsCheckedBeforeItsEventIsRaised) {
       {"login without coins", "login", missingCoins, {}, R"(login(), log: the answer has no field "coins")"},
       {"login with a success that is no boolean", "login", {{"success", "yes"}}, {}, "does not read as true or false"},
       {"login with a map as a field", "login", mapChance, {}, "is not a text, number or boolean"},
+      {"login with a redeem page in the clear", "login", plainRedeemPage, {},
+       R"(login(), log: the field "homeLink" is not an https URL)"},
+      {"login with an invitation in the clear", "login", plainInvitation, {},
+       R"(the field "invitationLink" is not an https URL)"},
       {"login with negative coins", "login", negativeCoins, {},
        R"(login(), log: the field "coins" is not a whole number from 0 to 2147483647)"},
       {"login with an endless ad chance", "login", endlessChance, {},

@@ -64,9 +64,7 @@ class MessageFixture : private SilentSoundDevice, public engine::test_support::S
     ApplicationLanguage::Text_label_later = "Later";
     ApplicationLanguage::Text_label_update_now = "Update now";
     RegisterMessageArt(art_);
-    MessageOverlayOptions options;
-    options.store = {.url = kStoreUrl, .openInBrowser = false};
-    manager = &AddMessageOverlays(engine_, options);
+    manager = &AddMessageOverlays(engine_);
     view = manager->gameObject().GetComponent<UIMessageManager>();
     engine::GameObject& sound = engine_.CreateObject("Sound");
     sound.AddComponent<SoundManager>(device_);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "foundation/application_manager.h"
 #include "foundation/dialog.h"
 #include "foundation/tutorial_enums.h"
@@ -23,6 +26,10 @@ class RatePromptTest : public MessageFixture {
   RatePromptTest() {
     ApplicationLanguage::Text_description_rate_me = "Enjoying the game? Rate us!";
     PlayerData::SaveTutorial(TutorialEnums::TutorialId::HowToPlayGame, true);
+    application.SetStorePage(kStoreUrl, [this](std::string_view url) {
+      opened.emplace_back(url);
+      return true;
+    });
   }
 
   engine::Vec2 RateNowButton() const { return CentreOf(parts().label_rate_now->transform()); }
@@ -30,6 +37,7 @@ class RatePromptTest : public MessageFixture {
 
   ApplicationManager& application = engine_.CreateObject("application").AddComponent<ApplicationManager>();
   Panel& panel = engine_.CreateObject("panel").AddComponent<Panel>();
+  std::vector<std::string> opened;  // the pages the application was asked to open
 };
 
 TEST_F(RatePromptTest, PopsInWithItsTextsAndLaterLetsItComeBack) {
@@ -49,13 +57,12 @@ TEST_F(RatePromptTest, PopsInWithItsTextsAndLaterLetsItComeBack) {
 }
 
 TEST_F(RatePromptTest, RateNowGoesToTheStoreOnceAndThenOnlyAForcedPromptShows) {
-  engine::LogCapture log;
   manager->ShowRate(false);
   Wait(0.25f);
   Tap(RateNowButton());
   EXPECT_FALSE(RateShown());
   EXPECT_TRUE(PlayerData::IsOpenRate());
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, kStoreUrl)) << "opening pages is off in tests: logged instead";
+  EXPECT_EQ(opened, std::vector<std::string>{kStoreUrl}) << "the application's store page";
   EXPECT_EQ(SoundCount(SoundId::TapOnButton), 1);
   manager->ShowRate(false);
   EXPECT_FALSE(RateShown()) << "rated already";

@@ -1,23 +1,16 @@
 "use strict";
 
-// The five callable functions the game speaks. Each takes the request envelope text, reads the device
-// record out of it and answers a flat map whose field names the game's response handlers read.
+// The callable functions the game speaks: the five of the reward program, each taking the request
+// envelope text, reading the device record out of it and answering a flat map whose field names
+// the game's response handlers read; and the remote settings, which need no envelope.
 
 const { HttpsError } = require("firebase-functions/v2/https");
 const logger = require("firebase-functions/logger");
 const { EnvelopeError, readDeviceRecord } = require("./envelope");
+const { answering } = require("./failures");
 const { upcomingMissions } = require("./missions");
 
-const MAX_DEVICE_ID_CHARS = 256;
 const WAVE_PATTERN = /^\d{1,9}$/;
-
-// Firestore document ids may not contain "/", be "." or "..", or look like "__name__".
-function checkDeviceId(deviceId) {
-  if (deviceId === "" || deviceId.length > MAX_DEVICE_ID_CHARS || deviceId.includes("/")
-      || deviceId === "." || deviceId === ".." || /^__.*__$/.test(deviceId)) {
-    throw new HttpsError("invalid-argument", "the device record has no usable deviceId");
-  }
-}
 
 function readWave(record) {
   if (!WAVE_PATTERN.test(record.wave)) {
@@ -32,13 +25,13 @@ function invitationLinkFor(config, invitationCode) {
   return url.toString();
 }
 
-// Builds the handlers over an account store; each maps the raw callable data to its answer.
-function createCalls(store, config) {
+// Builds the handlers over an account store, its rate limiter and the remote settings; each maps
+// the raw callable data and the client address to its answer, and answers every failure as a
+// refusal with its reason or a bare internal error.
+function createCalls(store, limiter, remoteSettings, config) {
   function deviceRecord(name, data) {
     try {
-      const record = readDeviceRecord(data, config.passPhrase);
-      checkDeviceId(record.deviceId);
-      return record;
+      return readDeviceRecord(data, config.passPhrase);
     } catch (error) {
       if (!(error instanceof EnvelopeError)) throw error;
       logger.warn(`${name}: refused request`, { reason: error.message });
@@ -46,10 +39,16 @@ function createCalls(store, config) {
     }
   }
 
-  return {
-    async login(data) {
+  // The calls that reach no account are counted per client address instead.
+  function countAddressCall(address) {
+    return limiter.takeAlone([limiter.bucket("address-calls", address, config.callsPerAddressPerMinute, 60,
+      "too many calls from this address")]);
+  }
+
+  const calls = {
+    async login(data, address) {
       const record = deviceRecord("login", data);
-      const { token, coins, invitationCode } = await store.login(record);
+      const { token, coins, invitationCode } = await store.login(record, address);
       return {
         success: true,
         accessToken: token,
@@ -63,8 +62,7 @@ function createCalls(store, config) {
 
     async updateCurrency(data) {
       const record = deviceRecord("updateCurrency", data);
-      const { totalCoins, rewardedCoins } = await store.rewardWave(record, readWave(record));
-      return { success: true, totalCoins, rewardedCoins };
+      return { success: true, ...await store.rewardWave(record, readWave(record)) };
     },
 
     async getReward(data) {
@@ -84,11 +82,21 @@ function createCalls(store, config) {
 
     // The missions are the same for every player, so this call needs no token: the game asks for
     // them at start-up before its login answer has arrived.
-    async getMessions(data) {
+    async getMessions(data, address) {
       const record = deviceRecord("getMessions", data);
-      return { success: true, missions: upcomingMissions(config, readWave(record)) };
+      const wave = readWave(record);
+      await countAddressCall(address);
+      return { success: true, missions: upcomingMissions(config, wave) };
+    },
+
+    // The game fetches these at start, before and without any login, so the call takes no envelope
+    // and ignores its data.
+    async getRemoteSettings(data, address) {
+      await countAddressCall(address);
+      return { success: true, ...await remoteSettings.current() };
     },
   };
+  return Object.fromEntries(Object.entries(calls).map(([name, handler]) => [name, answering(name, handler)]));
 }
 
 module.exports = { createCalls };

@@ -22,6 +22,32 @@ const DEFAULTS = Object.freeze({
   INVITATION_LINK: "https://example.com/invite",
   // Percent chance (0 to 100) of an interstitial when a plane lands on a slot.
   INTERSTITIAL_AD_CHANCE: "10",
+  // How far a claimed wave is believed. One call may raise the best wave by at most this many
+  // waves, and the best wave may not pass this many waves plus one wave for every
+  // WAVE_MIN_SECONDS since the account was created. A round of the game takes tens of seconds
+  // even with a strong top row, so an honest player never meets the bound for long: a claim above
+  // it is paid as far as the bound reaches and the rest is paid by later calls.
+  WAVE_MAX_STEP: "5",
+  WAVE_MIN_SECONDS: "20",
+  // Abuse limits, counted in Firestore so that they hold across function instances: accounts
+  // created from one client address per hour, calls of one account per minute (login and the
+  // calls that need its token), and calls needing no account from one client address per
+  // minute (missions, remote settings). Many phones may share one address behind a carrier's
+  // NAT, so the per-address limits are generous.
+  ACCOUNTS_PER_ADDRESS_PER_HOUR: "20",
+  CALLS_PER_ACCOUNT_PER_MINUTE: "30",
+  CALLS_PER_ADDRESS_PER_MINUTE: "120",
+  // Proxies in front of the functions that append the caller's address to X-Forwarded-For: the
+  // client address is the entry this many places from the end (the entries before it are the
+  // caller's own and may be forged); 0 takes the connection's peer. A deployed function sits
+  // behind one such front end; an external load balancer in front of it adds one more.
+  TRUSTED_PROXIES: "1",
+  // Remote settings the game fetches at start: seconds after midnight at which the retention
+  // notification is due, the newest published version number, and whether its update message
+  // may be dismissed.
+  NOTIFICATION_TIME: "36000",
+  UPDATE_VERSION: "0",
+  UPDATE_SKIP: "false",
   // Server missions as "wave:coins" pairs: reaching the wave pays the coins once.
   MISSIONS: "5:50,10:100,20:200,30:300,50:500,75:750,100:1000,150:1500,200:2000",
   // Number of upcoming missions in one list.
@@ -32,6 +58,8 @@ const DEFAULTS = Object.freeze({
 });
 
 const PASS_PHRASE_LENGTH = 32;
+// Seconds after midnight the retention notification may be put off by: a week.
+const LONGEST_NOTIFICATION_TIME = 7 * 24 * 3600;
 
 class ConfigError extends Error {}
 
@@ -58,16 +86,32 @@ function percent(env, key) {
   return value;
 }
 
+function flag(env, key) {
+  const text = rawValue(env, key);
+  if (text !== "true" && text !== "false") {
+    throw new ConfigError(`${key} must be true or false, got "${text}"`);
+  }
+  return text === "true";
+}
+
+// The machine itself: 127.0.0.0/8, ::1 and localhost. Only there may a link be plain http.
+function isLoopbackHost(hostname) {
+  return hostname === "localhost" || hostname === "[::1]" || /^127\.\d{1,3}\.\d{1,3}\.\d{1,3}$/.test(hostname);
+}
+
+// A link the game opens or hands on: https, or http to this machine (the local emulators). The
+// redeem page carries the access token, which must not cross a network in the clear.
 function link(env, key) {
   const text = rawValue(env, key);
   let url;
   try {
     url = new URL(text);
   } catch {
-    throw new ConfigError(`${key} must be an absolute http(s) URL, got "${text}"`);
+    throw new ConfigError(`${key} must be an absolute https URL, got "${text}"`);
   }
-  if (url.protocol !== "http:" && url.protocol !== "https:") {
-    throw new ConfigError(`${key} must be an absolute http(s) URL, got "${text}"`);
+  const secure = url.protocol === "https:" || (url.protocol === "http:" && isLoopbackHost(url.hostname));
+  if (!secure) {
+    throw new ConfigError(`${key} must be an https URL (plain http only to this machine), got "${text}"`);
   }
   return text;
 }
@@ -113,6 +157,15 @@ function readConfig(env = process.env) {
     homeLink: link(env, "HOME_LINK"),
     invitationLink: link(env, "INVITATION_LINK"),
     interstitialAdChance: percent(env, "INTERSTITIAL_AD_CHANCE"),
+    waveMaxStep: wholeNumber(env, "WAVE_MAX_STEP", 1, 1e6),
+    waveMinSeconds: wholeNumber(env, "WAVE_MIN_SECONDS", 1, 24 * 3600),
+    accountsPerAddressPerHour: wholeNumber(env, "ACCOUNTS_PER_ADDRESS_PER_HOUR", 1, 1e6),
+    callsPerAccountPerMinute: wholeNumber(env, "CALLS_PER_ACCOUNT_PER_MINUTE", 1, 1e6),
+    callsPerAddressPerMinute: wholeNumber(env, "CALLS_PER_ADDRESS_PER_MINUTE", 1, 1e6),
+    trustedProxies: wholeNumber(env, "TRUSTED_PROXIES", 0, 10),
+    notificationTime: wholeNumber(env, "NOTIFICATION_TIME", 0, LONGEST_NOTIFICATION_TIME),
+    updateVersion: wholeNumber(env, "UPDATE_VERSION", 0, Number.MAX_SAFE_INTEGER),
+    updateSkip: flag(env, "UPDATE_SKIP"),
     missions: missionTable(env),
     missionsPerList: wholeNumber(env, "MISSIONS_PER_LIST", 1, 100),
     missionTitle: rawValue(env, "MISSION_TITLE"),
@@ -120,4 +173,4 @@ function readConfig(env = process.env) {
   });
 }
 
-module.exports = { ConfigError, readConfig };
+module.exports = { ConfigError, LONGEST_NOTIFICATION_TIME, readConfig };

@@ -17,6 +17,13 @@ const MAX_ENVELOPE_CHARS = 8192;
 const DEVICE_RECORD_FIELDS = Object.freeze([
   "deviceId", "deviceModel", "deviceName", "deviceType", "wave", "accessToken", "macAddress",
 ]);
+// Device texts are short: a model, a host name, a hardware address. The account keeps them.
+const MAX_FIELD_CHARS = 256;
+// The device id names the account's document, so it must reach Firestore exactly as sent: ASCII
+// letters and digits first, then also ".", "_", ":" and "-" (hex digests, UUIDs, platform ids).
+// Firestore replaces text it cannot encode, so a looser id could name another device's document,
+// and a lone surrogate once left the transaction that read it holding its lock.
+const DEVICE_ID_PATTERN = /^[A-Za-z0-9][A-Za-z0-9._:-]{0,127}$/;
 
 class EnvelopeError extends Error {}
 
@@ -70,7 +77,9 @@ function openEnvelope(text, passPhrase) {
   }
 }
 
-// The device record inside an envelope: an object whose seven fields are all texts.
+// The device record inside an envelope: an object whose seven fields are well-formed texts of a
+// device's length (JSON escapes can carry lone UTF-16 surrogates, which Firestore cannot store),
+// with a device id of the safe alphabet.
 function readDeviceRecord(text, passPhrase) {
   let record;
   try {
@@ -85,6 +94,16 @@ function readDeviceRecord(text, passPhrase) {
   const missing = DEVICE_RECORD_FIELDS.filter((field) => typeof record[field] !== "string");
   if (missing.length > 0) {
     throw new EnvelopeError(`the device record lacks the text fields: ${missing.join(", ")}`);
+  }
+  if (!DEVICE_ID_PATTERN.test(record.deviceId)) {
+    throw new EnvelopeError("the device record has no usable deviceId: 1 to 128 characters of A-Z, a-z, 0-9, "
+      + "\".\", \"_\", \":\" and \"-\", starting with a letter or digit");
+  }
+  const malformed = DEVICE_RECORD_FIELDS.filter((field) => !record[field].isWellFormed()
+    || record[field].length > MAX_FIELD_CHARS);
+  if (malformed.length > 0) {
+    throw new EnvelopeError(`the device record's texts must be well-formed and at most ${MAX_FIELD_CHARS} `
+      + `characters: ${malformed.join(", ")}`);
   }
   return Object.freeze(Object.fromEntries(DEVICE_RECORD_FIELDS.map((field) => [field, record[field]])));
 }

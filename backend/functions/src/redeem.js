@@ -2,7 +2,8 @@
 
 // The redeem page the game opens as "<homeLink>?token=<accessToken>": a small HTML page with the
 // account's balance. The token in the address is the only key, so the page refuses every request
-// without a current token and tells caches and referrers nothing.
+// without a current token, tells caches and referrers nothing, and may not be framed by another
+// site (which could dress it up to lure clicks).
 
 const logger = require("firebase-functions/logger");
 
@@ -41,11 +42,16 @@ function balancePage(account, config) {
 const REFUSED_PAGE = page("Link not valid", `<h1>This link is not valid</h1>
 <p>Open the reward panel in the game again to get a fresh link.</p>`);
 
+const FAILED_PAGE = page("Try again later", `<h1>The balance cannot be shown right now</h1>
+<p>Please try again in a moment.</p>`);
+
 function send(res, status, html) {
   res.set({
     "Content-Type": "text/html; charset=utf-8",
     "Cache-Control": "no-store",
-    "Content-Security-Policy": "default-src 'none'; style-src 'unsafe-inline'",
+    "Content-Security-Policy": "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'none'; "
+      + "base-uri 'none'; form-action 'none'",
+    "X-Frame-Options": "DENY",
     "Referrer-Policy": "no-referrer",
     "X-Content-Type-Options": "nosniff",
   });
@@ -60,7 +66,14 @@ function createRedeemPage(store, config) {
       send(res, 405, page("Not allowed", "<h1>Only GET is allowed here</h1>"));
       return;
     }
-    const account = await store.findByToken(req.query.token);
+    let account;
+    try {
+      account = await store.findByToken(req.query.token);
+    } catch (error) {
+      logger.error("redeem: failed", { error: error instanceof Error ? error.stack : String(error) });
+      send(res, 500, FAILED_PAGE);
+      return;
+    }
     if (account === null) {
       logger.info("redeem: refused a request without a current token");
       send(res, 403, REFUSED_PAGE);
