@@ -68,6 +68,8 @@ SimulationResult Simulation::Run(std::ostream& csv, const std::function<void(dou
     recorder.Closed(span.end);
   }
   result.facts = recorder.facts();
+  // The run covers its whole length even when the game was closed at its end.
+  result.facts.runSeconds = def_.seconds;
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return result;
 }
