@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "board/board_setup.h"
+#include "boosts/boosts_setup.h"
 #include "coca/coca_setup.h"
 #include "combat/combat_setup.h"
 #include "combat/pools_setup.h"
@@ -67,10 +68,11 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpCombat(scene);
   SetUpBoard(scene);
   // The HUD over the board, then the dialogs over the HUD, each handing the HUD the opener of its
-  // button, then the guided first game (a stand-in until the guide lands), which points at the HUD's
+  // button (the boosts also their countdowns on it), then the guided first game (a stand-in until the guide lands), which points at the HUD's
   // buttons.
   SetUpHud(scene);
   SetUpSettings(scene);
+  SetUpBoosts(scene);
   SetUpDiamonds(scene);
   SetUpCoca(scene);
   SetUpEquipment(scene);

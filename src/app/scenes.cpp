@@ -5,6 +5,7 @@
 
 #include "app/game_scene.h"
 #include "board/board_art.h"
+#include "boosts/boosts_art.h"
 #include "coca/coca_art.h"
 #include "combat/combat_art.h"
 #include "engine/engine.h"
@@ -43,6 +44,7 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterWheelArt(art);
   RegisterMessageArt(art);
   RegisterHouseAdArt(art);
+  RegisterBoostsArt(art);
 }
 
 }  // namespace app

@@ -1,10 +1,12 @@
 #include "board/base_plane_component.h"
 
 #include <cmath>
+#include <utility>
 
 #include "board/board_prefabs.h"
 #include "board/game_manager.h"
 #include "board/item_node_data.h"
+#include "combat/base_plane_moving.h"
 #include "combat/earning_manager.h"
 #include "combat/game_action_manager.h"
 #include "combat/game_data.h"
@@ -175,6 +177,14 @@ void BasePlaneComponent::GetTapReward(double& value, int& unit) const {
   value *= static_cast<double>(std::pow(data.ProfitPerUpgradeCoefficient, static_cast<float>(level_upgrade)));
   Helper::FixUnit(value, unit);
   if (value < 1.0 && unit == 0) value = 1.0;
+}
+
+NodeComponent& BasePlaneComponent::TouchBusy() {
+  BasePlaneMoving* moving = std::exchange(BasePlaneMoving_, nullptr);
+  if (moving == nullptr) return *this;
+  moving->UnRegister();
+  if (GameManager* board = GameManager::Instance) board->SetItemBackToNode(GetIndexX(), GetIndexY(), *moving, *this);
+  return *this;
 }
 
 NodeComponent& BasePlaneComponent::TouchHit() {

@@ -6,6 +6,7 @@
 namespace engine {
 class SpriteRenderer;
 }
+class BasePlaneMoving;
 class WeaponBehaviour;
 
 // A plane standing in a board slot: what the board asks of it. Its row decides its job: row 0
@@ -35,6 +36,11 @@ class BasePlaneComponent : public NodeComponent, public IIdle {
   void RefreshLevel() override;
   // The tap reward: a tenth of one lap's base value, at least 1 coin, flown to the coin counter.
   NodeComponent& TouchHit() override;
+  // A plane whose moving copy is out calls it back: the copy leaves the earnings and flies home
+  // (GameManager::SetItemBackToNode). Without one, nothing.
+  NodeComponent& TouchBusy() override;
+  // Links the plane to its moving copy (none: no copy is out).
+  void SetPlaneMoving(BasePlaneMoving* moving) { BasePlaneMoving_ = moving; }
 
   // IIdle: the lap earnings.
   void IdleRegister() override;
@@ -71,4 +77,5 @@ class BasePlaneComponent : public NodeComponent, public IIdle {
   bool IsIdleGold = false;
   bool IsIdlePause = false;
   bool IsIdleMinerGold = false;
+  BasePlaneMoving* BasePlaneMoving_ = nullptr;
 };

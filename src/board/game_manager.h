@@ -23,6 +23,7 @@ class Payload;
 class Routine;
 class SpriteRenderer;
 }  // namespace engine
+class BasePlaneMoving;
 class INodeGrid;
 class ItemNodeGroupData;
 class LevelData;
@@ -206,6 +207,9 @@ class GameManager final : public Singleton<GameManager> {
   void FxTapNode(engine::GameObject& object, std::function<void()> onCompleted = {});
   // A short wobble of the object's scale (shop rows after an upgrade).
   void FxShakeScale(engine::GameObject& object);
+  // A plane's moving copy flies back to the plane's slot (x, y) in 0.2 s, holding the board; there the
+  // plane shows again, free, and the copy goes back to its pool.
+  void SetItemBackToNode(int indexX, int indexY, BasePlaneMoving& basePlaneMoving, NodeComponent& nodeComponent);
 
  private:
   void InitNodes();

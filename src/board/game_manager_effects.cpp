@@ -3,17 +3,22 @@
 #include <utility>
 
 #include "board/game_manager.h"
+#include "board/node_component.h"
+#include "combat/base_plane_moving.h"
 #include "combat/fx_coin.h"
 #include "combat/game_action_manager.h"
 #include "combat/pool_extension.h"
 #include "engine/ease.h"
 #include "engine/game_object.h"
+#include "engine/if_alive.h"
+#include "engine/tween_builder.h"
 #include "engine/tweens.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
 #include "foundation/player_data.h"
 #include "foundation/vector.h"
+#include "ui/sound_manager_extension.h"
 
 namespace {
 
@@ -141,4 +146,24 @@ void GameManager::FxShakeScale(engine::GameObject& object) {
   tweens().Complete(object);
   const engine::Vec2 punch{Vector::Vector3PunchScale.x, Vector::Vector3PunchScale.y};
   tweens().PunchScale(object, punch, ShakeSeconds, ShakeVibrato, 1.0f);
+}
+
+void GameManager::SetItemBackToNode(int indexX, int indexY, BasePlaneMoving& basePlaneMoving,
+                                    NodeComponent& nodeComponent) {
+  constexpr float BackSeconds = 0.2f;
+  IsReady_ = false;
+  const engine::Vec2 slot = GetPositionWithIndex(indexX, indexY);
+  tweens()
+      .Move(basePlaneMoving.gameObject(), slot, BackSeconds)
+      .OnComplete(engine::IfAlive(*this, basePlaneMoving, nodeComponent,
+                                  [indexX, indexY, slot](GameManager& board, BasePlaneMoving& moving, NodeComponent& node) {
+                                    board.SetDisableNodeIconBack(indexX, indexY);
+                                    board.SetDisableNodeIconItem(indexX, indexY);
+                                    board.IsReady_ = true;
+                                    node.SetEnable();
+                                    node.SetBusy(false);
+                                    node.SetPosition(slot);
+                                    moving.ReturnToPools();
+                                    SoundManagerExtension::PlayAudioSound(&board, AudioEnums::SoundId::PutItemsBack);
+                                  }));
 }

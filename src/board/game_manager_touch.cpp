@@ -5,6 +5,7 @@
 #include "board/game_manager.h"
 #include "board/item_node_group_data.h"
 #include "board/node_component.h"
+#include "boosts/bonus/bonus_manager.h"
 #include "combat/game_action_manager.h"
 #include "engine/camera.h"
 #include "engine/ease.h"
@@ -69,8 +70,8 @@ void GameManager::Press() {
   const engine::Vec2 finger = ConvertScreenTouchToPosition();
   SetPosition_ = finger;
   PreviousIndex_ = GetIndexWithPosition(finger);
-  // A floating bonus under the finger takes the press first (BonusManager::PostPositionBonusCoins)
-  // once bonus drops exist.
+  // A floating bonus under the finger takes the press first.
+  if (BonusManager* bonus = BonusManager::Instance; bonus != nullptr && bonus->PostPositionBonusCoins(finger)) return;
   NodeComponentInDrag_ = GetNodeInGrid(PreviousIndex_);
   if (NodeComponentInDrag_ == nullptr) return;
   IsBeginDrag_ = true;

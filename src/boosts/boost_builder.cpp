@@ -1,0 +1,86 @@
+#include "boosts/boost_builder.h"
+
+#include "boosts/boost_data.h"
+#include "boosts/boost_manager.h"
+#include "boosts/boost_property.h"
+#include "boosts/boost_widgets.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/application_language.h"
+#include "ui/dialog_art.h"
+#include "ui/dialog_frame.h"
+#include "ui/hud_art.h"
+#include "ui/hud_widgets.h"
+
+namespace {
+
+using engine::Vec2;
+using namespace hud_widgets;
+
+// The card: a line under the title, then the rows (from the card's top edge down).
+constexpr float CardWidth = 480;
+constexpr float DescriptionFromTop = 68;
+constexpr float FirstRowFromTop = 150;
+constexpr float RowStep = 96;
+constexpr float BottomMargin = 36;  // under the last row
+constexpr Vec2 RowSize{440, 86};
+constexpr float IconX = -176;
+constexpr float IconSize = 58;
+constexpr float TextX = -36;  // the centre of the row's two lines
+constexpr float TextWidth = 210;
+constexpr float BuyX = 150;
+constexpr Vec2 BuySize{116, 62};
+
+constexpr engine::Color Caption{236, 242, 255, 255};
+constexpr engine::Color Gold{255, 220, 90, 255};
+
+float CardHeight(int rows) {
+  return FirstRowFromTop + RowStep * static_cast<float>(rows > 0 ? rows - 1 : 0) + RowSize.y / 2 + BottomMargin;
+}
+
+engine::TextStyle RowStyle(int size) {
+  return {.size = size, .weight = engine::FontWeight::Bold, .wrap_width = static_cast<int>(TextWidth), .outline = 2};
+}
+
+BoostProperty& Row(engine::Engine& engine, DialogFrame& frame, const BoostData::BoostProperty& record, float y) {
+  engine::Image& plate = Panel(engine, frame.content(), "Time Jump", dialog_art::Row, frame.At({0, y}), RowSize,
+                               dialog_art::RowBorder);
+  engine::Transform& row = plate.transform();
+  auto& property = plate.gameObject().AddComponent<BoostProperty>();
+  property.icon = &Picture(engine, row, "Icon", nullptr, frame.At({IconX, y}), {IconSize, IconSize});
+  property.description_jump_time =
+      &Label(engine, row, "Jump", frame.At({TextX, y - 16}), {TextWidth, 40}, RowStyle(17), Caption);
+  property.description_value_coins =
+      &Label(engine, row, "Coins", frame.At({TextX, y + 20}), {TextWidth, 30}, RowStyle(21), Gold);
+  const boost_widgets::PriceButton buy = boost_widgets::BuildPriceButton(
+      engine, row, "Buy", dialog_art::ButtonBlue, hud_art::Diamond, frame.At({BuyX, y}), BuySize);
+  buy.button->onClick.Add<&BoostProperty::InteractBuy>(&property);
+  property.button_buy = buy.button;
+  property.label_price_buy = buy.label;
+  property.Init(record);
+  return property;
+}
+
+}  // namespace
+
+BoostManager& BuildBoostDialog(engine::Engine& engine, engine::GameObject& managers, const BoostData& jumps) {
+  const float height = CardHeight(jumps.GetSize());
+  DialogFrame& frame = BuildDialogFrame(
+      engine, {.name = "Booster", .size = {CardWidth, height}, .title = &ApplicationLanguage::Text_label_booster});
+  auto& manager = managers.AddComponent<BoostManager>(frame);
+  manager.transform_hub = &frame.content();
+  manager.transform_grid_content = &frame.content();
+  const float top = -height / 2;
+  frame.Localise(boost_widgets::Line(engine, frame.content(), "Time Jump", frame.At({0, top + DescriptionFromTop}), 19),
+                 ApplicationLanguage::Text_description_time_jump);
+  for (int index = 0; index < jumps.GetSize(); ++index) {
+    const float y = top + FirstRowFromTop + RowStep * static_cast<float>(index);
+    manager.boost_properties.push_back(&Row(engine, frame, jumps.GetBoost(index), y));
+  }
+  frame.onRefreshLanguage.Add<&BoostManager::RefreshLanguage>(&manager);
+  frame.onCloseRequested.Add<&BoostManager::InteractClose>(&manager);
+  return manager;
+}
