@@ -16,6 +16,7 @@
 #include "engine/device_info_fixed.h"
 #include "engine/engine.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/main_thread_queue.h"
 #include "fuzz_support.h"
 #include "reward/firebase_manager.h"

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/engine_services.h"
 #include "engine/format.h"
+#include "engine/game_object.h"
 #include "engine/memory_preferences.h"
 #include "foundation/application_language.h"
 #include "fuzz_support.h"

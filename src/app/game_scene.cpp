@@ -11,11 +11,14 @@
 #include "engine/game_object.h"
 #include "equipment/equipment_setup.h"
 #include "foundation/application_setup.h"
+#include "levelup/levelup_setup.h"
 #include "missions/missions_setup.h"
+#include "offline/offline_setup.h"
 #include "remote/remote_setup.h"
 #include "reward/reward_program_setup.h"
 #include "services/ads_setup.h"
 #include "services/platform_setup.h"
+#include "shop/shop_setup.h"
 #include "ui/dialog_setup.h"
 #include "ui/hud_setup.h"
 #include "ui/message_setup.h"
@@ -76,6 +79,9 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpDiamonds(scene);
   SetUpCoca(scene);
   SetUpEquipment(scene);
+  SetUpShop(scene);
+  SetUpLevelUp(scene);
+  SetUpOffline(scene);
   SetUpMissions(scene);
   SetUpWheel(scene);
   SetUpRewardProgram(scene);

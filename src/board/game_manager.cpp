@@ -7,6 +7,7 @@
 #include "board/node_component.h"
 #include "board/node_grid.h"
 #include "board/trigger_collider.h"
+#include "combat/earning_manager.h"
 #include "combat/pool_extension.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -19,6 +20,7 @@
 #include "foundation/player_data.h"
 #include "foundation/tag_enums.h"
 #include "foundation/vector.h"
+#include "offline/offline_manager.h"
 #include "ui/sound_manager_extension.h"
 
 void GameManager::Awake() {
@@ -49,8 +51,7 @@ void GameManager::Start() {
   InstanceBase();
   InitFreeList();
   LoadBase();
-  // The offline revenue offer (OfflineManager with EarningManager's profit) is made here once
-  // those features exist.
+  LoadRevenueOffline();
   SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, false);
   RegisterAction();
   // The guided first game starts here when it is not completed, once the tutorial exists.
@@ -60,6 +61,13 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
   if (IsInstance()) PlayerData::SaveTotalTimeMultiRewardCoins();
   Singleton::OnDestroy();
+}
+
+// Once the saved planes earn again: the time away is paid at what the board earns now.
+void GameManager::LoadRevenueOffline() {
+  OfflineManager* offline = OfflineManager::InstanceAwake();
+  EarningManager* earning = EarningManager::InstanceAwake();
+  if (offline != nullptr && earning != nullptr) offline->EnableOfflineProfit(earning->ProfitPerSec(), earning->ProfitUnit());
 }
 
 void GameManager::InitNodes() {

@@ -218,6 +218,8 @@ class GameManager final : public Singleton<GameManager> {
   void InitFreeList();
   void LoadBase();
   void PlaceDeathZone();
+  // Offers the time away (OfflineManager) at the earnings the board starts with.
+  void LoadRevenueOffline();
   // Subscribes the board's listeners, which go with the board.
   void RegisterAction();
   void OnStateInteractGame(const engine::Payload& payload);

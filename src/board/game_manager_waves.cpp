@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "foundation/action_manager_extension.h"
+#include "levelup/unlock_manager.h"
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"
 #include "foundation/contains.h"
@@ -69,7 +70,7 @@ void GameManager::ForceUnlockAllBoxes() {
 void GameManager::SetUnlockHighItem(int level) {
   PlayerData::LastLevelUnlocked = level;
   PlayerData::SaveUnlockItemLevel();
-  // The unlock panel with its reward (UnlockManager::UnlockItemLevel) opens here once it exists.
+  if (UnlockManager* unlock = UnlockManager::InstanceAwake()) unlock->UnlockItemLevel(level);
   if (ApplicationManager* application = ApplicationManager::Instance) application->CheckUnlockLevelRate();
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
 #include "foundation/saturating.h"
+#include "levelup/level_player_manager.h"
 #include "ui/ui_game_manager.h"
 
 namespace {
@@ -40,7 +41,7 @@ void GameActionManager::LevelUp() {
     board->InstanceBase();
     board->UpdateFreeList();
   }
-  // The level-up panel with its reward (LevelPlayerManager::Init) opens here once it exists.
+  if (LevelPlayerManager* panel = LevelPlayerManager::InstanceAwake()) panel->Init(PlayerData::Level);
   if (PlayerData::Level >= FirstLevelWithLevelMissions) {
     MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::ReachLevel);
   }

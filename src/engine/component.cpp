@@ -21,6 +21,10 @@ Input& Component::input() const { return owner_->engine().input(); }
 
 Physics& Component::physics() const { return owner_->engine().physics(); }
 
+Screen& Component::screen() const { return owner_->engine().screen(); }
+
+NativeServices& Component::native() const { return owner_->engine().native(); }
+
 bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && !owner_->isDestroying() && owner_->activeInHierarchy();
 }

@@ -11,11 +11,13 @@ class Collider;
 class Engine;
 class GameObject;
 class Input;
+class NativeServices;
 class Physics;
 class Random;
 class Routine;
 class Transform;
 class Tweens;
+struct Screen;
 struct Time;
 
 // Behaviour attached to a scene object. The engine calls the lifecycle hooks in creation order:
@@ -36,12 +38,14 @@ class Component {
   Engine& engine() const;
   // The subsystems of this component's engine, reached without the engine's header; each is
   // complete in its own (engine/time.h, engine/tweens.h, engine/random.h, engine/input.h,
-  // engine/physics.h).
+  // engine/physics.h, engine/screen.h, engine/native_services.h).
   Time& time() const;
   Tweens& tweens() const;
   Random& random() const;
   Input& input() const;
   Physics& physics() const;
+  Screen& screen() const;
+  NativeServices& native() const;
 
   bool enabled() const { return enabled_; }
   // Turns this component's hooks on or off without touching its object.

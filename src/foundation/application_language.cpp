@@ -20,7 +20,7 @@ constexpr std::string_view LanguageExtension = ".json";
 constexpr std::array FixedKeys = {SQUADRON_FIXED_TEXT_KEYS(SQUADRON_KEY_NAME)};
 #undef SQUADRON_KEY_NAME
 
-static_assert(FixedKeys.size() == 138);
+static_assert(FixedKeys.size() == 139);
 
 std::string FilePath(std::string_view code) {
   return std::string(LanguageFolder) + "/" + std::string(code) + std::string(LanguageExtension);

@@ -1,6 +1,5 @@
 #include "foundation/contains.h"
 
-#include "engine/engine.h"
 #include "engine/preferences.h"
 #include "foundation/saved_value.h"
 #include "foundation/version.h"
@@ -13,7 +12,7 @@ constexpr std::string_view BatteryKey = "IsBatteryOn";
 constexpr std::string_view NotificationKey = "IsNotificationOn";
 constexpr std::string_view VersionKey = "VersionUpdate";
 
-engine::Preferences& Store() { return engine::Engine::Get().preferences(); }
+using SavedValue::Store;
 
 bool ReadFlag(std::string_view key, bool fallback) { return SavedValue::ReadFlagRepairing(key, fallback); }
 void WriteFlag(std::string_view key, bool on) { Store().SetInt(key, on ? 1 : 0); }

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "foundation/game_config.h"
@@ -51,7 +50,7 @@ constexpr int DefaultNumberTurnSpin = 3;
 constexpr int NoItem = -1;
 constexpr int MostSignificantDigits = 15;
 
-engine::Preferences& Store() { return engine::Engine::Get().preferences(); }
+using SavedValue::Store;
 
 std::string ListKey(std::string_view prefix, int index) { return std::string(prefix) + std::to_string(index); }
 

@@ -10,9 +10,15 @@
 #include "engine/preferences.h"
 #include "foundation/utc_time.h"
 
-namespace {
+namespace SavedValue {
 
 engine::Preferences& Store() { return engine::Engine::Get().preferences(); }
+
+}  // namespace SavedValue
+
+namespace {
+
+using SavedValue::Store;
 
 // A stored value as a warning shows it.
 std::string Describe(const engine::PreferenceValue& value) {

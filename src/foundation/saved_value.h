@@ -5,12 +5,18 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Preferences;
+}
+
 // Reads of saved keys that believe a value only when it has the kind and lies in the range its table
 // allows: a save can be hand-edited, damaged or written by a newer build. A value that is absent
 // gives the default quietly; one of another kind (text, a real, NULL or a blob where a whole number
 // belongs), out of its range or not parseable gives the default with one warning line naming the key.
-// The store is the running engine's preferences.
 namespace SavedValue {
+
+// The store every saved key lives in: the running engine's preferences (engine/preferences.h).
+engine::Preferences& Store();
 
 // Inclusive bounds of a whole-number key, and one more value it may hold outside them (an empty
 // board slot's -1).

@@ -1,5 +1,7 @@
 #include "simulate/board_hand.h"
 
+#include <vector>
+
 #include "board/box_behaviour.h"
 #include "board/game_manager.h"
 #include "board/node_component.h"
@@ -7,7 +9,9 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "ui/dialog_frame.h"
 #include "ui/ui_message_manager.h"
 
 namespace {
@@ -80,6 +84,17 @@ bool BoardHand::AnswerRatePrompt() {
   if (parts.transform_rate_hud == nullptr || !parts.transform_rate_hud->gameObject().activeInHierarchy()) return false;
   TapScreen(parts.label_rate_later->transform().position());
   return true;
+}
+
+bool BoardHand::ClosePanel() {
+  std::vector<DialogFrame*> frames;
+  engine_.FindObjectsOfType(frames);
+  for (const DialogFrame* frame : frames) {
+    if (!frame->IsOpen()) continue;
+    TapScreen(frame->closeButton().transform().position());
+    return true;
+  }
+  return false;
 }
 
 bool BoardHand::OpenBox() {

@@ -39,6 +39,9 @@ class BoardHand {
   bool BoardReady() const;
   // The rate prompt's mask takes every press until it is answered: "Later", as a player keen to go on.
   bool AnswerRatePrompt();
+  // A reward panel (level up, unlock, welcome back) takes the board until it is closed: its close
+  // button, which takes the plain reward, as a player keen to go on.
+  bool ClosePanel();
   bool OpenBox();
   // Drags a plane from behind the weapon row onto another of its level, so that the row stays full;
   // with withinFrontRow, two of the row's when no other pair is left (a new player's slots are all

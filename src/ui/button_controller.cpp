@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -71,7 +71,7 @@ void ButtonController::Update() {
   }
   engine::Vec2 position = transform().localPosition();
   if (position.y == currentPosition.y) return;
-  const float t = std::fmin(1.0f, engine().time().unscaledDeltaTime * speed);
+  const float t = std::fmin(1.0f, time().unscaledDeltaTime * speed);
   const engine::Vec2 target{position.x, currentPosition.y};
   position = std::fabs(target.y - position.y) * (1.0f - t) < Arrived ? target : engine::Lerp(position, target, t);
   shadow_->effectDistance = position == target ? currentShadow : engine::Lerp(shadow_->effectDistance, currentShadow, t);

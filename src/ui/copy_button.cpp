@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/native_services.h"
@@ -21,7 +20,7 @@ void CopyButton::Start() {
 
 void CopyButton::CopyText() {
   std::string why;
-  if (engine().native().CopyToClipboard(textToCopy->text(), &why)) {
+  if (native().CopyToClipboard(textToCopy->text(), &why)) {
     NativeToast::Show("copied!");
     return;
   }

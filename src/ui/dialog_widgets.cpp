@@ -1,6 +1,6 @@
 #include "ui/dialog_widgets.h"
 
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drop_shadow.h"
 #include "engine/ui/image.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/screen.h"
 #include "engine/transform.h"
 
@@ -13,7 +12,7 @@ void TopSafeArea::OnEnable() {
     built_ = TransformArea_->localPosition();
     placed_ = true;
   }
-  TransformArea_->SetLocalPosition({built_.x, built_.y + TopInset(engine().screen())});
+  TransformArea_->SetLocalPosition({built_.x, built_.y + TopInset(screen())});
 }
 
 float TopSafeArea::TopInset(const engine::Screen& screen) {

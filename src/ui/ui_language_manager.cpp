@@ -1,6 +1,6 @@
 #include "ui/ui_language_manager.h"
 
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

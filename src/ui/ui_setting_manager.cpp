@@ -1,7 +1,7 @@
 #include "ui/ui_setting_manager.h"
 
-#include "engine/engine.h"
 #include "engine/format.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/tweens.h"
@@ -73,7 +73,7 @@ void UISettingManager::InteractNotification() {
 void UISettingManager::InteractSaveBattery() {
   const bool on = Flip(&Contains::IsBatteryOn, &Contains::SetIsBatteryOn, TransformBatterySaver_,
                        TransformPanelBatterySaver_, image_battery_button);
-  engine().time().targetFrameRate = ApplicationManager::TargetFrameRate(on);
+  time().targetFrameRate = ApplicationManager::TargetFrameRate(on);
 }
 
 bool UISettingManager::Flip(bool (*isOn)(), void (*setOn)(bool), engine::Transform* knob,
@@ -133,12 +133,11 @@ void UISettingManager::PlaceToggle(engine::Transform* knob, const engine::Transf
   if (knob != nullptr && track != nullptr) {
     const float half = (WidthOf(track) - WidthOf(knob)) / 2;
     const float x = on ? half : -half;
-    engine::Tweens& tweens = engine().tweens();
     if (isAnimation) {
-      tweens.Complete(knob->gameObject());
-      tweens.LocalMoveX(knob->gameObject(), x, ToggleSeconds).SetUpdate(true);
+      tweens().Complete(knob->gameObject());
+      tweens().LocalMoveX(knob->gameObject(), x, ToggleSeconds).SetUpdate(true);
     } else {
-      tweens.Kill(knob->gameObject());
+      tweens().Kill(knob->gameObject());
       knob->SetLocalPosition({x, knob->localPosition().y});
     }
   }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/camera.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/screen.h"
@@ -23,8 +22,7 @@ void ViewEvent::LateUpdate() { Become(SeenNow()); }
 void ViewEvent::OnDisable() { Become(false); }
 
 bool ViewEvent::SeenNow() const {
-  const engine::Screen& screen = engine().screen();
-  const engine::RectF screenRect{0.0f, 0.0f, screen.width, screen.height};
+  const engine::RectF screenRect{0.0f, 0.0f, screen().width, screen().height};
   if (const auto* element = gameObject().GetComponent<engine::UIRect>()) {
     const engine::RectF rect = element->ScreenRect();
     return element->enabled() && rect.w > 0 && rect.h > 0 && Overlap(rect, screenRect);

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +24,7 @@
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "services/store_review.h"
+#include "support/data_folder.h"
 #include "support/test_folder.h"
 #include "ui/setting_manager.h"
 #include "ui/ui_message_manager.h"
@@ -34,22 +34,18 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The shipped data folder: SQUADRON_DATA_DIR when set (CTest sets it), else the repository's.
-fs::path DataFolder() {
-  const char* folder = std::getenv("SQUADRON_DATA_DIR");
-  return folder != nullptr ? fs::path(folder) : fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-}
+using engine::test_support::ShippedDataFolder;
 
 engine::Settings SettingsFor(const std::vector<std::string>& arguments) {
   return engine::Settings(app::GameSettings(), arguments);
 }
 
 // A saved game at player level 3 (six open slots, two rows) with four planes: two of level 2 side by
-// side in the weapon row, a level 5 beside them and a level 1 below.
+// side in the weapon row, a level 5 beside them and a level 1 below; plane level 5 was reached.
 void SeedSave(const fs::path& saveFolder) {
   engine::SqlitePreferences store(saveFolder / "preferences.db");
   store.SetInt("PlayerLevel", 3);
+  store.SetInt("PlayerLevelUnlocked", 5);
   store.SetInt("ItemStatic-0-0", 2);
   store.SetInt("ItemStatic-1-0", 2);
   store.SetInt("ItemStatic-2-0", 5);
@@ -101,7 +97,7 @@ TEST(GameScene, AHeadlessScriptedRunMergesAndMovesPlanesAndSavesTheBoard) {
   const fs::path shot = folder.Path() / "board.png";
   const engine::Settings settings =
       SettingsFor({"--headless", "--frames", "120", "--script", script.string(), "--screenshot", shot.string(),
-                   "--save-dir", save.string(), "--data-dir", DataFolder().string()});
+                   "--save-dir", save.string(), "--data-dir", ShippedDataFolder().string()});
   ASSERT_EQ(PlayHeadless(settings, ReadRunOptions(settings)), 0);
 
   engine::SqlitePreferences store(save / "preferences.db");
@@ -110,7 +106,6 @@ TEST(GameScene, AHeadlessScriptedRunMergesAndMovesPlanesAndSavesTheBoard) {
   EXPECT_EQ(store.GetInt("ItemStatic-2-0", 0), 5);
   EXPECT_EQ(store.GetInt("ItemStatic-0-1", 0), -1);
   EXPECT_EQ(store.GetInt("ItemStatic-1-1", 0), 1) << "the level 1 moved";
-  EXPECT_EQ(store.GetInt("PlayerLevelUnlocked", 0), 3);
 
   SDL_Surface* image = IMG_Load(shot.string().c_str());
   ASSERT_NE(image, nullptr) << IMG_GetError();
@@ -131,7 +126,7 @@ TEST(GameScene, AHeadlessScriptedRunMergesAndMovesPlanesAndSavesTheBoard) {
 fs::path DataWith(const engine::test_support::TestFolder& folder, const std::string& file, const std::string& find,
                   const std::string& replacement) {
   const fs::path data = folder.Path() / "data";
-  fs::copy(DataFolder(), data, fs::copy_options::recursive);
+  fs::copy(ShippedDataFolder(), data, fs::copy_options::recursive);
   std::ifstream in(data / file);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   in.close();
@@ -166,7 +161,7 @@ TEST(GameScene, ABadTableStopsTheGameAtItsStartNamingTheFile) {
 TEST(GameScene, ARebuiltSceneKeepsTheTablesOfTheFirstBuild) {
   const engine::test_support::TestFolder folder;
   const fs::path data = folder.Path() / "data";
-  fs::copy(DataFolder(), data, fs::copy_options::recursive);
+  fs::copy(ShippedDataFolder(), data, fs::copy_options::recursive);
   const engine::Settings settings =
       SettingsFor({"--headless", "--save-dir", (folder.Path() / "save").string(), "--data-dir", data.string()});
   GameSession session(settings, ReadRunOptions(settings));
@@ -194,7 +189,8 @@ TEST(GameScene, ARebuiltSceneKeepsTheTablesOfTheFirstBuild) {
 TEST(GameScene, TheRunsWebPagesReachEveryButtonThatOpensOne) {
   const engine::test_support::TestFolder folder;
   const engine::Settings settings =
-      SettingsFor({"--headless", "--save-dir", (folder.Path() / "save").string(), "--data-dir", DataFolder().string(),
+      SettingsFor({"--headless", "--save-dir", (folder.Path() / "save").string(), "--data-dir",
+                   ShippedDataFolder().string(),
                    "--store-url", "https://store.example/ours", "--twitter-url", "https://fans.example/1",
                    "--facebook-url", "https://fans.example/2", "--open-urls=off"});
   GameSession session(settings, ReadRunOptions(settings));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "png_shot.h"
+#include "support/data_folder.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -17,16 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DataFolder() {
-  const char* folder = std::getenv("SQUADRON_DATA_DIR");
-  return folder != nullptr ? fs::path(folder) : fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-}
-
 // Plays the game headless over the save folder and keeps its last frame, also as a PNG at `png`.
 Shot Play(const fs::path& save, const std::string& png, int frames) {
   const engine::Settings settings(app::GameSettings(),
                                   {"--headless", "--frames", std::to_string(frames), "--screenshot", png, "--save-dir",
-                                   save.string(), "--data-dir", DataFolder().string()});
+                                   save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
   EXPECT_EQ(PlayHeadless(settings, ReadRunOptions(settings)), 0);
   return LoadPng(png);
 }

@@ -3,7 +3,6 @@
 // board and hear that it is full. Screenshots of those moments go to /tmp.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "board/game_manager.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "board/node_component.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/render/canvas.h"
@@ -27,7 +27,10 @@
 #include "foundation/application_language.h"
 #include "foundation/player_data.h"
 #include "foundation/vector.h"
+#include "support/data_folder.h"
 #include "support/test_folder.h"
+#include "engine/ui/button.h"
+#include "ui/dialog_frame.h"
 #include "ui/hud_layout.h"
 #include "ui/message_manager.h"
 #include "ui/ui_message_manager.h"
@@ -36,19 +39,16 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::test_support::ShippedDataFolder;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr engine::Vec2 SlotPressRaise{0.0f, 0.4f};  // onto the picture, which sits above the slot centre
 
-fs::path DataFolder() {
-  const char* folder = std::getenv("SQUADRON_DATA_DIR");
-  return folder != nullptr ? fs::path(folder) : fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-}
-
 class NewcomerFirstMinutes : public testing::Test {
  protected:
   NewcomerFirstMinutes()
-      : settings(GameSettings(), {"--headless", "--save-dir", save.Path().string(), "--data-dir", DataFolder().string()}) {
+      : settings(GameSettings(),
+                 {"--headless", "--save-dir", save.Path().string(), "--data-dir", ShippedDataFolder().string()}) {
     {
       // Enough coins for a dozen planes, and one experience already: two merges then reach level 2.
       engine::SqlitePreferences store(save.Path() / "preferences.db");
@@ -99,10 +99,27 @@ class NewcomerFirstMinutes : public testing::Test {
     }
     FAIL() << "a box would not open";
   }
+  // Closes the panels a merge brings (the new plane, the new level) with their close buttons, once
+  // each has played its opening.
+  void ClosePanels() {
+    for (int guard = 0; guard < 4; ++guard) {
+      Play(120);
+      std::vector<DialogFrame*> frames;
+      session->engine().FindObjectsOfType(frames);
+      DialogFrame* open = nullptr;
+      for (DialogFrame* frame : frames) open = frame->IsOpen() ? frame : open;
+      if (open == nullptr) return;
+      Tap(open->closeButton().transform().position());
+    }
+  }
   int Planes() const {
     int planes = 0;
     for (int x = 0; x < board->Column(); ++x) {
-      for (int y = 0; y < board->Row(); ++y) planes += board->IsExistsNodeInGrid(x, y) ? 1 : 0;
+      for (int y = 0; y < board->Row(); ++y) {
+        // Not the reward boxes that land every 12 s meanwhile.
+        const NodeComponent* node = board->GetNodeInGrid(x, y);
+        planes += node != nullptr && node->GetPoolId() != PoolEnums::PoolId::BaseItemBox ? 1 : 0;
+      }
     }
     return planes;
   }
@@ -142,6 +159,7 @@ TEST_F(NewcomerFirstMinutes, BuysOpensMergesLevelsUpAndIsToldWhenTheBoardIsFull)
     ASSERT_EQ(pair.size(), 2u) << "merge " << merge;
     Drag(pair[0], pair[1]);
     Play(60);  // the star reaches the experience bar
+    ClosePanels();
   }
   EXPECT_EQ(Planes(), 2);
   EXPECT_EQ(PlayerData::Level, 2) << "1 saved + 1 + 1 experience fills the first level's 3";

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -79,8 +78,9 @@ class Probe {
     // Only what the game needs, so no backend or settings of the caller's reach it.
     std::vector<std::string> environment = {"HOME=" + folder.Path().string(), "SDL_VIDEODRIVER=dummy",
                                             "SDL_AUDIODRIVER=dummy"};
-    for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
-      if (const char* value = std::getenv(passed)) environment.push_back(std::string(passed) + "=" + value);
+    const engine::EnvironmentLookup ours = engine::ProcessEnvironment();
+    for (const std::string passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+      if (const std::optional<std::string> value = ours(passed)) environment.push_back(passed + "=" + *value);
     }
     std::vector<char*> argv = Pointers(arguments);
     std::vector<char*> envp = Pointers(environment);

@@ -13,7 +13,7 @@
 
 void ScriptedPlayer::Frame() {
   if (GameManager::Instance == nullptr || hand_.Step()) return;
-  if (hand_.AnswerRatePrompt()) return;
+  if (hand_.AnswerRatePrompt() || hand_.ClosePanel()) return;
   if (!hand_.BoardReady()) return;
   if (hand_.OpenBox()) return;
   if (!keepFrontRow) {

@@ -10,10 +10,11 @@ class Engine;
 // landed boxes, merges equal planes (taking the one it drags from behind the weapon row), keeps the
 // weapon row filled with its strongest planes, and buys planes whenever a slot is free, and when the
 // board is full and nothing merges it deletes its weakest plane for a stronger one. Its purchases
-// skip the shop, which the game lacks: paid from the coins at the shop's growing price for the
-// highest of the three levels below the best reached that the coins pay for, dropped as a shop box.
-// A rate prompt is answered "Later" first. With keepFrontRow off it instead moves the weapon row's
-// planes behind it (making room in the delete area), so that nothing shoots.
+// skip the shop's panel, for a soak run's speed: paid from the coins at the shop's growing price for
+// the highest of the three levels below the best reached that the coins pay for, dropped as a shop
+// box. A rate prompt is answered "Later" and a reward panel closed first. With keepFrontRow off it
+// instead moves the weapon row's planes behind it (making room in the delete area), so that nothing
+// shoots.
 class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(engine::Engine& engine) : hand_(engine) {}

@@ -3,25 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/data_files.h"
+#include "support/data_folder.h"
 #include "support/test_folder.h"
 #include "foundation/data_error.h"
 
 namespace {
 
-// The shipped data folder: SQUADRON_DATA_DIR when set (CTest sets it), else the repository's.
-std::filesystem::path ShippedDataFolder() {
-  const char* folder = std::getenv("SQUADRON_DATA_DIR");
-  if (folder != nullptr) return folder;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-}
-
 const GameTables& Shipped() {
-  static const GameTables tables = GameTables::Load(engine::DataFiles(ShippedDataFolder()));
+  static const GameTables tables = GameTables::Load(engine::DataFiles(engine::test_support::ShippedDataFolder()));
   return tables;
 }
 
@@ -93,7 +86,7 @@ TEST(ShippedTables, EveryUnlockedLevelHasBoxOddsAndEveryUnlockPays) {
 
 TEST(GameTables, ABadFileIsNamedInTheError) {
   const engine::test_support::TestFolder folder;
-  for (const auto& entry : std::filesystem::directory_iterator(ShippedDataFolder())) {
+  for (const auto& entry : std::filesystem::directory_iterator(engine::test_support::ShippedDataFolder())) {
     if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
   }
   folder.Write("share.json", R"({"ShareDataProperties": [{"ItemLevel": 2, "ValueReward": 15}]})");

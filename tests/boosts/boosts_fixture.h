@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "support/data_folder.h"
 #include "boosts/boosts_setup.h"
 #include "combat/earning_manager.h"
 #include "engine/clock.h"
@@ -44,7 +45,7 @@ class BoostsOverBoard : private ClearedAdEvents, private BoostsKeep, public dial
     managers.AddComponent<AdManager>();
     managers.AddComponent<EarningManager>();
     if (beforeBoosts) beforeBoosts();
-    const engine::DataFiles data(hud_test::DataFolder());
+    const engine::DataFiles data(engine::test_support::ShippedDataFolder());
     SceneSetup setup(scene.engine, data, {.headless = true}, boostTables_, managers);
     SetUpBoosts(setup);
     scene.PlayFrames(1);

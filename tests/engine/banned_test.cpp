@@ -1,5 +1,6 @@
-// The banned-calls header must sit cleanly after every header a game file may include, so this
-// file includes them all first; a clash shows up as a build error under warnings-as-errors.
+// The build puts the banned-calls header before everything in every project file, so every header a
+// game file may include comes after it: this file includes them all, and a clash with a mark (an
+// inline use in an outside header, a different declaration) shows up as a build error.
 #include <SDL.h>
 #include <curl/curl.h>
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
-#include "engine/banned.h"
 
 namespace engine {
 namespace {

@@ -25,7 +25,7 @@ TEST(EnglishLanguageFile, HoldsEveryFixedTextEveryListEntryAndTheFormats) {
     const auto found = file.find(key);
     return found != file.end() && found->is_string() ? found->get<std::string>() : std::string();
   };
-  ASSERT_EQ(ApplicationLanguage::FixedTextKeys().size(), 138u);
+  ASSERT_EQ(ApplicationLanguage::FixedTextKeys().size(), 139u);
   for (std::string_view key : ApplicationLanguage::FixedTextKeys()) {
     EXPECT_FALSE(text(std::string(key)).empty()) << key;
   }
@@ -123,7 +123,7 @@ TEST_F(ApplicationLanguageTest, ChangingTheLanguageRewritesTheTextsAndSavesTheCh
   EXPECT_EQ(ApplicationLanguage::Text_label_music, "Musique");
   EXPECT_EQ(ApplicationLanguage::GetItemName(2), "Biplan");
   EXPECT_EQ(ApplicationLanguage::Text_label_sound, "Text_label_sound") << "a missing or non-text entry shows its key";
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Language \"fr\" lacks 137 fixed texts"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Language \"fr\" lacks 138 fixed texts"));
   EXPECT_EQ(refreshes, 2);
   EXPECT_EQ(test.store->GetString("PlayerLanguage"), "fr");
 
@@ -139,7 +139,7 @@ TEST_F(ApplicationLanguageTest, TheShippedLanguagesSwitchTheTextsAndAnUnknownCod
   const nlohmann::json english = nlohmann::json::parse(ReadDataFile("lang/en.json"));
   const nlohmann::json french = nlohmann::json::parse(ReadDataFile("lang/fr.json"));
   PlayerData::DefaultLanguage = "pt";
-  ApplicationLanguage& language = CreateIn(DataFolder());
+  ApplicationLanguage& language = CreateIn(engine::test_support::ShippedDataFolder());
   EXPECT_EQ(language.CurrentLanguage(), "en");
   EXPECT_EQ(ApplicationLanguage::Text_label_settings, english.at("Text_label_settings"));
   EXPECT_EQ(language.GetSupportLanguage(), (std::vector<std::string>{"en", "es", "fr", "de"}));

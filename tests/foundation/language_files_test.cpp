@@ -96,7 +96,7 @@ Faults MissingReadKeys(const std::string& file, const nlohmann::json& texts) {
 
 std::vector<std::string> ShippedLanguageFiles() {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "lang")) {
+  for (const auto& entry : std::filesystem::directory_iterator(engine::test_support::ShippedDataFolder() / "lang")) {
     if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
   }
   return names;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/data_folder.h"
 #include "engine/callable_fake.h"
 #include "engine/callable_result.h"
 #include "engine/device_info_fixed.h"
@@ -60,7 +61,7 @@ class RewardProgramOverBoard : public dialog_test::DialogsOverBoard {
                                        std::move(fake), engine::FixedDeviceInfo(),
                                        [] { return std::to_string(PlayerData::LevelRound); });
     scene.engine.CreateObject("Ads").AddComponent<AdManager>();
-    const engine::DataFiles data(hud_test::DataFolder());
+    const engine::DataFiles data(engine::test_support::ShippedDataFolder());
     SceneSetup setup(scene.engine, data, {.settings = &settings, .headless = true}, kept,
                      scene.engine.CreateObject("Reward Managers"));
     SetUpRewardProgram(setup);

@@ -50,7 +50,7 @@ class DialogsOverBoard : private DialogSceneData, private message_test::SilentSo
     managers.AddComponent<StoreReview>(message_test::kStoreUrl, false);
     managers.AddComponent<SoundManager>(device_);
     managers.AddComponent<SoundRegister>(OverlaySounds(), std::vector<MusicProperties>{});
-    const engine::DataFiles data(hud_test::DataFolder());
+    const engine::DataFiles data(hud_test::ShippedDataFolder());
     SceneSetup setup(scene.engine, data, {.settings = &settings_, .headless = true}, kept_, managers);
     SetUpSettings(setup);
     scene.PlayFrames(1);

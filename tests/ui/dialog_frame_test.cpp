@@ -99,7 +99,8 @@ TEST_F(DialogFrameTest, LabelsFollowTheLanguageAlsoWhileHiddenAndAClosedPanelLea
   TestPanel& panel = MakePanel("Shop");
   ASSERT_EQ(lines[0]->text(), "Buy");
   ASSERT_TRUE(ApplicationLanguage::Instance->ChangeLanguage("fr"));
-  const nlohmann::json french = nlohmann::json::parse(engine::DataFiles(hud_test::DataFolder()).ReadText("lang/fr.json"));
+  const nlohmann::json french =
+      nlohmann::json::parse(engine::DataFiles(hud_test::ShippedDataFolder()).ReadText("lang/fr.json"));
   EXPECT_EQ(lines[0]->text(), french["Text_label_buy"].get<std::string>());
   panel.EnableHud();
   EXPECT_EQ(panel.frame().title()->text(), french["Text_label_shop"].get<std::string>());

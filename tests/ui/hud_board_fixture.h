@@ -31,10 +31,10 @@ class HudOverBoard : public testing::Test {
  protected:
   explicit HudOverBoard(int openSlots = 4) : HudOverBoard(BoardScene::Opening(openSlots)) {}
   explicit HudOverBoard(BoardScene::Options options)
-      : tables(GameTables::Load(engine::DataFiles(DataFolder()))), scene(nullptr, std::move(options)) {
+      : tables(GameTables::Load(engine::DataFiles(ShippedDataFolder()))), scene(nullptr, std::move(options)) {
     engine::GameObject& managers = scene.engine.CreateObject("HUD Managers");
     managers.AddComponent<TimeManager>();
-    managers.AddComponent<ApplicationLanguage>(engine::DataFiles(DataFolder()));
+    managers.AddComponent<ApplicationLanguage>(engine::DataFiles(ShippedDataFolder()));
     messages = &managers.AddComponent<RecordedMessages>();
     hud = &BuildHud(scene.engine, HudTables{.ItemNodes = &tables.ItemNodes, .ItemImages = &tables.ItemImages});
     scene.PlayFrames(1);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,20 +36,16 @@
 #include "foundation/player_data.h"
 #include "foundation/time_manager.h"
 #include "foundation/unit.h"
+#include "support/data_folder.h"
 #include "ui/hud_art.h"
 #include "ui/hud_builder.h"
 #include "ui/ui_game_manager.h"
 
 namespace hud_test {
 
-inline constexpr float FrameSeconds = 1.0f / 60.0f;
+using engine::test_support::ShippedDataFolder;
 
-// The game's data folder: SQUADRON_DATA_DIR when set (CTest sets it), else the one in the sources.
-inline std::filesystem::path DataFolder() {
-  const char* folder = std::getenv("SQUADRON_DATA_DIR");
-  return folder != nullptr ? std::filesystem::path(folder)
-                           : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-}
+inline constexpr float FrameSeconds = 1.0f / 60.0f;
 
 // The alert banner, reduced to the texts it was asked to show.
 class RecordedMessages final : public engine::Component, public IMessageManager {
@@ -74,15 +69,15 @@ class LevelTable final : public ILevelTable {
 
 class HudFixture : public testing::Test {
  public:
-  HudFixture() : tables_(GameTables::Load(engine::DataFiles(DataFolder()))) {
-    units_ = Unit::FromJsonText(engine::DataFiles(DataFolder()).ReadText("units.json"), "units.json");
+  HudFixture() : tables_(GameTables::Load(engine::DataFiles(ShippedDataFolder()))) {
+    units_ = Unit::FromJsonText(engine::DataFiles(ShippedDataFolder()).ReadText("units.json"), "units.json");
     PlayerData::Load();
     pointer = &engine.CreateObject("pointer").AddComponent<engine::UIPointer>();
     engine::GameObject& managers = engine.CreateObject("managers");
     managers.AddComponent<ActionEventDispatcher>();
     managers.AddComponent<MissionEventDispatcher>();
     managers.AddComponent<TimeManager>();
-    managers.AddComponent<ApplicationLanguage>(engine::DataFiles(DataFolder()));
+    managers.AddComponent<ApplicationLanguage>(engine::DataFiles(ShippedDataFolder()));
     app = &managers.AddComponent<ApplicationManager>(
         ApplicationTables{.LevelData_ = &levels_, .ItemNodeGroupData_ = &tables_.ItemNodes, .Unit_ = &units_});
     messages = &managers.AddComponent<RecordedMessages>();

@@ -44,7 +44,7 @@ class WidgetTest : public testing::Test {
     engine.CreateObject("Pointer").AddComponent<engine::UIPointer>();
     engine::GameObject& managers = engine.CreateObject("Managers");
     managers.AddComponent<ActionEventDispatcher>();
-    managers.AddComponent<ApplicationLanguage>(engine::DataFiles(hud_test::DataFolder()));
+    managers.AddComponent<ApplicationLanguage>(engine::DataFiles(hud_test::ShippedDataFolder()));
     engine::GameObject& root = engine.CreateObject("Canvas");
     root.AddComponent<engine::UICanvas>();
     canvas = &root.transform();

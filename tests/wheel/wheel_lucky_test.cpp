@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "support/data_folder.h"
 #include "engine/random.h"
 #include "engine/recording_ads.h"
 #include "engine/transform.h"
@@ -51,7 +52,7 @@ TEST(WheelLuckyData, RefusesCashAndLoadsTheShippedWheel) {
                                             R"({"_WheelLuckyProperties": [{"Id": "Cash", "Quantity": 1, "Percent": 1, "Icon": "x"}]})"),
                                         "wheel.json"),
                DataError);
-  const WheelLuckyData shipped = WheelLuckyData::Load(engine::DataFiles(hud_test::DataFolder()));
+  const WheelLuckyData shipped = WheelLuckyData::Load(engine::DataFiles(engine::test_support::ShippedDataFolder()));
   EXPECT_GE(shipped.GetSize(), 2);
 }
 
