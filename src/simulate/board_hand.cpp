@@ -58,13 +58,14 @@ void BoardHand::TapScreen(engine::Vec2 screen) {
 
 void BoardHand::TapWorld(engine::Vec2 world) { TapScreen(Screen(world)); }
 
-void BoardHand::Drag(engine::Vec2 fromWorld, engine::Vec2 toWorld) {
-  steps_.push_back({engine::PointerPhase::Down, Screen(fromWorld)});
+void BoardHand::Drag(engine::Vec2 fromWorld, engine::Vec2 toWorld) { DragScreen(Screen(fromWorld), Screen(toWorld)); }
+
+void BoardHand::DragScreen(engine::Vec2 from, engine::Vec2 to) {
+  steps_.push_back({engine::PointerPhase::Down, from});
   for (int i = 1; i <= DragMoves; ++i) {
-    const float share = static_cast<float>(i) / DragMoves;
-    steps_.push_back({engine::PointerPhase::Move, Screen(engine::Lerp(fromWorld, toWorld, share))});
+    steps_.push_back({engine::PointerPhase::Move, engine::Lerp(from, to, static_cast<float>(i) / DragMoves)});
   }
-  steps_.push_back({engine::PointerPhase::Up, Screen(toWorld)});
+  steps_.push_back({engine::PointerPhase::Up, to});
 }
 
 void BoardHand::Back() {

@@ -32,6 +32,7 @@ class BoardHand {
   void TapScreen(engine::Vec2 screen);
   void TapWorld(engine::Vec2 world);
   void Drag(engine::Vec2 fromWorld, engine::Vec2 toWorld);
+  void DragScreen(engine::Vec2 from, engine::Vec2 to);
   // The back key (Esc, the phone's back), which closes the open dialog.
   void Back();
 

@@ -24,10 +24,23 @@ const char* VerdictText(PaceCheck::Verdict verdict) {
   return "";
 }
 
+// "name N" per errand made, with how many of them failed.
+std::string Visits(const PlayerTally& tally) {
+  std::string text;
+  for (const auto& [name, count] : tally.errands) {
+    if (!text.empty()) text += ", ";
+    text += name + " " + std::to_string(count);
+    const auto failed = tally.failedErrands.find(name);
+    if (failed != tally.failedErrands.end()) text += " (" + std::to_string(failed->second) + " FAILED)";
+  }
+  return text.empty() ? "none" : text;
+}
+
 }  // namespace
 
 void WriteSummary(std::ostream& out, const SimulationDef& def, const SimulationResult& result) {
   const RunFacts& facts = result.facts;
+  const PlayerTally& tally = result.tally;
   char speed[160];
   std::snprintf(speed, sizeof speed, "%lld frames of %.4f s in %.1f s: %.0f times real time", result.frames,
                 static_cast<double>(def.frameSeconds), result.wallSeconds,
@@ -37,8 +50,14 @@ void WriteSummary(std::ostream& out, const SimulationDef& def, const SimulationR
       << def.seed << "; " << speed << '\n'
       << "Reached: plane level " << facts.finalPlaneLevel << ", player level " << facts.finalPlayerLevel
       << ", best wave " << facts.finalBestWave << ", " << facts.finalDiamonds << " diamonds; "
-      << result.tally.bought << " planes bought, " << result.tally.merges << " merges, " << result.tally.deleted
-      << " deleted, " << result.tally.videosWatched << " videos watched\n"
+      << tally.bought << " planes bought, " << tally.upgrades << " equipment upgrades, " << tally.merges << " merges, "
+      << tally.deleted << " deleted, " << tally.videosWatched << " videos watched, " << tally.bonusesTapped
+      << " bonuses tapped\n"
+      << "Visits: " << Visits(tally) << '\n'
+      << "Stalls (the board held over " << Duration(SimulatedPlayer::StallSeconds) << "): "
+      << (tally.stalls == 0 ? std::string("none") : "STALLED " + std::to_string(tally.stalls) + " times, the longest " +
+                                                       Duration(tally.longestStall))
+      << '\n'
       << "Times (of the run):\n"
       << "  first merge      " << (facts.firstMerge ? Duration(*facts.firstMerge) : "none") << '\n';
   for (const int level : {5, 10, 20, 30}) {

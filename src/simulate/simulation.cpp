@@ -62,6 +62,7 @@ SimulationResult Simulation::Run(std::ostream& csv, const std::function<void(dou
         nextProgress += ProgressEverySeconds;
       }
     }
+    player.Leave(span.end);
     result.frames += frames;
     if (result.skippedActions.empty()) result.skippedActions = SimulatedPlayer::SkippedActions(*def_.strategy);
     session.Quit();

@@ -11,16 +11,19 @@ constexpr double DaySeconds = 24.0 * HourSeconds;
 const std::array<Strategy, 3>& Table() {
   // The casual player's run starts at breakfast: then lunch five hours later and the evening.
   static const std::array<Strategy, 3> table{{
-      {.name = "active", .description = "plays all the time: buys, merges, keeps the weapon row filled, takes every video"},
+      {.name = "active", .description = "plays all the time: buys the best-value planes and equipment, merges, keeps the weapon row "
+                      "filled, takes every video, claims missions and spins, taps bonuses"},
       {.name = "casual",
        .description = "plays like the active player three times a day for 10 minutes, the game closed in between",
        .sessionHours = {0.0, 5.0, 12.0},
        .sessionSeconds = 10.0 * 60.0},
       {.name = "idle",
-       .description = "keeps the game open, opens what drops and merges it, buys nothing, watches nothing",
+       .description = "keeps the game open, opens what drops and merges it, closes the panels, buys, watches and "
+                      "taps nothing",
        .buys = false,
        .watchesVideos = false,
-       .deletesToMakeRoom = false},
+       .deletesToMakeRoom = false,
+       .tapsBonuses = false},
   }};
   return table;
 }

@@ -11,8 +11,9 @@ struct Strategy {
   std::string_view name;
   std::string_view description;  // one line for the summary
   bool buys = true;              // pays for planes
-  bool watchesVideos = true;     // takes every rewarded-video offer
+  bool watchesVideos = true;     // takes every rewarded-video offer, claims missions and wheel spins
   bool deletesToMakeRoom = true; // on a full board that cannot merge, deletes its weakest plane
+  bool tapsBonuses = true;       // taps the bonus balloon
   // The game is open for sessionSeconds from each of these hours of every day (hours after the
   // run's start); none: the game stays open all the time.
   std::vector<double> sessionHours = {};
@@ -25,9 +26,11 @@ struct PlaySpan {
   double end = 0.0;
 };
 
-// active: plays all the time, buys, merges greedily, keeps the weapon row filled and takes every
-// video; casual: the same, three times a day for ten minutes, away (the game closed) in between;
-// idle: opens what drops, merges and keeps the weapon row filled, but buys nothing and watches nothing.
+// active: plays all the time, buys the best-value planes and the equipment, merges greedily, keeps
+// the weapon row filled, takes every video offer, claims missions and wheel spins, taps bonuses;
+// casual: the same, three times a day for ten minutes, away (the game closed) in between, taking the
+// welcome-back panel on every return; idle: opens what drops, merges and keeps the weapon row
+// filled, closes the panels that open, and buys, watches and taps nothing.
 std::span<const Strategy> Strategies();
 // The strategy of that name, or nullptr.
 const Strategy* FindStrategy(std::string_view name);
