@@ -9,6 +9,7 @@
 #include "combat/earning_manager.h"
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
+#include "missions/mission_manager.h"
 #include "ui/hud_panel.h"
 #include "ui/ui_game_manager.h"
 
@@ -25,6 +26,16 @@ double AsNumber(double value, int unit) { return value * std::pow(1000.0, unit);
 int BoostsActive() {
   return (Contains::SpeedUpTimes > 0.0f ? 1 : 0) + (Contains::MultiRewardFromCoins > 0.0f ? 1 : 0) +
          (Contains::MultiRewardFromLuckyWheel > 0.0f ? 1 : 0);
+}
+
+// The levels of the mission chains, summed: it rises with every mission reward claimed (and falls
+// when the daily ones start over).
+int MissionLevels() {
+  const MissionManager* missions = MissionManager::Instance;
+  if (missions == nullptr) return 0;
+  int levels = 0;
+  for (const MissionManager::Mission& mission : missions->Missions_) levels += std::max(mission.MissionProperty.Level, 0);
+  return levels;
 }
 
 }  // namespace
@@ -51,6 +62,8 @@ void RunRecorder::Observe(double now, double play) {
     level_ = PlayerData::Level;
     exp_ = PlayerData::Exp;
     round_ = PlayerData::LevelRound;
+    bestWave_ = PlayerData::HighLevelRound;
+    missions_ = MissionLevels();
     facts_.planeLevelAt.try_emplace(plane_, now);
     facts_.playerLevelAt.try_emplace(level_, now);
     WriteRow(true);
@@ -79,6 +92,13 @@ void RunRecorder::Observe(double now, double play) {
       }
     }
   }
+  if (PlayerData::HighLevelRound > bestWave_) {
+    bestWave_ = PlayerData::HighLevelRound;
+    SomethingNew("best wave " + std::to_string(bestWave_));
+  }
+  const int missions = MissionLevels();
+  if (missions > missions_) SomethingNew("mission reward");
+  missions_ = missions;
   CheckWaveEnd();
   if (now >= nextSample_) {
     WriteRow(true);

@@ -23,7 +23,8 @@ struct RunFacts {
   std::optional<double> firstMerge;
   std::map<int, double> planeLevelAt;   // first time each plane level was reached
   std::map<int, double> playerLevelAt;  // first time each player level was reached
-  // The longest stretch of play with nothing new (a plane level, a player level, a feature opened).
+  // The longest stretch of play with nothing new (a plane level, a player level with its reward, a
+  // feature opened, a best wave, a mission reward).
   double longestQuiet = 0.0;
   double longestQuietEnd = 0.0;  // s of the run when that stretch ended
   int wavesCleared = 0;
@@ -73,6 +74,8 @@ class RunRecorder {
   int level_ = 0;
   int exp_ = 0;
   int round_ = 0;
+  int bestWave_ = 0;
+  int missions_ = 0;  // MissionLevels() at the last frame
   bool inWaveEnd_ = false;
   bool seen_ = false;  // the first frame of a session sets the values compared against
 };
