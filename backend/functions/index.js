@@ -9,7 +9,7 @@ const { setGlobalOptions } = require("firebase-functions/v2");
 const { onCall, onRequest } = require("firebase-functions/v2/https");
 const { AccountStore } = require("./src/accounts");
 const { createCalls } = require("./src/calls");
-const { readConfig } = require("./src/config");
+const { readConfig, webOrigins } = require("./src/config");
 const { createRedeemPage } = require("./src/redeem");
 const { clientAddress } = require("./src/client_address");
 const { RateLimiter } = require("./src/rate_limits");
@@ -36,8 +36,32 @@ function backend() {
   return handlers;
 }
 
-// The game is a native client, not a web page: no cross-origin access is granted.
-const callableOptions = { cors: false };
+// The local emulator turns any cross-origin rule into "every origin" (its enableCors debug
+// feature); without it the emulator keeps the rule as deployed functions do, so that the tests see
+// what production grants.
+function withoutEmulatorCors() {
+  try {
+    const features = JSON.parse(process.env.FIREBASE_DEBUG_FEATURES || "{}");
+    delete features.enableCors;
+    process.env.FIREBASE_DEBUG_FEATURES = JSON.stringify(features);
+  } catch {
+    // Not the emulator's JSON: nothing of it to undo.
+  }
+}
+
+// Cross-origin access only for the game's own web pages (REWARD_WEB_ORIGINS; none by default). The
+// rule is part of each function's definition, so it is read when the functions are loaded; a bad
+// value grants none and says why.
+function corsRule() {
+  withoutEmulatorCors();
+  try {
+    return webOrigins();
+  } catch (error) {
+    console.error(`${error.message}; no web page may call the functions`);
+    return false;
+  }
+}
+const callableOptions = { cors: corsRule() };
 
 function callable(name) {
   return onCall(callableOptions, (request) => {

@@ -2,7 +2,7 @@
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
-const { ConfigError, readConfig } = require("../functions/src/config");
+const { ConfigError, readConfig, webOrigins } = require("../functions/src/config");
 
 const PHRASE = "0123456789abcdef0123456789ABCDEF";
 
@@ -61,5 +61,25 @@ test("a bad value names its key", () => {
   for (const [key, value] of cases) {
     assert.throws(() => readConfig({ REWARD_PASS_PHRASE: PHRASE, [key]: value }),
       (e) => e instanceof ConfigError && e.message.includes(key), `${key}=${value}`);
+  }
+});
+
+test("web origins grant exact origins and any port where it is *", () => {
+  assert.equal(webOrigins({}), false);
+  const rule = webOrigins({ REWARD_WEB_ORIGINS: " https://Play.example.com , http://127.0.0.1:* " });
+  assert.equal(rule[0], "https://play.example.com");
+  const loopback = rule[1];
+  for (const [origin, allowed] of [
+    ["http://127.0.0.1:8300", true],
+    ["http://127.0.0.1", true],
+    ["http://127.0.0.10:8300", false],
+    ["http://127x0x0x1:8300", false],
+    ["https://127.0.0.1:8300", false],
+    ["http://127.0.0.1:8300.evil.example", false],
+  ]) {
+    assert.equal(loopback.test(origin), allowed, origin);
+  }
+  for (const bad of ["play.example.com", "https://example.com/path", "ftp://example.com", "http://a:b"]) {
+    assert.throws(() => webOrigins({ REWARD_WEB_ORIGINS: bad }), ConfigError, bad);
   }
 });

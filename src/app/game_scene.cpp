@@ -71,8 +71,8 @@ void GameScene::Build(engine::Engine& engine) {
   SetUpCombat(scene);
   SetUpBoard(scene);
   // The HUD over the board, then the dialogs over the HUD, each handing the HUD the opener of its
-  // button (the boosts also their countdowns on it), then the guided first game (a stand-in until the guide lands), which points at the HUD's
-  // buttons.
+  // button (the boosts also their countdowns on it), then the guided first game, which points at
+  // the HUD's buttons and into the panels.
   SetUpHud(scene);
   SetUpSettings(scene);
   SetUpBoosts(scene);

@@ -17,6 +17,7 @@
 #include "ui/loading_screen.h"
 #include "ui/language_art.h"
 #include "ui/setting_art.h"
+#include "ui/tutorial_art.h"
 #include "ui/ui_message_manager_art.h"
 #include "wheel/wheel_art.h"
 
@@ -42,6 +43,7 @@ void RegisterSceneArt(engine::ArtCache& art) {
   RegisterEquipmentArt(art);
   RegisterMissionArt(art);
   RegisterWheelArt(art);
+  RegisterTutorialArt(art);
   RegisterMessageArt(art);
   RegisterHouseAdArt(art);
   RegisterBoostsArt(art);

@@ -22,6 +22,7 @@
 #include "foundation/vector.h"
 #include "offline/offline_manager.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/tutorial_manager_extension.h"
 
 void GameManager::Awake() {
   Singleton::Awake();
@@ -54,7 +55,9 @@ void GameManager::Start() {
   LoadRevenueOffline();
   SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, false);
   RegisterAction();
-  // The guided first game starts here when it is not completed, once the tutorial exists.
+  if (!TutorialManagerExtension::IsTutorialCompleted(this, TutorialEnums::TutorialId::HowToPlayGame)) {
+    TutorialManagerExtension::ExecuteTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
+  }
   ApplicationManager::IsGameReady = true;
 }
 

@@ -20,6 +20,7 @@
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/tutorial_manager_extension.h"
 
 namespace {
 
@@ -31,12 +32,14 @@ constexpr float DeleteAreaPulseSeconds = 0.35f;
 
 void GameManager::Update() {
   const engine::Input& input = this->input();
-  if (!IsReady_ || !IsTouchReady_ || MainCamera_.IsNull()) {
-    // A press here would reach the guided first game (TutorialManagerExtension::PostTapAnyWhere)
-    // once it exists.
-    return;
-  }
-  if (!IsBeginDrag_ && input.pressedThisFrame() && !Is_game_over_loading && !IsPressOnUI()) Press();
+  const bool ready = IsReady_ && IsTouchReady_ && !MainCamera_.IsNull();
+  // Every press anywhere reaches the guided first game, on the HUD, a dialog or the board, ready or
+  // not; only a press during an end-of-wave sequence on a ready board is the board's alone.
+  if (input.pressedThisFrame() && !(ready && Is_game_over_loading)) TutorialManagerExtension::PostTapAnyWhere(this);
+  if (!ready) return;
+  // A drag may start during an end-of-wave sequence too: the banners float over the field, and a
+  // player reaching for a plane as the wave ends must not find the board dead.
+  if (!IsBeginDrag_ && input.pressedThisFrame() && !IsPressOnUI()) Press();
   if (!IsBeginDrag_) return;
   if (input.releasedThisFrame()) {
     Release();
@@ -66,7 +69,6 @@ bool GameManager::IsPressOnUI() const {
 }
 
 void GameManager::Press() {
-  // Every press also reaches the guided first game (PostTapAnyWhere) once it exists.
   const engine::Vec2 finger = ConvertScreenTouchToPosition();
   SetPosition_ = finger;
   PreviousIndex_ = GetIndexWithPosition(finger);
@@ -79,7 +81,8 @@ void GameManager::Press() {
   TransformInDrag_ = &NodeComponentInDrag_->gameObject();
   const engine::Vec2 at = NodeComponentInDrag_->GetPosition();
   OffsetPosition_ = {finger.x - at.x, finger.y - at.y};
-  NodeComponentInDrag_->SetStatePause(true, true);
+  // The weapons stay paused while an end-of-wave sequence runs; it resumes them itself.
+  if (!Is_game_over_loading) NodeComponentInDrag_->SetStatePause(true, true);
 }
 
 bool GameManager::IsHeldNodeOnBoard() const {
@@ -120,14 +123,14 @@ void GameManager::Release() {
     return;
   }
   NodeComponent& node = *NodeComponentInDrag_;
-  node.SetStatePause(true, false);
+  if (!Is_game_over_loading) node.SetStatePause(true, false);
   if (!IsDrag_) {
     if (IsNodeInBusy_) {
       node.TouchBusy();
     } else {
       node.TouchHit();
     }
-    // The tap also ends a waiting step of the guided first game (PostCompletedTutorial) once it exists.
+    TutorialManagerExtension::PostCompletedTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
     return;
   }
   IsDrag_ = false;
@@ -210,7 +213,7 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
   if (random().Value() < MergeTalkChance) {
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
-  // The merge also ends a waiting step of the guided first game once it exists.
+  TutorialManagerExtension::PostCompletedTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
   RefreshHudRewardCondition();
 }
 

@@ -1,5 +1,7 @@
 #include "combat/enemy_behaviour.h"
 
+#include <algorithm>
+
 #include "board/game_manager.h"
 #include "combat/earning_manager.h"
 #include "combat/enemy_data.h"
@@ -37,6 +39,11 @@ void EnemyBehaviour::Init(engine::Vec2 position_start) {
 }
 
 int EnemyBehaviour::DrawLevelRound() const { return PlayerData::LevelRound; }
+
+int EnemyBehaviour::DrawLevelFromLowerHalfOfRound() const {
+  const int round = PlayerData::LevelRound;
+  return std::max(random().Range(round / 2, round), 1);
+}
 
 void EnemyBehaviour::IUpdate() {
   if (!IsUpdate) return;

@@ -64,6 +64,10 @@ class EnemyBehaviour : public engine::Component, public IEnemy, public IHit {
   virtual PoolEnums::PoolId PoolId() const = 0;
   // The round level the enemy's hit points and coins are worth.
   virtual int DrawLevelRound() const;
+  // A level drawn from the lower half of the round, never below 1: the draw excludes the round
+  // itself, which left every enemy of round 1 at level 0, with no hit points to show and no coins
+  // to pay.
+  int DrawLevelFromLowerHalfOfRound() const;
   // Moves by distance, world units.
   virtual void Move(float distance) = 0;
   // Below the bottom edge of the field.

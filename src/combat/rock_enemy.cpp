@@ -2,8 +2,6 @@
 
 #include "combat/enemy_manager.h"
 #include "combat/game_action_manager.h"
-#include "engine/random.h"
-#include "foundation/player_data.h"
 #include "ui/sound_manager_extension.h"
 
 void RockEnemy::Init(engine::Vec2 position_start) {
@@ -16,8 +14,7 @@ void RockEnemy::Init(engine::Vec2 position_start) {
 }
 
 int RockEnemy::DrawLevelRound() const {
-  const int round = PlayerData::LevelRound;
-  return random().Range(round / 2, round);
+  return DrawLevelFromLowerHalfOfRound();
 }
 
 void RockEnemy::Move(float distance) {

@@ -3,7 +3,6 @@
 #include "board/game_manager.h"
 #include "combat/game_action_manager.h"
 #include "engine/random.h"
-#include "foundation/player_data.h"
 #include "ui/sound_manager_extension.h"
 
 void VirusEnemy::Init(engine::Vec2 position_start) {
@@ -31,8 +30,7 @@ void VirusEnemy::ReturnToPools() {
 }
 
 int VirusEnemy::DrawLevelRound() const {
-  const int round = PlayerData::LevelRound;
-  return random().Range(round / 2, round);
+  return DrawLevelFromLowerHalfOfRound();
 }
 
 void VirusEnemy::Move(float distance) {

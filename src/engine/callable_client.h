@@ -19,9 +19,11 @@ struct CallableClientConfig {
   std::size_t maxResponseBytes = 1024 * 1024; // a longer answer fails instead of filling memory
 };
 
-// Calls the backend's functions over HTTP(S) with libcurl. Requests are performed one at a time, in
-// order, on one worker thread that reuses its connection; results reach the callbacks through the
-// MainThreadQueue (which must outlive the client). HTTPS certificates and host names are always
+// Calls the backend's functions over HTTP(S): with libcurl on the desktop, through the page's
+// fetch() in the browser build (web/callable_client_fetch.cpp, where totalTimeoutMs bounds the
+// connection too). Requests are performed one at a time, in order (on the desktop on one worker
+// thread that reuses its connection); results reach the callbacks through the MainThreadQueue
+// (which must outlive the client). HTTPS certificates and host names are always
 // verified, only http and https are spoken, redirects are not followed, and neither request nor
 // answer bodies are ever logged.
 //

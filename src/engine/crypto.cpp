@@ -1,4 +1,5 @@
 #include "engine/crypto.h"
+#include "engine/crypto_arguments.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -26,15 +27,6 @@ Bytes Digest(std::span<const std::uint8_t> bytes, const EVP_MD* algorithm) {
   return digest;
 }
 
-void CheckKeyAndIv(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
-  if (key.size() != kAes256KeySize) {
-    throw std::invalid_argument("key: " + std::to_string(key.size()) + " bytes, AES-256 needs 32");
-  }
-  if (iv.size() != kAesBlockSize) {
-    throw std::invalid_argument("iv: " + std::to_string(iv.size()) + " bytes, CBC needs 16");
-  }
-}
-
 int ChunkLength(std::size_t size) {
   if (size > static_cast<std::size_t>(INT_MAX - static_cast<int>(kAesBlockSize))) {
     throw std::invalid_argument("cipher input too large");
@@ -45,7 +37,7 @@ int ChunkLength(std::size_t size) {
 // One pass of the cipher in either direction; encrypt is 1 or 0 as EVP_CipherInit_ex wants.
 Bytes RunCipher(std::span<const std::uint8_t> input, std::span<const std::uint8_t> key,
                 std::span<const std::uint8_t> iv, int encrypt) {
-  CheckKeyAndIv(key, iv);
+  CheckAes256CbcArguments(key, iv);
   const CipherContext context(EVP_CIPHER_CTX_new());
   if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt) != 1) {
     throw CryptoError("AES-256-CBC could not be set up");
@@ -64,17 +56,6 @@ Bytes RunCipher(std::span<const std::uint8_t> input, std::span<const std::uint8_
 }
 
 }  // namespace
-
-std::string ToHex(std::span<const std::uint8_t> bytes) {
-  constexpr std::string_view kDigits = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(bytes.size() * 2);
-  for (const std::uint8_t byte : bytes) {
-    hex.push_back(kDigits[byte >> 4]);
-    hex.push_back(kDigits[byte & 0x0F]);
-  }
-  return hex;
-}
 
 Bytes Md5(std::span<const std::uint8_t> bytes) { return Digest(bytes, EVP_md5()); }
 
@@ -100,14 +81,6 @@ Bytes SecureRandomBytes(std::size_t count) {
     const int chunk = static_cast<int>(std::min<std::size_t>(count - filled, INT_MAX));
     if (RAND_bytes(bytes.data() + filled, chunk) != 1) throw CryptoError("the secure random source failed");
     filled += static_cast<std::size_t>(chunk);
-  }
-  return bytes;
-}
-
-Bytes NonZeroRandomBytes(std::size_t count) {
-  Bytes bytes = SecureRandomBytes(count);
-  for (std::uint8_t& byte : bytes) {
-    while (byte == 0) byte = SecureRandomBytes(1)[0];
   }
   return bytes;
 }

@@ -39,6 +39,8 @@ constexpr std::string_view TimeSpeedUpKey = "PlayerTimeSpeedUp";
 constexpr std::string_view TimeMoreCashKey = "PlayerTimeMoreCash";
 constexpr std::string_view TutorialPrefix = "TutorialId-";
 constexpr std::string_view LanguageKey = "PlayerLanguage";
+constexpr std::string_view TutorialPlayGameStepKey = "TutorialPlayGameStep";
+constexpr int MostTutorialSteps = 100;  // far above the guided game's steps: a bad value restarts it
 constexpr std::string_view MissionValuePrefix = "MissionId-";
 constexpr std::string_view MissionLevelPrefix = "MissionLevel-";
 constexpr std::string_view EquipmentPrefix = "EquipmentUpgrade-";
@@ -66,7 +68,7 @@ using NumberDigits = std::array<char, 32>;
 std::string_view NumberText(double value, NumberDigits& digits) {
   const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general,
                                      MostSignificantDigits);
-  return {digits.data(), written.ptr};
+  return {digits.data(), static_cast<std::size_t>(written.ptr - digits.data())};
 }
 
 std::vector<int> ReadList(std::string_view prefix, int count, const SavedValue::Range& range) {
@@ -147,6 +149,7 @@ void PlayerData::Load(const SavedRanges& ranges) {
   LastTimeForMoreCash_ = ReadTime(TimeMoreCashKey, defaultTime);
   TutorialId = ReadList(TutorialPrefix, TutorialEnums::GetSizeTutorial(), SavedValue::Flag);
   DefaultLanguage = SavedValue::ReadText(LanguageKey, "en");
+  TutorialPlayGameStep = ReadInt(TutorialPlayGameStepKey, 0, {0, MostTutorialSteps});
   MissionId = ReadList(MissionValuePrefix, MissionEnums::GetSize(), Counter);
   MissionLevel = ReadList(MissionLevelPrefix, MissionEnums::GetSize(), Counter);
   EquipmentUpgrade = ReadList(EquipmentPrefix, EquipmentEnums::GetLength(), Counter);
@@ -200,6 +203,8 @@ void PlayerData::SaveTimeDailyQuest() { Store().SetString(TimeDailyQuestKey, Las
 void PlayerData::SaveTimeForSpeedUp() { Store().SetString(TimeSpeedUpKey, LastTimeForSpeedUp_); }
 void PlayerData::SaveTimeForMoreCash() { Store().SetString(TimeMoreCashKey, LastTimeForMoreCash_); }
 void PlayerData::SaveDefaultLanguage() { Store().SetString(LanguageKey, DefaultLanguage); }
+bool PlayerData::IsLanguageSaved() { return Store().HasKey(LanguageKey); }
+void PlayerData::SaveTutorialPlayGameStep() { Store().SetInt(TutorialPlayGameStepKey, TutorialPlayGameStep); }
 
 void PlayerData::SaveSateWatchAdsForSpin(bool is_completed) {
   IsWatchAdsForSpin = is_completed;

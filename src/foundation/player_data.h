@@ -56,6 +56,8 @@ struct PlayerData {
   static inline std::string LastTimeAppearBonusCurrency_ = "01/01/2000";
 
   static inline std::string DefaultLanguage = "en";  // language code
+  // The step the guided first game has reached (0 = its start), kept until it is completed.
+  static inline int TutorialPlayGameStep = 0;
 
   // The lists, rebuilt by Load with 30, 30, 9, 11, 11 and 10 entries. An index a list does not reach
   // reads as 0, and saving at it first pads the list with zeros.
@@ -114,6 +116,9 @@ struct PlayerData {
   static void SaveTimeForSpeedUp();
   static void SaveTimeForMoreCash();
   static void SaveDefaultLanguage();
+  // True once a language was saved, by the player's choice or an earlier guided game's end.
+  static bool IsLanguageSaved();
+  static void SaveTutorialPlayGameStep();
 
   // Sets IsWatchAdsForSpin and writes it ("Sate" is the state).
   static void SaveSateWatchAdsForSpin(bool is_completed);

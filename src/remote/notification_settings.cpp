@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "engine/log.h"
 #include "engine/settings.h"
-#include "foundation/version.h"
+#include "remote/platform_notifications.h"
 #include "remote/recorded_notifications.h"
-#include "remote/systemd_notifications.h"
 
 namespace {
 
@@ -23,12 +21,5 @@ std::unique_ptr<NotificationService> NotificationServiceFor(const engine::Settin
         headless ? "a headless run only records them (the notifications setting turns delivering on)"
                  : "delivering them is off (the notifications setting)");
   }
-  const std::string problem =
-      SystemdNotificationsProblem([&settings](const std::string& variable) { return settings.Environment(variable); });
-  if (!problem.empty()) {
-    engine::LogInfo("[Local-Notification] this desktop cannot show notifications at their time: {0}", problem);
-    return std::make_unique<RecordedNotifications>("this desktop cannot show them: " + problem);
-  }
-  return std::make_unique<SystemdNotifications>(std::string(Version::bundleIdentifier),
-                                                std::string(Version::productName), engine::RunProgram);
+  return PlatformNotificationService(settings);
 }

@@ -20,7 +20,6 @@ inline constexpr engine::SwitchSetting kDeliverNotifications{
 // The setting above, for the game's catalog.
 engine::SettingGroup NotificationSettingGroup();
 
-// The notification service of a run: the desktop's timers when delivering is on and the desktop can
-// (SystemdNotificationsProblem), otherwise a record of them whose log lines say why they are not
-// shown.
+// The notification service of a run: the platform's (PlatformNotificationService) when delivering
+// is on, otherwise a record of them whose log lines say why they are not shown.
 std::unique_ptr<NotificationService> NotificationServiceFor(const engine::Settings& settings, bool headless);

@@ -126,7 +126,7 @@ void RemoteSettings::ReadAnswer(const engine::CallableResult& result) {
   Values_ = std::move(fetched);
   if (changed) {
     nlohmann::json saved = nlohmann::json::object();
-    for (const auto& [key, value] : Values_) std::visit([&](auto v) { saved[key] = v; }, value);
+    for (const auto& entry : Values_) std::visit([&](auto v) { saved[entry.first] = v; }, entry.second);
     engine().preferences().SetString(SavedKey, saved.dump());
   }
   engine::LogInfo("RemoteSettings: {0} values fetched from the backend", serverKeys);

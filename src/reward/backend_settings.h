@@ -39,7 +39,7 @@ std::string BackendUrlProblem(std::string_view url);
 // Reads the two settings above; throws engine::SettingsError when BackendUrlProblem refuses the URL.
 BackendSettings ReadBackendSettings(const engine::Settings& settings);
 
-// The real transport: libcurl on a worker thread, answers delivered through mainThread, which must
-// outlive the client.
+// The real transport (libcurl on a worker thread, or the browser's fetch in a web page), answers
+// delivered through mainThread, which must outlive the client.
 std::unique_ptr<engine::CallableFunctions> MakeBackendClient(const BackendSettings& settings,
                                                              engine::MainThreadQueue& mainThread);

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/device_info_linux.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/platform_device_info.h"
 #include "foundation/player_data.h"
 #include "reward/backend_settings.h"
 #include "reward/firebase_manager.h"
@@ -15,7 +15,7 @@ void SetUpRewardBackend(engine::Engine& engine, const engine::Settings& settings
   engine::GameObject& backend = engine.CreateObject("Backend");
   const BackendSettings backendSettings = ReadBackendSettings(settings);
   backend.AddComponent<FirebaseManager>(backendSettings, MakeBackendClient(backendSettings, mainThread),
-                                        engine::LinuxDeviceInfo("/", [](std::string_view warning) {
+                                        *engine::MakePlatformDeviceInfo(settings, [](std::string_view warning) {
                                           engine::LogWarning("{0}", warning);
                                         }),
                                         [] { return std::to_string(PlayerData::LevelRound); });

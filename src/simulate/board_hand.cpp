@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int DragMoves = 4;
-constexpr int TopPlaneLevel = 30;  // merges no further
 constexpr engine::Vec2 DeleteArea{3.9f, -9.1f};
 
 // Visits every plane (an opened occupant) of the open slots.
@@ -161,10 +160,10 @@ bool BoardHand::FillFrontRow() {
   return true;
 }
 
-const NodeComponent* BoardHand::WeakestBehindFrontRow(int lowest) const {
+const NodeComponent* BoardHand::Weakest(int lowest, bool withFrontRow) const {
   const NodeComponent* weakest = nullptr;
   ForEachPlane(Board(), [&](const NodeComponent& node, int, int y) {
-    if (y == 0 || node.GetLevel() < lowest) return;
+    if ((y == 0 && !withFrontRow) || node.GetLevel() < lowest) return;
     if (weakest == nullptr || node.GetLevel() < weakest->GetLevel()) weakest = &node;
   });
   return weakest;
@@ -185,17 +184,22 @@ bool BoardHand::ClearFrontRow() {
       return true;
     }
   }
-  const NodeComponent* weakest = WeakestBehindFrontRow();
+  const NodeComponent* weakest = Weakest(1, false);
   const NodeComponent& removed = weakest != nullptr ? *weakest : *shooter;
   Drag(board.GetPositionWithIndex(removed.GetIndexX(), removed.GetIndexY()), DeleteArea);
   return true;
 }
 
 bool BoardHand::DeleteWeakestBetween(int lowest, int highest) {
-  const GameManager& board = Board();
-  if (board.IsFreeIndexGrid()) return false;
-  const NodeComponent* weakest = WeakestBehindFrontRow(lowest);
-  if (weakest == nullptr || weakest->GetLevel() > highest) return false;
-  Drag(board.GetPositionWithIndex(weakest->GetIndexX(), weakest->GetIndexY()), DeleteArea);
+  if (Board().IsFreeIndexGrid()) return false;
+  const NodeComponent* weakest = Weakest(lowest, false);
+  return weakest != nullptr && weakest->GetLevel() <= highest && Delete(weakest);
+}
+
+bool BoardHand::DeleteWeakest() { return !Board().IsFreeIndexGrid() && Delete(Weakest(1, true)); }
+
+bool BoardHand::Delete(const NodeComponent* plane) {
+  if (plane == nullptr) return false;
+  Drag(Board().GetPositionWithIndex(plane->GetIndexX(), plane->GetIndexY()), DeleteArea);
   return true;
 }

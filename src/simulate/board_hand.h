@@ -19,6 +19,7 @@ class NodeComponent;
 class BoardHand {
  public:
   static constexpr int PauseFrames = 6;  // after a gesture
+  static constexpr int TopPlaneLevel = 30;  // merges no further
 
   explicit BoardHand(engine::Engine& engine) : engine_(engine) {}
 
@@ -55,13 +56,18 @@ class BoardHand {
   // On a full board, deletes the weakest plane behind the weapon row of those from level lowest to
   // highest.
   bool DeleteWeakestBetween(int lowest, int highest);
+  // On a full board, deletes its weakest plane wherever it is (a new player's slots are all in the
+  // weapon row).
+  bool DeleteWeakest();
 
   int merges = 0;  // merge gestures made
 
  private:
   GameManager& Board() const;
   engine::Vec2 Screen(engine::Vec2 world) const;
-  const NodeComponent* WeakestBehindFrontRow(int lowest = 1) const;
+  // The weakest plane of level lowest or more, behind the weapon row unless withFrontRow.
+  const NodeComponent* Weakest(int lowest, bool withFrontRow) const;
+  bool Delete(const NodeComponent* plane);
 
   engine::Engine& engine_;
   std::deque<engine::PointerEvent> steps_;

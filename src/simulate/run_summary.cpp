@@ -53,6 +53,10 @@ void WriteSummary(std::ostream& out, const SimulationDef& def, const SimulationR
       << tally.bought << " planes bought, " << tally.upgrades << " equipment upgrades, " << tally.merges << " merges, "
       << tally.deleted << " deleted, " << tally.videosWatched << " videos watched, " << tally.bonusesTapped
       << " bonuses tapped\n"
+      << "Guided first game: "
+      << (tally.guideOverAt ? "over at " + Duration(*tally.guideOverAt)
+                            : "STALLED, never over: the player stuck at its step " + std::to_string(tally.guideStep))
+      << '\n'
       << "Visits: " << Visits(tally) << '\n'
       << "Stalls (the board held over " << Duration(SimulatedPlayer::StallSeconds) << "): "
       << (tally.stalls == 0 ? std::string("none") : "STALLED " + std::to_string(tally.stalls) + " times, the longest " +

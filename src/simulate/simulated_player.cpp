@@ -14,11 +14,11 @@
 #include "simulate/reward_panel_errand.h"
 #include "simulate/shop_errands.h"
 #include "simulate/strategy.h"
+#include "ui/tutorial_manager.h"
 #include "ui/ui_game_manager.h"
 
 namespace {
 
-constexpr int TopPlaneLevel = 30;
 constexpr double StrayDialogSeconds = 3.0;    // a dialog no errand answers is closed after this
 constexpr double RetryAfterFailure = 60.0;    // s before an errand the game did not answer is tried again
 constexpr double ShopAgainSeconds = 5.0;      // s between two visits to the same shop page
@@ -27,7 +27,7 @@ constexpr double DiamondLookSeconds = 120.0;  // the free pack's wait
 }  // namespace
 
 std::vector<std::string> SimulatedPlayer::SkippedActions(const Strategy& strategy) {
-  std::vector<std::string> lines{"the guided first game: not in the game yet, it counts as done from the start"};
+  std::vector<std::string> lines;
   if (strategy.buys) {
     lines.emplace_back("the boosts panel's time jumps and the diamond offers (speed-up, wheel spins, offline x3): "
                        "not played, diamonds are kept");
@@ -42,12 +42,18 @@ void SimulatedPlayer::Frame(double now) {
     EndErrand(now);
   }
   if (Begin(errand_steps::FinishShownAd(tally_.adsClosed), now)) return;
-  if (hand_.AnswerRatePrompt()) return;
+  if (guide_.Follow(hand_) || hand_.AnswerRatePrompt()) return;
   if (!hand_.BoardReady()) {
     Blocked(now);
     return;
   }
   Leave(now);
+  if (Guided()) {
+    tally_.guideStep = PlayerData::TutorialPlayGameStep;
+    hand_.Wait(1);  // the guide shows its next step in a moment
+    return;
+  }
+  if (!tally_.guideOverAt) tally_.guideOverAt = now;
   if (hand_.OpenBox()) return;
   if (strategy_.tapsBonuses && TapBonus()) return;
   const int merges = hand_.merges;
@@ -68,6 +74,11 @@ void SimulatedPlayer::Leave(double now) {
     tally_.longestStall = std::max(tally_.longestStall, now - blockedSince_);
   }
   blockedSince_ = -1.0;
+}
+
+bool SimulatedPlayer::Guided() {
+  return TutorialManager::Instance != nullptr &&
+         !PlayerData::IsTutorialCompleted(TutorialEnums::TutorialId::HowToPlayGame);
 }
 
 bool SimulatedPlayer::Begin(std::optional<Errand> errand, double now, double againAfter) {
@@ -132,7 +143,7 @@ bool SimulatedPlayer::MakeRoom() {
   const UIGameManager* hud = UIGameManager::Instance;
   if (hud == nullptr || GameManager::Instance->IsFreeIndexGrid()) return false;
   if (!Helper::IsEqualOrSmaller(PlayerData::Coins, PlayerData::CoinUnit, hud->price, hud->price_unit)) return false;
-  if (!hand_.DeleteWeakestBetween(hud->level_buying + 1, TopPlaneLevel)) return false;
+  if (!hand_.DeleteWeakestBetween(hud->level_buying + 1, BoardHand::TopPlaneLevel)) return false;
   ++tally_.deleted;
   return true;
 }

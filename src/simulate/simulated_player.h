@@ -7,6 +7,7 @@
 
 #include "simulate/board_hand.h"
 #include "simulate/errand.h"
+#include "simulate/guide_follower.h"
 
 namespace engine {
 class Engine;
@@ -28,11 +29,14 @@ struct PlayerTally {
   // StallSeconds: how often, and the longest.
   int stalls = 0;
   double longestStall = 0.0;
+  // When the guided first game was over (s of the run); the step it was at while it was not.
+  std::optional<double> guideOverAt;
+  int guideStep = 0;
 };
 
 // The player of a strategy in one session of the game: a gesture at a time through the real
 // pointer, in this order of preference: go on with an errand under way (a visit to a panel), close
-// an ad shown, answer the rate prompt, answer a reward panel that opened, open a box, tap the bonus
+// an ad shown, follow the guided first game while it runs (GuideFollower), answer the rate prompt, answer a reward panel that opened, open a box, tap the bonus
 // balloon, merge, fill the weapon row, take a video offer or a reward waiting at the HUD (boosts,
 // free diamonds, wheel, missions), buy in the shop (planes, then equipment), make room. A player who
 // finds nothing to do looks again a quarter of a second later, which keeps a full board's frames
@@ -56,6 +60,8 @@ class SimulatedPlayer {
  private:
   // Starts the errand unless it waits after its last try; againAfter: s it waits once it succeeded.
   bool Begin(std::optional<Errand> errand, double now, double againAfter = 0.0);
+  // The guided first game runs: the player follows it and plays nothing of their own.
+  static bool Guided();
   void EndErrand(double now);
   bool TakeOffers(double now);
   bool Shop(double now);
@@ -64,6 +70,7 @@ class SimulatedPlayer {
   void Blocked(double now);
 
   BoardHand hand_;
+  GuideFollower guide_;
   const Strategy& strategy_;
   PlayerTally& tally_;
   std::optional<Errand> errand_;

@@ -40,7 +40,7 @@ void DialogQueue::Update() {
 
 bool DialogQueue::ScreenIsFree() const {
   const ApplicationManager* app = ApplicationManager::InstanceAwake();
-  return (app == nullptr || !app->IsDialogEnable) && FreeSeconds_ >= DialogFrame::CloseSeconds;
+  return !Held_ && (app == nullptr || !app->IsDialogEnable) && FreeSeconds_ >= DialogFrame::CloseSeconds;
 }
 
 bool DialogQueue::OpenNext() {

@@ -11,7 +11,8 @@ class IDialog;
 // earnings panels) ask here to be opened, and wait their turn: one opens when no dialog is open and
 // the last one has had DialogFrame::CloseSeconds to pop out. They open one at a time, in the order
 // they asked; none is ever stacked on another. A panel the player opens with a button does not wait:
-// it opens through its own EnableHud, which closes the one before.
+// it opens through its own EnableHud, which closes the one before. While held (the guided first
+// game holds the queue while one of its steps shows), waiting panels wait on.
 //
 //   if (DialogQueue* queue = DialogQueue::InstanceAwake()) queue->Request(*levelUpPanel);
 class DialogQueue final : public Singleton<DialogQueue> {
@@ -23,6 +24,8 @@ class DialogQueue final : public Singleton<DialogQueue> {
   void Cancel(IDialog& dialog);
   // Dialogs waiting their turn.
   int WaitingCount() const { return static_cast<int>(Waiting_.size()); }
+  // Keeps every waiting dialog waiting, or lets them open again in their turn.
+  void SetHeld(bool held) { Held_ = held; }
 
   // Opens the next waiting dialog once the screen has been free long enough.
   void Update() override;
@@ -39,4 +42,5 @@ class DialogQueue final : public Singleton<DialogQueue> {
 
   std::deque<Waiting> Waiting_;
   float FreeSeconds_ = 1.0f;  // real seconds since the last dialog closed; free from the start
+  bool Held_ = false;
 };

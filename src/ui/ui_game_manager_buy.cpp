@@ -14,6 +14,7 @@
 #include "foundation/equipment_enums.h"
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
+#include "ui/tutorial_manager_extension.h"
 #include "ui/ui_game_manager.h"
 
 namespace {
@@ -84,6 +85,7 @@ void UIGameManager::OnBuyCompleted() {
   DropShopBox(level_buying);
   if (PlayerData::Level > TapOnBoxFromLevel)
     MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::TapOnBox);
+  TutorialManagerExtension::PostCompletedTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
 }
 
 void UIGameManager::OnIncreaseNumberTimeBuy() {

@@ -2,6 +2,7 @@
 #include "foundation/player_data.h"
 #include "foundation/string_extensions.h"
 #include "ui/toast.h"
+#include "ui/tutorial_manager_extension.h"
 #include "ui/ui_game_manager.h"
 
 bool UIGameManager::OpenPanel(HudPanel panel) {
@@ -23,14 +24,22 @@ bool UIGameManager::OpenPanel(HudPanel panel) {
 void UIGameManager::OpenShop() { OpenPanel(HudPanel::Shop); }
 
 void UIGameManager::OpenKittyShop() {
-  if (OpenPanel(HudPanel::ItemShop)) SetStateNoticeShop(false);
+  if (!OpenPanel(HudPanel::ItemShop)) return;
+  SetStateNoticeShop(false);
+  TutorialManagerExtension::PostCompletedTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
 }
 
 void UIGameManager::OpenUpgradeShop() {
-  if (OpenPanel(HudPanel::EquipmentShop)) SetStateNoticeEquipments(false);
+  if (!OpenPanel(HudPanel::EquipmentShop)) return;
+  SetStateNoticeEquipments(false);
+  TutorialManagerExtension::PostCompletedTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
 }
 
-void UIGameManager::OpenSpeedUp() { OpenPanel(HudPanel::SpeedUp); }
+void UIGameManager::OpenSpeedUp() {
+  if (OpenPanel(HudPanel::SpeedUp)) {
+    TutorialManagerExtension::PostCompletedTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
+  }
+}
 
 void UIGameManager::OpenTradeCoca() { OpenPanel(HudPanel::TradeCoca); }
 

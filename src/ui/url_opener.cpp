@@ -1,10 +1,9 @@
 #include "ui/url_opener.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "engine/log.h"
+#include "engine/platform_services.h"
 
 bool UrlOpener::Open(std::string_view url) const {
   if (url.empty()) {
@@ -15,9 +14,9 @@ bool UrlOpener::Open(std::string_view url) const {
     engine::LogInfo("Page not opened (opening pages is off): {0}", url);
     return false;
   }
-  const std::string address(url);
-  if (SDL_OpenURL(address.c_str()) != 0) {
-    engine::LogWarning("Could not open {0}: {1}", url, SDL_GetError());
+  std::string why;
+  if (!engine::OpenWebPage(url, &why)) {
+    engine::LogWarning("Could not open {0}: {1}", url, why);
     return false;
   }
   engine::LogInfo("Opened {0}", url);

@@ -50,6 +50,7 @@ void SeedSave(const fs::path& saveFolder) {
   store.SetInt("ItemStatic-1-0", 2);
   store.SetInt("ItemStatic-2-0", 5);
   store.SetInt("ItemStatic-0-1", 1);
+  store.SetInt("TutorialId-1", 1);  // the guided first game is behind this player
 }
 
 // Screen points of the slots at two rows: x = 270 + 48 × (-3.6, -1.2, 1.2, 3.6), y = 480 - 48 × (-2.4, -4.5).

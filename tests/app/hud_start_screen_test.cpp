@@ -8,6 +8,7 @@
 #include "app/run_options.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
+#include "guide_done.h"
 #include "png_shot.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
@@ -26,9 +27,11 @@ Shot Play(const fs::path& save, const std::string& png, int frames) {
   return LoadPng(png);
 }
 
-TEST(HudStartScreen, AFreshStartDrawsTheSamePixelsEveryTime) {
+TEST(HudStartScreen, AStartAfterTheGuideDrawsTheSamePixelsEveryTime) {
   const engine::test_support::TestFolder first;
   const engine::test_support::TestFolder second;
+  SeedGuideDone(first.Path());
+  SeedGuideDone(second.Path());
   const Shot a = Play(first.Path(), "/tmp/hud_start_screen.png", 60);
   const Shot b = Play(second.Path(), (second.Path() / "again.png").string(), 60);
   ASSERT_EQ(a.width, 540);
@@ -45,6 +48,7 @@ TEST(HudStartScreen, TheHudLeavesEverySlotOfAFullBoardInSight) {
   {
     engine::SqlitePreferences store(folder.Path() / "preferences.db");
     store.SetInt("PlayerLevel", 25);
+    store.SetInt("TutorialId-1", 1);
     for (int x = 0; x < 4; ++x) {
       for (int y = 0; y < 5; ++y) {
         const int level = y == 0 || y == 4 ? 1 + x : 4 + x + 4 * y;

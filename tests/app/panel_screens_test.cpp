@@ -12,6 +12,7 @@
 #include "app/run_options.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
+#include "guide_done.h"
 #include "png_shot.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
@@ -27,12 +28,13 @@ constexpr const char* Merge = "30 press 97 696\n31 move 150 696\n32 move 212 696
 constexpr const char* ShopOnLevel3 = "30 press 112 914\n31 release 112 914\n60 press 446 280\n61 release 446 280\n"
                                      "70 press 446 280\n71 release 446 280\n";
 
-// Plays `frames` frames of the game on a save seed() wrote, with the script; returns the last frame.
+// Plays `frames` frames of the game on a save seed() wrote, the guide behind the player, with the
+// script; returns the last frame.
 Shot Play(const std::function<void(engine::SqlitePreferences&)>& seed, const std::string& script,
           const std::string& png, int frames) {
   const engine::test_support::TestFolder folder;
   const fs::path save = folder.Path() / "save";
-  fs::create_directories(save);
+  SeedGuideDone(save);
   {
     engine::SqlitePreferences store(save / "preferences.db");
     store.SetInt("PlayerLevel", 3);

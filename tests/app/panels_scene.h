@@ -21,6 +21,7 @@
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
 #include "engine/transform.h"
+#include "guide_done.h"
 #include "services/house_ad_view.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
@@ -49,8 +50,10 @@ class PanelsScene : public testing::Test {
     return data_;
   }
 
-  // Starts the game on the seeded save and plays its first frame.
+  // Starts the game on the seeded save, the guided first game behind the player, and plays its
+  // first frame.
   void Start(std::vector<std::string> extra = {}) {
+    app::SeedGuideDone(save_);
     std::vector<std::string> arguments{"--headless", "--save-dir", save_.string(), "--data-dir", data_.string(),
                                        "--ad-video-seconds", VideoSeconds};
     arguments.insert(arguments.end(), extra.begin(), extra.end());

@@ -11,6 +11,7 @@
 #include "app/play.h"
 #include "app/run_options.h"
 #include "engine/settings.h"
+#include "guide_done.h"
 #include "png_shot.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
@@ -33,6 +34,7 @@ Shot Play(const std::string& script, const std::string& png, int frames) {
   const engine::test_support::TestFolder folder;
   const fs::path scriptFile = folder.Path() / "script.txt";
   std::ofstream(scriptFile) << script;
+  SeedGuideDone(folder.Path() / "save");
   const engine::Settings settings(
       GameSettings(), {"--headless", "--frames", std::to_string(frames), "--script", scriptFile.string(), "--screenshot",
                        png, "--save-dir", (folder.Path() / "save").string(), "--data-dir",

@@ -89,12 +89,13 @@ TEST(BoardWaves, TheNextWaveIsAnnouncedToItsListenersOnce) {
   scene.Settle();
   EXPECT_FALSE(scene.board->IsGameOverLoading());
   EXPECT_EQ(announced, std::vector<std::string>{"12"});
-  // No new drag starts while a sequence runs.
+  // The banners float over the field: a drag during a sequence still moves the plane.
   scene.PlacePlane(2, 0, 0);
   scene.board->EnableNextGame();
   scene.Drag(scene.Slot(0, 0), scene.Slot(1, 0));
   scene.Settle();
-  EXPECT_EQ(scene.LevelAt(0, 0), 2);
+  EXPECT_EQ(scene.LevelAt(0, 0), -1);
+  EXPECT_EQ(scene.LevelAt(1, 0), 2);
 }
 
 TEST(BoardWaves, AnUpgradeOfALevelRefreshesItsPlanesOnly) {

@@ -62,13 +62,14 @@ class EnemyBehaviourTest : public testing::Test {
 
 TEST_F(EnemyBehaviourTest, HitPointsAndCoinsGrowWithTheRoundLevel) {
   PlayerData::LevelRound = 1;
-  EnemyBehaviour& weakling = scene.PlaceEnemy(PoolId::Enemy_1, {0.0f, 5.0f});
-  EXPECT_EQ(weakling.LevelRound(), 0) << "viruses take their level from the lower half of the round";
-  EXPECT_DOUBLE_EQ(weakling.Hp(), 0.0);
+  EnemyBehaviour& first = scene.PlaceEnemy(PoolId::Enemy_1, {0.0f, 5.0f});
+  EXPECT_EQ(first.LevelRound(), 1) << "the lower half of round 1 is no level 0";
+  EXPECT_DOUBLE_EQ(first.Hp(), 15.0);  // 10 x 1.5 x 1
+  EXPECT_EQ(first.EnemyValue->text(), "15");
   scene.PlayFrames(1);
-  weakling.OnHit(0.5, 0);
-  EXPECT_FALSE(weakling.gameObject().activeSelf()) << "the first hit destroys it";
-  EXPECT_DOUBLE_EQ(Coins(), 0.0);
+  first.OnHit(15.0, 0);
+  EXPECT_FALSE(first.gameObject().activeSelf());
+  EXPECT_DOUBLE_EQ(Coins(), 6.0) << "a round-1 enemy pays for itself: 3 x 2 x 1";
 
   PlayerData::LevelRound = 4;
   EnemyBehaviour& trapped = scene.PlaceEnemy(PoolId::TrapEnemy_1, {0.0f, 5.0f});

@@ -55,6 +55,10 @@ const DEFAULTS = Object.freeze({
   // Mission title and reward texts; {wave} and {coins} are replaced.
   MISSION_TITLE: "Reach wave {wave}",
   MISSION_REWARD_TEXT: "{coins} COINS",
+  // The web pages of the game allowed to call the functions from a browser, as origins separated
+  // by commas ("https://play.example.com"); a port of "*" allows every port of that host
+  // ("http://127.0.0.1:*"). None by default: only native clients call.
+  REWARD_WEB_ORIGINS: "",
 });
 
 const PASS_PHRASE_LENGTH = 32;
@@ -146,6 +150,23 @@ function missionTable(env) {
   return Object.freeze(missions);
 }
 
+// REWARD_WEB_ORIGINS as the callables' cross-origin rule: false for none, else a list of exact
+// origins and, for a port of "*", patterns matching the host on any port.
+function webOrigins(env = process.env) {
+  const entries = (rawValue(env, "REWARD_WEB_ORIGINS") || "").split(",").map((e) => e.trim()).filter((e) => e !== "");
+  if (entries.length === 0) return false;
+  return entries.map((entry) => {
+    const match = /^(https?):\/\/([a-z0-9.-]+|\[[0-9a-f:]+\])(?::(\d{1,5}|\*))?$/i.exec(entry);
+    if (!match) {
+      throw new ConfigError(`REWARD_WEB_ORIGINS must list origins such as https://play.example.com, got "${entry}"`);
+    }
+    const [, scheme, host, port] = match;
+    if (port !== "*") return entry.toLowerCase();
+    const escapedHost = host.toLowerCase().replace(/[.[\]]/g, (c) => `\\${c}`);
+    return new RegExp(`^${scheme.toLowerCase()}://${escapedHost}(:\\d{1,5})?$`);
+  });
+}
+
 // Reads and checks the whole configuration; throws ConfigError naming the first bad key.
 function readConfig(env = process.env) {
   return Object.freeze({
@@ -173,4 +194,4 @@ function readConfig(env = process.env) {
   });
 }
 
-module.exports = { ConfigError, LONGEST_NOTIFICATION_TIME, readConfig };
+module.exports = { ConfigError, LONGEST_NOTIFICATION_TIME, readConfig, webOrigins };

@@ -1,0 +1,41 @@
+#include "app/window_events.h"
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/render/window.h"
+
+namespace app {
+
+bool ForwardWindowEvents(engine::Window& window, engine::Engine& engine) {
+  for (const engine::WindowEvent& event : window.PumpEvents()) {
+    const engine::Vec2 at{event.position.x, event.position.y};
+    switch (event.kind) {
+      case engine::WindowEventKind::Quit:
+        return false;
+      case engine::WindowEventKind::PointerDown:
+        if (event.button == 1) engine.input().Feed({engine::PointerPhase::Down, at});
+        break;
+      case engine::WindowEventKind::PointerUp:
+        if (event.button == 1) engine.input().Feed({engine::PointerPhase::Up, at});
+        break;
+      case engine::WindowEventKind::PointerMove:
+        engine.input().Feed({engine::PointerPhase::Move, at});
+        break;
+      case engine::WindowEventKind::Back:
+        engine.input().FeedBack();
+        break;
+      case engine::WindowEventKind::AppPaused:
+        engine.input().Reset();
+        engine.NotifyApplicationPause(true);
+        break;
+      case engine::WindowEventKind::AppResumed:
+        engine.NotifyApplicationPause(false);
+        break;
+      case engine::WindowEventKind::Resized:
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace app
