@@ -26,6 +26,7 @@ using Outcome = Errand::Outcome;
 constexpr int PagesCompared = 5;         // the highest coin levels the player reads
 constexpr int MostBuysPerVisit = 12;     // a purchase the game ignores ends the visit after this many
 constexpr int MostUpgradesPerVisit = 30;
+constexpr double UpgradeShareOfCoins = 0.25;  // an upgrade costs at most this much of the coins held
 constexpr float ScrollStep = 200.0f;     // logical pixels a drag moves the equipment list
 constexpr float RowMargin = 30.0f;       // a button centre this far inside the list's edge can be tapped
 
@@ -91,13 +92,15 @@ Outcome ShopPlanes(const ShopManager& shop, PlaneShopping& shopping, int& bought
   return Outcome::Again;
 }
 
-// The cheapest coin upgrade the coins pay for, or nullptr.
+// The cheapest coin upgrade that takes at most UpgradeShareOfCoins of the coins, or nullptr: the
+// rest is kept for planes.
 UIEquipmentView* CheapestUpgrade(const ShopManager& shop) {
   UIEquipmentView* cheapest = nullptr;
   double lowest = 0.0;
   for (UIEquipmentView* row : shop.equipment_view_list) {
     if (row->currency_id != CurrencyEnums::CurrencyId::Cash || !row->CanUpgrade()) continue;
     const double price = AsNumber(row->price_real_upgrade, row->price_unit_real_upgrade);
+    if (price > UpgradeShareOfCoins * Coins()) continue;
     if (cheapest == nullptr || price < lowest) {
       cheapest = row;
       lowest = price;

@@ -11,6 +11,7 @@
 // then buys the best value, the most level-1 planes' worth per coin, as long as a slot is free and
 // the coins pay, each purchase raising its level's price.
 std::optional<Errand> BuyBestValuePlanes(int& bought);
-// Equipment: while a coin upgrade is affordable, the player opens the equipment page and buys the
-// cheapest affordable one, again and again, scrolling the list to reach it.
+// Equipment: while a coin upgrade costs at most a quarter of the coins (the rest is kept for
+// planes), the player opens the equipment page and buys the cheapest, again and again, scrolling
+// the list to reach it.
 std::optional<Errand> UpgradeEquipment(int& upgrades);

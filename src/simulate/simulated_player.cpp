@@ -137,13 +137,17 @@ bool SimulatedPlayer::TapBonus() {
   return true;
 }
 
-// A full board that cannot merge keeps going by deleting its weakest plane above the tap box's
-// level: the bought planes then merge up into the gap.
+// A full board that cannot merge, with the coins for the tap box's plane (the level last bought),
+// keeps going by deleting its weakest plane below that level, which a purchase outweighs; with none
+// below, its weakest above it, so that the bought planes merge up into the gap.
 bool SimulatedPlayer::MakeRoom() {
   const UIGameManager* hud = UIGameManager::Instance;
   if (hud == nullptr || GameManager::Instance->IsFreeIndexGrid()) return false;
   if (!Helper::IsEqualOrSmaller(PlayerData::Coins, PlayerData::CoinUnit, hud->price, hud->price_unit)) return false;
-  if (!hand_.DeleteWeakestBetween(hud->level_buying + 1, BoardHand::TopPlaneLevel)) return false;
+  if (!hand_.DeleteWeakestBetween(1, hud->level_buying - 1) &&
+      !hand_.DeleteWeakestBetween(hud->level_buying + 1, BoardHand::TopPlaneLevel)) {
+    return false;
+  }
   ++tally_.deleted;
   return true;
 }
