@@ -116,13 +116,21 @@ void GameManager::OnRefreshUpgradeEquipment(const engine::Payload& /*payload*/) 
 
 void GameManager::TriggerColliderBoxDeathOnOnTriggerEnter(engine::Collider& other) {
   if (!other.CompareTag(tag_enemy)) return;
-  // Taken off uncounted: the last enemy of a round getting through loses the round, not clears it.
-  if (EnemyBehaviour* enemy = other.gameObject().GetComponent<EnemyBehaviour>()) enemy->RemoveFromWave();
-  if (CameraManager* camera = CameraManager::Instance) camera->FxShakeCamera();
+  EnemyBehaviour* enemy = other.gameObject().GetComponent<EnemyBehaviour>();
   if (GameActionManager* effects = GameActionManager::Instance) {
     effects->InstanceFxExplodeTrap(other.transform().position());
   }
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxTrapEnemyExplode);
+  // While the guide runs the enemy leaves the field to come again from the top: the wave and the
+  // coins stay.
+  const EnemyManager* enemies = EnemyManager::Instance;
+  if (enemies != nullptr && enemies->IsGuidedGame) {
+    if (enemy != nullptr) enemy->AlterRefresh();
+    return;
+  }
+  // Taken off uncounted: the last enemy of a round getting through loses the round, not clears it.
+  if (enemy != nullptr) enemy->RemoveFromWave();
+  if (CameraManager* camera = CameraManager::Instance) camera->FxShakeCamera();
   EnableGameOver();
 }
 

@@ -47,7 +47,9 @@ void EnemyManager::Start() {
     default_position_instance_enemy = transform_start_instance_enemy->position();
   current_wave_index = 1;
   current_wave_level = 1;
-  IsReady = !IsWaitingForTutorial || PlayerData::IsTutorialCompleted(TutorialEnums::TutorialId::HowToPlayGame);
+  IsReady = true;
+  IsGuidedGame =
+      IsGuardedByTutorial && !PlayerData::IsTutorialCompleted(TutorialEnums::TutorialId::HowToPlayGame);
   if (Waves() == nullptr) engine::LogError("EnemyManager: no wave table, no enemies will come");
   RefreshData();
   RefreshLevelRound();

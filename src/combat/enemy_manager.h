@@ -32,8 +32,8 @@ class EnemyManager final : public Singleton<EnemyManager> {
  public:
   static constexpr float SpawnInterval = 0.5f;  // s between spawns
 
-  // Loads the first level of the saved round; ready unless the opening tutorial still has to start
-  // the waves.
+  // Loads the first level of the saved round and starts the waves, guarded while the opening
+  // tutorial runs.
   void Start() override;
   // Moves every enemy, then spawns when it is time.
   void Update() override;
@@ -47,6 +47,8 @@ class EnemyManager final : public Singleton<EnemyManager> {
   void RemoveLevel();
   // Spawning and movement run only while ready ("Sate" is the state: it sets IsReady).
   void RefreshSateGame(bool is_ready) { IsReady = is_ready; }
+  // The opening tutorial is over: from now on an enemy at the death line loses the wave.
+  void EndGuidedGame() { IsGuidedGame = false; }
   // Spawns one enemy of the kind (a random template of it) in the spawn area.
   void InstanceEnemy(EnemyEnums::EnemyId kind);
 
@@ -89,10 +91,13 @@ class EnemyManager final : public Singleton<EnemyManager> {
   float max_range_x_instance_enemy_position = 6.0f;              // spawn area width, world units
   float max_range_y_instance_enemy_position = 2.0f;              // and height
   float range_x_position_change_direction = 1.0f;                // taken off the width for a boss's spawn
-  // The opening tutorial starts the waves itself; a scene without it sets this false.
-  bool IsWaitingForTutorial = true;
+  // The opening tutorial guards the waves while it runs; a scene without it sets this false.
+  bool IsGuardedByTutorial = true;
 
   bool IsReady = false;
+  // The opening tutorial runs: the waves come as usual and kills pay, but no wave can be lost, so
+  // that a newcomer's first planes earn by shooting while the hand shows them the board.
+  bool IsGuidedGame = false;
 
  private:
   const ::WaveEnemyDataGroup* Waves() const;

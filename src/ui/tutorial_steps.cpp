@@ -79,7 +79,7 @@ engine::Routine TutorialManager::GuidedFirstGame() {
     co_await GuidedStep(step);
   }
   HoldPanels(false);
-  if (EnemyManager* enemies = EnemyManager::Instance) enemies->RefreshSateGame(true);
+  if (EnemyManager* enemies = EnemyManager::Instance) enemies->EndGuidedGame();
   // The device's language for a player who never chose one; a choice made in the settings stays.
   if (!PlayerData::IsLanguageSaved()) {
     if (ApplicationLanguage* language = ApplicationLanguage::InstanceAwake()) {

@@ -220,12 +220,20 @@ class NewcomerFirstMinutes : public testing::Test {
   // ---- The figures, watched every frame ----
   void Watch() {
     if (firstCoins < 0 && PlayerData::CoinUnit == 0 && PlayerData::Coins > 0.0) firstCoins = Seconds();
-    // Earned: a rise that neither the guide's own gifts (the welcome coins come in the first frame)
-    // nor a panel's reward made.
+    // Earned: a rise that a kill paid in the same frame, or that neither the guide's own gifts (the
+    // welcome coins come in the first frame) nor a panel's reward made.
     const ApplicationManager* app = ApplicationManager::Instance;
+    const EnemyManager* enemies = EnemyManager::Instance;
     if (app != nullptr && app->IsDialogEnable) lastPanelShown = Seconds();
     const bool reward = lastPanelShown >= 0 && Seconds() - lastPanelShown < RewardLandSeconds;
-    const bool gift = reward || (IsGuiding() && (PlayerData::TutorialPlayGameStep == 0 || PlayerData::TutorialPlayGameStep == 7));
+    const bool kill = enemies != nullptr && (enemies->DestroyedInLevel() > lastDestroyed ||
+                                             enemies->CurrentWaveLevel() != lastWaveLevel);
+    const bool gift =
+        !kill && (reward || (IsGuiding() && (PlayerData::TutorialPlayGameStep == 0 || PlayerData::TutorialPlayGameStep == 7)));
+    if (enemies != nullptr) {
+      lastDestroyed = enemies->DestroyedInLevel();
+      lastWaveLevel = enemies->CurrentWaveLevel();
+    }
     if (frame > 1 && firstEarned < 0 && !gift && Helper::IsSmaller(lastCoins, lastCoinUnit, PlayerData::Coins, PlayerData::CoinUnit))
       firstEarned = Seconds();
     lastCoins = PlayerData::Coins;
@@ -236,7 +244,6 @@ class NewcomerFirstMinutes : public testing::Test {
     const bool lost = hud != nullptr && IsShown(hud->transform_game_over);
     if (lost && !showingLoss) (IsGuiding() ? wavesLostGuided : wavesLostAfter) += 1;
     showingLoss = lost;
-    const EnemyManager* enemies = EnemyManager::Instance;
     if (IsGuiding() && enemies != nullptr && enemies->size() > 0) enemiesDuringGuide = true;
     if (IsGuiding()) stepsSeen.insert(PlayerData::TutorialPlayGameStep);
   }
@@ -254,6 +261,8 @@ class NewcomerFirstMinutes : public testing::Test {
   float lastPress = -1;
   double lastCoins = 0.0;
   int lastCoinUnit = 0;
+  int lastDestroyed = 0;
+  int lastWaveLevel = 1;
   float firstMerge = -1;
   float levelFivePlane = -1;
   bool showingLoss = false;
@@ -292,9 +301,11 @@ TEST_F(NewcomerFirstMinutes, FollowingTheHandReachesALevelFivePlaneWithoutLosing
   EXPECT_LE(firstMerge, 20.0f);
   EXPECT_GE(firstCoins, 0.0f);
   EXPECT_LE(firstCoins, 15.0f);
+  EXPECT_GE(firstEarned, 0.0f) << "no coins earned by play";
+  EXPECT_LE(firstEarned, 15.0f);
   EXPECT_GE(levelFivePlane, 0.0f) << "no level-5 plane in 4 minutes";
   EXPECT_EQ(wavesLostGuided, 0);
-  EXPECT_FALSE(enemiesDuringGuide) << "the waves wait for the guide";
+  EXPECT_TRUE(enemiesDuringGuide) << "the waves run while the guide shows the board";
   EXPECT_EQ(swallowedDrags, 0) << "every drag onto an equal plane merged";
   EXPECT_GT(guideEnded, 0.0f);
   // The welcome coins take no frame of their own; every later step is seen.

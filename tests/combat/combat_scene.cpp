@@ -83,7 +83,7 @@ CombatScene::CombatScene(Options options)
   enemies->max_range_x_instance_enemy_position = 8.0f;
   enemies->max_range_y_instance_enemy_position = 2.0f;
   enemies->range_x_position_change_direction = 2.0f;
-  enemies->IsWaitingForTutorial = false;
+  enemies->IsGuardedByTutorial = false;
 
   if (options.withBoard) board = &engine.CreateObject("Board").AddComponent<GameManager>();
 }

@@ -283,3 +283,36 @@ TEST(EnemyWaves, TheDeathZoneLosesTheWaveEvenForTheRoundsLastEnemy) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the guided first game runs no wave can be lost: an enemy at the death zone leaves and comes
+// again from the top, costing neither the round nor coins; once the guide ends the zone loses again.
+TEST(EnemyWaves, TheDeathZoneSendsEnemiesBackWhileGuidedAndLosesOnceTheGuideEnds) {
+  CombatScene::Options options;
+  options.withBoard = true;
+  WavesTest test({Level(1, 10, {Wave(1, EnemyId::Trap, 1, false)})}, std::move(options));
+  test.rows[EnemyId::Trap].SpeedMoving = 6.0f;
+  engine::GameObject& zone = test.scene.engine.CreateObject("Death Zone");
+  zone.transform().SetPosition({0.0f, 0.3f});
+  zone.AddComponent<engine::BoxCollider>(engine::Vec2{12.0f, 0.4f}).isTrigger = true;
+  test.scene.board->trigger_collider_box_death = &zone.AddComponent<TriggerCollider>();
+  PlayerData::LevelRound = 7;
+  PlayerData::HighLevelRound = 9;
+  PlayerData::Coins = 5000.0;
+  test.scene.PlayFrames(1);
+  test.manager().IsGuidedGame = true;
+  test.scene.Play(5.0f);
+  EXPECT_FALSE(test.scene.board->IsGameOverLoading());
+  EXPECT_EQ(PlayerData::LevelRound, 7);
+  EXPECT_DOUBLE_EQ(PlayerData::Coins, 5000.0);
+  EXPECT_EQ(test.manager().DestroyedInLevel(), 0);
+  EXPECT_GE(test.manager().size(), 1) << "the enemy came again";
+
+  test.manager().EndGuidedGame();
+  test.scene.Play(5.0f);
+  EXPECT_EQ(PlayerData::LevelRound, 8) << "lost";
+  EXPECT_LT(PlayerData::Coins, 5000.0) << "the penalty";
+}
+
+}  // namespace
