@@ -148,7 +148,7 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
       "Soak: {0} rounds cleared (best {1}), {2} lost while playing, best plane {3}, {4} bought, {5} merged, "
       "{6} s real",
       cleared, PlayerData::HighLevelRound, lossesWhilePlaying, PlayerData::LastLevelUnlocked, player.bought,
-      player.merged, realSeconds);
+      player.merged(), realSeconds);
 
   EXPECT_GE(cleared, 8) << "rounds cleared in half an hour";
   EXPECT_LE(lossesWhilePlaying, 2) << "a board that keeps merging keeps up";
