@@ -31,9 +31,7 @@ class Settings;
 //    IsHaveMissionCompleted;
 //  - registers its generated art with a Register<Feature>Art of its own, listed in app/scenes.cpp.
 // A manager calls another feature's manager directly through its Instance and skips the call when
-// the Instance is null, so a feature not built yet is simply absent. When a feature lands, its
-// set-up line goes into game_scene.cpp and the call sites that wait for it (the comments that say
-// it goes there "once it exists") become guarded calls on its Instance.
+// the Instance is null, so a scene built without a feature (a test's, say) simply lacks it.
 
 // Everything kept between builds of a scene in one session: the tables (and views over them) that
 // a feature loads at the first build and its managers point into at every build. One value per
