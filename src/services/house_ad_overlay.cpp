@@ -34,7 +34,7 @@ constexpr Vec2 ProgressSize{500, 8};
 
 // What a creative shows: its backdrop and title, a hero picture, and a row that tells the game in
 // one line of pictures: two alike make one better.
-struct CreativeSpec {
+struct CreativeLook {
   const char* name;
   const char* backdrop;
   const char* title;
@@ -48,19 +48,19 @@ struct CreativeSpec {
   float rowY;
 };
 
-GameObject& Creative(engine::Engine& engine, Transform& overlay, const CreativeSpec& spec) {
-  GameObject& root = Node(engine, overlay, spec.name, ScreenCentre);
+GameObject& Creative(engine::Engine& engine, Transform& overlay, const CreativeLook& look) {
+  GameObject& root = Node(engine, overlay, look.name, ScreenCentre);
   Transform& at = root.transform();
-  Picture(engine, at, "Backdrop", spec.backdrop, ScreenCentre, hud_layout::Screen);
+  Picture(engine, at, "Backdrop", look.backdrop, ScreenCentre, hud_layout::Screen);
   Panel(engine, at, "Title Plate", house_ad_art::TitlePlate, TitlePlate, TitlePlateSize, house_ad_art::TitlePlateBorder);
-  Label(engine, at, "Title", TitlePlate, TitlePlateSize, Bold(spec.titleSize, 3), TitleGold).SetText(spec.title);
-  Picture(engine, at, "Hero", spec.hero.c_str(), spec.heroCentre, spec.heroSize);
-  Panel(engine, at, "Row Plate", house_ad_art::Pill, {270, spec.rowY}, {500, spec.rowSize.y + 40}, house_ad_art::PillBorder);
-  Picture(engine, at, "Small", spec.small.c_str(), {100, spec.rowY}, spec.rowSize);
-  Label(engine, at, "Plus", {172, spec.rowY}, {40, 60}, Bold(44, 3)).SetText("+");
-  Picture(engine, at, "Small", spec.small.c_str(), {244, spec.rowY}, spec.rowSize);
-  Label(engine, at, "Makes", {322, spec.rowY}, {50, 60}, Bold(44, 3)).SetText("\u2192");
-  Picture(engine, at, "Merged", spec.merged.c_str(), {418, spec.rowY}, spec.rowSize * (4.0f / 3.0f));
+  Label(engine, at, "Title", TitlePlate, TitlePlateSize, Bold(look.titleSize, 3), TitleGold).SetText(look.title);
+  Picture(engine, at, "Hero", look.hero.c_str(), look.heroCentre, look.heroSize);
+  Panel(engine, at, "Row Plate", house_ad_art::Pill, {270, look.rowY}, {500, look.rowSize.y + 40}, house_ad_art::PillBorder);
+  Picture(engine, at, "Small", look.small.c_str(), {100, look.rowY}, look.rowSize);
+  Label(engine, at, "Plus", {172, look.rowY}, {40, 60}, Bold(44, 3)).SetText("+");
+  Picture(engine, at, "Small", look.small.c_str(), {244, look.rowY}, look.rowSize);
+  Label(engine, at, "Makes", {322, look.rowY}, {50, 60}, Bold(44, 3)).SetText("\u2192");
+  Picture(engine, at, "Merged", look.merged.c_str(), {418, look.rowY}, look.rowSize * (4.0f / 3.0f));
   return root;
 }
 

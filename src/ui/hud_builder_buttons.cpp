@@ -29,7 +29,7 @@ constexpr Color MissionGlow{255, 200, 80, 255};
 constexpr Color SparkleGold{255, 236, 150, 255};
 constexpr float IconShare = 0.62f;  // of the button face
 
-struct ButtonSpec {
+struct ButtonLook {
   HudPanel panel;
   const char* name;
   Vec2 centre;
@@ -49,7 +49,7 @@ engine::Button& Pressable(engine::Image& face, UIGameManager& hud, void (UIGameM
 
 // A round panel button with its icon, caption, "soon" badge and level lock; returns its face.
 engine::Image& PanelButton(engine::Engine& engine, engine::Transform& canvas, UIGameManager& hud,
-                           const ButtonSpec& button) {
+                           const ButtonLook& button) {
   engine::Image& face = Picture(engine, canvas, button.name, button.face, button.centre, {button.size, button.size});
   engine::Transform& root = face.transform();
   HudPanelButton& view = hud.panel_buttons[HudPanelIndex(button.panel)];

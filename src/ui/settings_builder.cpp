@@ -63,7 +63,7 @@ engine::TextStyle RowLabelStyle() {
 }
 
 // One switch of the settings: its row, and where its parts go in the view.
-struct SwitchSpec {
+struct SwitchRow {
   const char* name;
   const char* icon;
   float y;
@@ -74,7 +74,7 @@ struct SwitchSpec {
   void (UISettingManager::*flip)();
 };
 
-constexpr SwitchSpec Switches[] = {
+constexpr SwitchRow Switches[] = {
     {"Sound", setting_art::Sound, -270, &UISettingManager::LabelSound_, &UISettingManager::TransformPanelSound_,
      &UISettingManager::TransformSound_, &UISettingManager::image_sound_button, &UISettingManager::SetSound},
     {"Music", setting_art::Music, -190, &UISettingManager::LabelMusic_, &UISettingManager::TransformPanelMusic_,
@@ -102,16 +102,16 @@ class SettingsBuilder {
     return row;
   }
 
-  void Switch(const SwitchSpec& spec) {
-    engine::Transform& row = Row(spec.name, spec.icon, spec.y, view_.*spec.label);
-    engine::Image& track = Picture(engine_, row, "Track", setting_art::Track, frame_.At({SwitchX, spec.y}), TrackSize);
+  void Switch(const SwitchRow& switchRow) {
+    engine::Transform& row = Row(switchRow.name, switchRow.icon, switchRow.y, view_.*switchRow.label);
+    engine::Image& track = Picture(engine_, row, "Track", setting_art::Track, frame_.At({SwitchX, switchRow.y}), TrackSize);
     auto& button = track.gameObject().AddComponent<engine::Button>();
-    button.onClick.Add(&view_, [view = &view_, flip = spec.flip] { (view->*flip)(); });
+    button.onClick.Add(&view_, [view = &view_, flip = switchRow.flip] { (view->*flip)(); });
     engine::Image& knob =
-        Picture(engine_, track.transform(), "Knob", setting_art::KnobOff, frame_.At({SwitchX, spec.y}), {KnobSize, KnobSize});
-    view_.*spec.track = &track.transform();
-    view_.*spec.knob = &knob.transform();
-    view_.*spec.knobImage = &knob;
+        Picture(engine_, track.transform(), "Knob", setting_art::KnobOff, frame_.At({SwitchX, switchRow.y}), {KnobSize, KnobSize});
+    view_.*switchRow.track = &track.transform();
+    view_.*switchRow.knob = &knob.transform();
+    view_.*switchRow.knobImage = &knob;
   }
 
   void LanguageLine() {
@@ -200,7 +200,7 @@ SettingManager& BuildSettingsDialog(engine::Engine& engine, engine::GameObject& 
   view.LabelSettings_ = frame.title();
 
   SettingsBuilder build(engine, frame, view);
-  for (const SwitchSpec& spec : Switches) build.Switch(spec);
+  for (const SwitchRow& switchRow : Switches) build.Switch(switchRow);
   build.LanguageLine();
   build.Follow();
   build.Rate();
