@@ -256,12 +256,8 @@ TEST(EnemyWaves, ReloadingRestartsTheRoundAtItsFirstLevelAndNeverSkipsAhead) {
 
 namespace {
 
-// An enemy that gets through to the board's death zone loses the wave, even when it is the last
-// enemy of the round: the round goes back to the best one less one and its first level reloads.
-TEST(EnemyWaves, TheDeathZoneLosesTheWaveEvenForTheRoundsLastEnemy) {
-  CombatScene::Options options;
-  options.withBoard = true;
-  WavesTest test({Level(1, 10, {Wave(1, EnemyId::Trap, 1, false)})}, std::move(options));
+// A fast lone trap heading for a death zone across the field, on round 7 of a best 9 with 5000 coins.
+void SetUpDeathZoneRun(WavesTest& test) {
   test.rows[EnemyId::Trap].SpeedMoving = 6.0f;
   engine::GameObject& zone = test.scene.engine.CreateObject("Death Zone");
   zone.transform().SetPosition({0.0f, 0.3f});
@@ -270,6 +266,15 @@ TEST(EnemyWaves, TheDeathZoneLosesTheWaveEvenForTheRoundsLastEnemy) {
   PlayerData::LevelRound = 7;
   PlayerData::HighLevelRound = 9;
   PlayerData::Coins = 5000.0;
+}
+
+// An enemy that gets through to the board's death zone loses the wave, even when it is the last
+// enemy of the round: the round goes back to the best one less one and its first level reloads.
+TEST(EnemyWaves, TheDeathZoneLosesTheWaveEvenForTheRoundsLastEnemy) {
+  CombatScene::Options options;
+  options.withBoard = true;
+  WavesTest test({Level(1, 10, {Wave(1, EnemyId::Trap, 1, false)})}, std::move(options));
+  SetUpDeathZoneRun(test);
   test.scene.Play(1.0f);
   ASSERT_EQ(test.manager().size(), 1);
   test.scene.Play(5.0f);
@@ -292,14 +297,7 @@ TEST(EnemyWaves, TheDeathZoneSendsEnemiesBackWhileGuidedAndLosesOnceTheGuideEnds
   CombatScene::Options options;
   options.withBoard = true;
   WavesTest test({Level(1, 10, {Wave(1, EnemyId::Trap, 1, false)})}, std::move(options));
-  test.rows[EnemyId::Trap].SpeedMoving = 6.0f;
-  engine::GameObject& zone = test.scene.engine.CreateObject("Death Zone");
-  zone.transform().SetPosition({0.0f, 0.3f});
-  zone.AddComponent<engine::BoxCollider>(engine::Vec2{12.0f, 0.4f}).isTrigger = true;
-  test.scene.board->trigger_collider_box_death = &zone.AddComponent<TriggerCollider>();
-  PlayerData::LevelRound = 7;
-  PlayerData::HighLevelRound = 9;
-  PlayerData::Coins = 5000.0;
+  SetUpDeathZoneRun(test);
   test.scene.PlayFrames(1);
   test.manager().IsGuidedGame = true;
   test.scene.Play(5.0f);
