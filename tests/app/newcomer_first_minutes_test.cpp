@@ -1,7 +1,7 @@
 // A newcomer's first minutes through the real game scene and the shipped tables, headless: a player
 // who follows the guide's hand and presses its lines away, then plays on by buying, opening and
 // merging; a newcomer who quits in the middle of the guide and comes back; and a returning player
-// buying, merging and levelling up until the board is full. Screenshots go to /tmp.
+// buying, merging and levelling up until the board is full. Screenshots: support/shot_folder.h.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +35,7 @@
 #include "foundation/player_data.h"
 #include "foundation/vector.h"
 #include "support/data_folder.h"
+#include "support/shot_folder.h"
 #include "support/test_folder.h"
 #include "ui/dialog_frame.h"
 #include "ui/hud_layout.h"
@@ -155,7 +156,7 @@ class NewcomerFirstMinutes : public testing::Test {
   }
   void Screenshot(const std::string& name) {
     presentation->Draw(session->engine());
-    presentation->canvas().SaveScreenshot("/tmp/newcomer_" + name + ".png");
+    presentation->canvas().SaveScreenshot(shots.Path("newcomer_" + name + ".png"));
   }
 
   // ---- What a newcomer sees ----
@@ -210,10 +211,10 @@ class NewcomerFirstMinutes : public testing::Test {
     const ApplicationManager* app = ApplicationManager::Instance;
     const char* where = app != nullptr && app->IsDialogEnable ? "_in_panel" : "";
     const std::string name = "step_" + std::to_string(PlayerData::TutorialPlayGameStep) + "_" + what + where;
-    for (const std::string& shot : shots) {
+    for (const std::string& shot : shotNames) {
       if (shot == name) return;
     }
-    shots.push_back(name);
+    shotNames.push_back(name);
     Screenshot(name);
   }
 
@@ -271,7 +272,8 @@ class NewcomerFirstMinutes : public testing::Test {
   int swallowedDrags = 0;
   bool enemiesDuringGuide = false;
   std::set<int> stepsSeen;
-  std::vector<std::string> shots;
+  std::vector<std::string> shotNames;
+  engine::test_support::ShotFolder shots;
 };
 
 TEST_F(NewcomerFirstMinutes, FollowingTheHandReachesALevelFivePlaneWithoutLosingAWave) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/canvas.h"
 #include "message_fixture.h"
+#include "support/shot_folder.h"
 #include "ui/toast.h"
 
 namespace message_test {
@@ -29,13 +30,15 @@ class MessageOverlaysLookTest : public MessageFixture {
     }
     return false;
   }
+
+  engine::test_support::ShotFolder shots;
 };
 
 TEST_F(MessageOverlaysLookTest, MessageLineIsADarkPanelWithWhiteText) {
   manager->ShowMessage("Not enough coins!");
   Wait(0.3f);
   Render();
-  canvas_.SaveScreenshot("/tmp/messages_line.png");
+  canvas_.SaveScreenshot(shots.Path("messages_line.png"));
   const engine::Transform& line = *parts().TransformMessageHud_;
   const engine::Color panel = PanelPixel(line, {-220, 0});
   EXPECT_FALSE(Near(panel, kBackdrop, 4)) << Describe(panel);
@@ -48,7 +51,7 @@ TEST_F(MessageOverlaysLookTest, ForceMessageDimsTheScreenBehindItsPanel) {
   manager->ShowForceMessage("A new version of the game is ready. Update now to keep playing!", true, {}, {});
   Step();
   Render();
-  canvas_.SaveScreenshot("/tmp/messages_force.png");
+  canvas_.SaveScreenshot(shots.Path("messages_force.png"));
   const engine::Color dimmed = PixelAt(30, 900);
   EXPECT_LT(dimmed.b, kBackdrop.b) << "the mask darkens the board " << Describe(dimmed);
   EXPECT_TRUE(HasWhiteText(parts().ForceText_->transform().position(), {440, 120}));
@@ -61,7 +64,7 @@ TEST_F(MessageOverlaysLookTest, EveryOverlayAtOnceKeepsItsWordsVisible) {
   manager->ShowMessage("Not enough diamonds!");
   Wait(0.3f);
   Render();
-  canvas_.SaveScreenshot("/tmp/messages_all.png");
+  canvas_.SaveScreenshot(shots.Path("messages_all.png"));
   EXPECT_TRUE(HasWhiteText(parts().Description_Rate_->transform().position(), {440, 60}));
   EXPECT_TRUE(HasWhiteText(parts().NoticeText_->transform().position(), {300, 40}));
   EXPECT_TRUE(HasWhiteText(parts().MessageText_->transform().position(), {300, 40}));
