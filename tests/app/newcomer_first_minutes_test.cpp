@@ -133,15 +133,20 @@ class NewcomerFirstMinutes : public testing::Test {
   // Closes the panel on screen (the new plane, the new level, the shop left open) with its close
   // button once it has played its opening, as a player does; false when none is open.
   bool ClosePanel() {
+    DialogFrame* open = OpenPanel();
+    if (open == nullptr) return false;
+    Play(PanelReadFrames);
+    Tap(open->closeButton().transform().position());
+    return true;
+  }
+  // The panel on screen, or nullptr.
+  DialogFrame* OpenPanel() const {
     std::vector<DialogFrame*> frames;
     session->engine().FindObjectsOfType(frames);
-    for (DialogFrame* open : frames) {
-      if (!open->IsOpen()) continue;
-      Play(PanelReadFrames);
-      Tap(open->closeButton().transform().position());
-      return true;
+    for (DialogFrame* each : frames) {
+      if (each->IsOpen()) return each;
     }
-    return false;
+    return nullptr;
   }
   int Planes() const {
     int planes = 0;
@@ -275,6 +280,26 @@ class NewcomerFirstMinutes : public testing::Test {
   std::vector<std::string> shotNames;
   engine::test_support::ShotFolder shots;
 };
+
+// The guided presses in the shop and the speed-up dialog leave the panel open, and the guide's next
+// line waits for it to close: the hand then points at its close button, and following it goes on.
+TEST_F(NewcomerFirstMinutes, AfterTheGuidedPressInAPanelTheHandShowsTheWayOut) {
+  Start();
+  ASSERT_TRUE(IsGuiding());
+  std::set<int> stepsShowingTheWayOut;
+  while (Seconds() < 120.0f && IsGuiding()) {
+    const DialogFrame* open = OpenPanel();
+    if (open != nullptr && IsHandShown() &&
+        (HandPoint() - open->closeButton().transform().position()).Length() < 2.0f) {
+      if (stepsShowingTheWayOut.insert(PlayerData::TutorialPlayGameStep).second) {
+        Screenshot("way_out_step_" + std::to_string(PlayerData::TutorialPlayGameStep));
+      }
+    }
+    if (!FollowTheGuide()) Play(1);
+  }
+  EXPECT_FALSE(IsGuiding()) << "the guide ends";
+  EXPECT_EQ(stepsShowingTheWayOut, (std::set<int>{7, 9})) << "the upgrade and the speed-up steps";
+}
 
 TEST_F(NewcomerFirstMinutes, FollowingTheHandReachesALevelFivePlaneWithoutLosingAWave) {
   Start();
