@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/fit_to_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_canvas.h"
@@ -46,6 +47,8 @@ constexpr TextStyle NoticeStyle{
 constexpr TextStyle ButtonStyle{.size = 28, .weight = FontWeight::Bold, .outline = 2};
 constexpr TextStyle SmallButtonStyle{.size = 22, .weight = FontWeight::Bold, .outline = 2};
 constexpr TextStyle ToastStyle{.size = 22, .wrap_width = 440};
+constexpr Vec2 ToastPadding{28, 14};  // the pill around the toast's text
+constexpr float ToastMinimumWidth = 120;
 
 class OverlayBuilder {
  public:
@@ -155,6 +158,9 @@ MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayO
       build.Picture("Pill", toastObject.transform(), {}, {200, 52}, MessageArt::ToastPill, MessageArt::ToastSlice);
   toastPill.raycastTarget = false;
   Text& toastText = build.Label("Text", toastObject.transform(), {0, -1}, {440, 52}, ToastStyle);
+  auto& toastFit = toastObject.AddComponent<engine::FitToText>(toastPill, toastText);
+  toastFit.padding = ToastPadding;
+  toastFit.minimum = {ToastMinimumWidth, 0};
   toastObject.SetActive(false);
 
   auto& view = root.AddComponent<UIMessageManager>(parts);
@@ -166,6 +172,6 @@ MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayO
   messageButton.onClick.Add<&UIMessageManager::CloseMessage>(&view);
   for (Transform* overlay : {&rate, &force, &notice, &message}) overlay->gameObject().SetActive(false);
 
-  root.AddComponent<UIToast>(toastGroup, toastText, &toastPill);
+  root.AddComponent<UIToast>(toastGroup, toastText);
   return root.AddComponent<MessageManager>(&view);
 }
