@@ -86,7 +86,8 @@ int StretchCache::Claim(std::size_t pixel_count) {
   int oldest = -1;
   int oldest_fitting = -1;
   const auto older = [this](int entry, int than) {
-    return than < 0 || entries_[static_cast<std::size_t>(entry)].last_used < entries_[static_cast<std::size_t>(than)].last_used;
+    const auto used = [this](int index) { return entries_[static_cast<std::size_t>(index)].last_used; };
+    return than < 0 || used(entry) < used(than);
   };
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& entry = entries_[i];
