@@ -79,15 +79,6 @@ INSTANTIATE_TEST_SUITE_P(TimeLeft, MoreCashVideo,
                          testing::Values(VideoCase{500, false}, VideoCase{450, false}, VideoCase{449, true},
                                          VideoCase{0, true}));
 
-struct RestoreCase {
-  const char* name;
-  int saved;
-  double stampAge;  // s before now that it was saved
-  int left;
-};
-
-void PrintTo(const RestoreCase& c, std::ostream* out) { *out << c.name; }
-
 class MoreCashRestored : public MoreCash, public testing::WithParamInterface<RestoreCase> {
  protected:
   MoreCashRestored()
