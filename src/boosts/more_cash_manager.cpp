@@ -1,5 +1,7 @@
 #include "boosts/more_cash_manager.h"
 
+#include "engine/engine.h"
+#include "engine/format.h"
 #include "engine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -8,9 +10,9 @@
 #include "foundation/application_language.h"
 #include "foundation/contains.h"
 #include "foundation/game_config.h"
+#include "foundation/message_manager_interface.h"
 #include "foundation/player_data.h"
 #include "foundation/time_text.h"
-#include "engine/format.h"
 #include "services/rewarded_ad.h"
 #include "ui/dialog_frame.h"
 #include "ui/sound_manager_extension.h"
@@ -110,6 +112,14 @@ void MoreCashManager::AddMoreCashTime(int value) {
 
 void MoreCashManager::InteractWatchAds() {
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
+  if (!IsWatchAdsOffered()) {
+    // The greyed button still answers: with when the next video is offered.
+    const int wait = PlayerData::TotalTimeMoreCash - WatchAdsBelowSeconds + 1;
+    if (auto* messages = engine().FindObjectOfType<IMessageManager>()) {
+      messages->ShowMessage(ApplicationLanguage::Text_description_will_available_in + " " + Helper::ConvertToTime(wait));
+    }
+    return;
+  }
   RewardedAd::Show(*this, [](MoreCashManager& self) { self.OnWatchAdsCompleted(); }, ReadyCheck::Alert);
 }
 
@@ -118,8 +128,10 @@ void MoreCashManager::OnWatchAdsCompleted() {
   RefreshWatchAds();
 }
 
+bool MoreCashManager::IsWatchAdsOffered() const { return PlayerData::TotalTimeMoreCash < WatchAdsBelowSeconds; }
+
 void MoreCashManager::RefreshWatchAds() {
-  if (button_watch_ads != nullptr) button_watch_ads->interactable = PlayerData::TotalTimeMoreCash < WatchAdsBelowSeconds;
+  if (button_watch_ads != nullptr) button_watch_ads->greyed = !IsWatchAdsOffered();
 }
 
 void MoreCashManager::EnableHud() {

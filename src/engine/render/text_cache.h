@@ -51,8 +51,16 @@ class TextCache {
   TextureHandle Texture(TextSlot slot);
   // Size in logical pixels of the rendered label, rendering it if needed.
   PointF Size(TextSlot slot);
+  // The same with the width of its widest line: a wrapped label's texture is the whole wrap width,
+  // however short its lines (a backdrop fitted to the words wants this one).
+  PointF InkSize(TextSlot slot);
   // Draws the label; returns false (and warns) for a stale slot.
   bool Draw(TextSlot slot, const TextDraw& draw);
+
+  // Makes room for `labels` more labels shown at once: their slots, map entries and textures (a
+  // label of a few words), so that a game sized so draws its busiest frames without reaching the
+  // heap, as its object pools are made at start for the busiest play.
+  void Reserve(int labels);
 
   // Frees the textures of labels not drawn or asked for since the previous call; returns how
   // many textures were freed.
@@ -87,6 +95,7 @@ class TextCache {
     TextureHandle texture;
     int width = 0;
     int height = 0;
+    int ink_width = 0;
     int users = 0;
   };
   using RenderedMap = std::unordered_map<Key, Rendered, KeyHash, KeyEqual>;
@@ -102,6 +111,8 @@ class TextCache {
 
   Slot* Find(TextSlot slot);
   const Rendered* Acquire(Slot& slot);
+  // Acquire of a live slot; nullptr for a stale one.
+  const Rendered* AcquireLive(TextSlot slot);
   void Unhold(Slot& slot);
   Rendered Render(std::string_view text, const TextStyle& style);
 
@@ -111,10 +122,11 @@ class TextCache {
   std::vector<Slot> slots_;
   FreeSlots free_slots_;
   RenderedMap rendered_;
-  // Map entries of the last textures let go, kept for the next new texts: labels whose text
-  // changes every frame (running counters, two of them showing the same number) then reuse
-  // entries and their keys' storage.
+  // Map entries of the last textures let go (and those Reserve made), kept for the next new
+  // texts: labels whose text changes every frame (running counters, two of them showing the same
+  // number) then reuse entries and their keys' storage.
   std::vector<RenderedMap::node_type> spare_entries_;
+  std::size_t spare_limit_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/render/presentation_warnings.h"
 #include "engine/render/render_error.h"
 #include "engine/render/sample_art.h"
+#include "support/allocation_counter.h"
+#include "support/test_folder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -53,6 +55,18 @@ TEST_F(CanvasTest, FillsBackgroundRectsAndBlends) {
   EXPECT_NEAR(static_cast<int>((blended >> 16) & 0xff), (10 + 255) / 2, 2);
 }
 
+// A burst spun behind a level-up is the largest sprite play turns, and it shows rarely: the
+// memory for turning a sprite as large as the screen is there from the start.
+TEST_F(CanvasTest, TheFirstLargeTurnedSpriteReachesNoHeap) {
+  Canvas canvas(64, 64);
+  ArtCache art(canvas);
+  const TextureHandle burst = art.Texture(art.Register("burst", SampleStar(kWhite, kWhite, 8, 40)));
+  const test_support::AllocationCounter allocations;
+  canvas.BeginFrame(kBlack);
+  EXPECT_TRUE(canvas.DrawTexture(burst, {.centre = {32, 32}, .size = {40, 40}, .rotation_degrees = 30}));
+  EXPECT_EQ(allocations.Count(), 0u);
+}
+
 TEST_F(CanvasTest, StaleTextureHandleIsDetectedAndNotDrawn) {
   Canvas canvas(32, 32);
   ArtCache art(canvas);
@@ -76,14 +90,14 @@ TEST_F(CanvasTest, StaleTextureHandleIsDetectedAndNotDrawn) {
 TEST_F(CanvasTest, ScreenshotIsAPngOfTheLogicalSize) {
   Canvas canvas(540, 960);
   canvas.BeginFrame({40, 60, 90, 255});
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "canvas_test_shot.png";
+  const test_support::TestFolder folder;
+  const std::filesystem::path path = folder.Path() / "canvas_test_shot.png";
   canvas.SaveScreenshot(path.string());
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   EXPECT_EQ(loaded->w, 540);
   EXPECT_EQ(loaded->h, 960);
   SDL_FreeSurface(loaded);
-  std::filesystem::remove(path);
 }
 
 TEST_F(CanvasTest, ScreenshotToAnUnwritablePathThrows) {
