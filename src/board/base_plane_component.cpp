@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr float TalkChance = 0.25f;    // of a tap making the plane talk
+constexpr float PlaneTalkChance = 0.25f;  // of a tap making the plane talk
 constexpr float RecoilScale = 1.3f;    // of the plane's size at a volley
 constexpr float RecoilSeconds = 0.1f;  // to settle back
 
@@ -199,7 +199,7 @@ NodeComponent& BasePlaneComponent::TouchHit() {
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapCoins(position);
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
   MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::TapOnItem);
-  if (random().Value() < TalkChance) {
+  if (random().Value() < PlaneTalkChance) {
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
   return *this;

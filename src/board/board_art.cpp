@@ -23,14 +23,13 @@ using engine::Rounded;
 using engine::Stroke;
 
 constexpr int MaxLevel = 30;
-constexpr Color White{255, 255, 255, 255};
-constexpr Color Gold{255, 205, 60, 255};
+constexpr Color BoardGold{255, 205, 60, 255};
 constexpr Color Orange{255, 120, 40, 255};
 
 // A round badge for the level to be written on (the cell writes it in the game's bold font): a
 // dark disc in a shade of the level's plane colour, so that digits in white read on every badge,
 // and a ring that turns from silver to gold as levels grow.
-engine::ArtShape Badge(int level) {
+engine::ArtShape PlaneLevelBadgeShape(int level) {
   constexpr int Size = 48;
   engine::ArtShape art{.width = Size, .height = Size, .layers = {}};
   const float t = static_cast<float>(level - 1) / static_cast<float>(MaxLevel - 1);
@@ -48,12 +47,12 @@ engine::ArtShape Box(Color body, Color ribbon) {
   const Color dark{static_cast<std::uint8_t>(body.r * 0.6f), static_cast<std::uint8_t>(body.g * 0.6f),
                    static_cast<std::uint8_t>(body.b * 0.6f), 255};
   art.layers.push_back(Rounded({10, 30, 76, 58}, 6, body, dark));
-  art.layers.push_back(Rounded({6, 22, 84, 18}, 5, White, body));
+  art.layers.push_back(Rounded({6, 22, 84, 18}, 5, engine::kWhite, body));
   art.layers.push_back(Rounded({41, 22, 14, 66}, 2, ribbon, ribbon));
   for (const float side : {-1.0f, 1.0f}) {
     art.layers.push_back(Polygon({{48, 22}, {48 + side * 22, 6}, {48 + side * 18, 24}}, ribbon, ribbon));
   }
-  art.layers.push_back(Disc({48, 22}, 6, White, ribbon));
+  art.layers.push_back(Disc({48, 22}, 6, engine::kWhite, ribbon));
   return art;
 }
 
@@ -87,8 +86,8 @@ engine::ArtShape AwayMarker() {
 engine::ArtShape DeleteArea() {
   engine::ArtShape art = RoundedPanel(120, 70, 14, {200, 60, 60, 200}, {120, 25, 30, 220});
   // A bin: lid, body and ribs.
-  art.layers.push_back(Rounded({44, 12, 32, 6}, 2, White, White));
-  art.layers.push_back(Polygon({{47, 21}, {73, 21}, {70, 58}, {50, 58}}, White, {230, 230, 230, 255}));
+  art.layers.push_back(Rounded({44, 12, 32, 6}, 2, engine::kWhite, engine::kWhite));
+  art.layers.push_back(Polygon({{47, 21}, {73, 21}, {70, 58}, {50, 58}}, engine::kWhite, {230, 230, 230, 255}));
   for (const float x : {55.0f, 60.0f, 65.0f}) art.layers.push_back(Stroke({{x, 26}, {x, 53}}, 2, {150, 40, 40, 255}));
   return art;
 }
@@ -109,7 +108,7 @@ engine::ArtShape Flower() {
     art.layers.push_back(
         Disc({32 + 17 * std::cos(a), 32 + 17 * std::sin(a)}, 11, {255, 240, 250, 230}, {255, 130, 200, 0}));
   }
-  art.layers.push_back(Disc({32, 32}, 9, {255, 250, 200, 255}, Gold));
+  art.layers.push_back(Disc({32, 32}, 9, {255, 250, 200, 255}, BoardGold));
   return art;
 }
 
@@ -130,8 +129,8 @@ engine::ArtShape Sunshine() {
   return art;
 }
 
-engine::ArtShape Coin() {
-  engine::ArtShape art = engine::SampleCircle(Gold, 48);
+engine::ArtShape BoardCoinShape() {
+  engine::ArtShape art = engine::SampleCircle(BoardGold, 48);
   constexpr Color Ink{150, 95, 10, 255};
   art.layers.push_back(Stroke({{30, 16}, {20, 16}, {18, 22}, {30, 26}, {30, 32}, {18, 32}}, 3, Ink));
   art.layers.push_back(Stroke({{24, 12}, {24, 36}}, 2.5f, Ink));
@@ -156,9 +155,9 @@ std::string LevelArtName(const char* prefix, int level) {
 void RegisterBoardArt(engine::ArtCache& art) {
   for (int level = 1; level <= MaxLevel; ++level) {
     art.Register(LevelArtName("plane_", level), PlaneArt(level));
-    art.Register(LevelArtName("badge_", level), Badge(level));
+    art.Register(LevelArtName("badge_", level), PlaneLevelBadgeShape(level));
   }
-  art.Register("box_random", Box({150, 80, 210, 255}, Gold));
+  art.Register("box_random", Box({150, 80, 210, 255}, BoardGold));
   art.Register("box_reward", Box({235, 170, 40, 255}, {220, 40, 60, 255}));
   art.Register("box_shop", Box({60, 140, 230, 255}, {250, 250, 250, 255}));
   art.Register(BoardArt::Cell, RoundedPanel(100, 86, 12, {60, 85, 140, 150}, {35, 50, 95, 170}));
@@ -166,10 +165,10 @@ void RegisterBoardArt(engine::ArtCache& art) {
   art.Register(BoardArt::CellAway, AwayMarker());
   art.Register(BoardArt::DeleteArea, DeleteArea());
   art.Register(BoardArt::DeathLine, DeathLine());
-  art.Register(BoardArt::Sparkle, engine::SampleStar(White, Gold, 4, 48));
+  art.Register(BoardArt::Sparkle, engine::SampleStar(engine::kWhite, BoardGold, 4, 48));
   art.Register(BoardArt::Burst, engine::SampleStar({255, 255, 230, 255}, Orange, 8, 64));
   art.Register(BoardArt::Flower, Flower());
-  art.Register(BoardArt::Coin, Coin());
+  art.Register(BoardArt::Coin, BoardCoinShape());
   art.Register(BoardArt::StarExp, engine::SampleStar({255, 255, 220, 255}, {120, 200, 255, 255}, 5, 48));
   art.Register(BoardArt::Sunshine, Sunshine());
   art.Register(BoardArt::Explosion, Explosion());

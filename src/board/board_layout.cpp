@@ -11,7 +11,7 @@ constexpr int MinRows = 2;
 
 // f truncated toward zero, -1 for a negative f. Values far outside the grid are clamped before the
 // conversion, which would overflow for a point thousands of slots away.
-int IndexOf(float f) {
+int SlotIndexOf(float f) {
   if (!(f >= 0.0f)) return -1;
   constexpr float Far = 1.0e6f;
   return static_cast<int>(std::min(f, Far));
@@ -40,13 +40,13 @@ engine::Vec2 BoardLayout::GetPositionWithIndex(int xColumn, int yRow) const {
 int BoardLayout::GetIndexXWithPositionX(float positionX) const {
   const float f = (WidthOffset * 0.5f + positionX - DefaultPosition.x) / (WidthOffset + DistanceOffset) +
                   static_cast<float>(Column - 1) * 0.5f;
-  return IndexOf(f);
+  return SlotIndexOf(f);
 }
 
 int BoardLayout::GetIndexYWithPositionY(float positionY) const {
   const float f = (DefaultPosition.y - positionY + HeightOffset) / (HeightOffset + DistanceOffset) +
                   static_cast<float>(Row - 1) * 0.5f;
-  return IndexOf(f);
+  return SlotIndexOf(f);
 }
 
 bool BoardLayout::IsOutOfGrid(int xColumn, int yRow) const {

@@ -12,8 +12,8 @@
 
 namespace {
 
-engine::SpriteRenderer& Picture(engine::Engine& engine, engine::Transform& parent, const char* name,
-                                const std::string& art, engine::Vec2 at, engine::Vec2 size, int order) {
+engine::SpriteRenderer& PictureSprite(engine::Engine& engine, engine::Transform& parent, const char* name,
+                                      const std::string& art, engine::Vec2 at, engine::Vec2 size, int order) {
   engine::GameObject& object = engine.CreateObject(name, &parent);
   object.transform().SetLocalPosition(at);
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
@@ -30,14 +30,15 @@ engine::Prefab CellPrefab(CellLook look) {
     using Order = BoardSortingOrder;
     engine::GameObject& cell = engine.CreateObject("Cell", parent);
     engine::Transform& root = cell.transform();
-    Picture(engine, root, "Background", look.background, look.artOffset, look.size, Order::Cell);
+    PictureSprite(engine, root, "Background", look.background, look.artOffset, look.size, Order::Cell);
     engine::SpriteRenderer& outline =
-        Picture(engine, root, "Outline", look.outline, look.artOffset, look.size, Order::CellMarker);
+        PictureSprite(engine, root, "Outline", look.outline, look.artOffset, look.size, Order::CellMarker);
     engine::SpriteRenderer& away =
-        Picture(engine, root, "Away", look.iconBack, look.artOffset, look.size, Order::CellMarker);
-    engine::SpriteRenderer& ghost = Picture(engine, root, "Ghost", {}, look.artOffset, look.ghostSize, Order::Ghost);
+        PictureSprite(engine, root, "Away", look.iconBack, look.artOffset, look.size, Order::CellMarker);
+    engine::SpriteRenderer& ghost =
+        PictureSprite(engine, root, "Ghost", {}, look.artOffset, look.ghostSize, Order::Ghost);
     engine::SpriteRenderer& badge =
-        Picture(engine, root, "Badge", {}, look.artOffset + look.badgeOffset, look.badgeSize, Order::Badge);
+        PictureSprite(engine, root, "Badge", {}, look.artOffset + look.badgeOffset, look.badgeSize, Order::Badge);
     engine::GameObject& level = engine.CreateObject("Level", &badge.transform());
     auto& digits = level.AddComponent<engine::WorldText>();
     digits.SetStyle({.size = look.badgeTextSize, .weight = engine::FontWeight::Bold, .outline = 2});
@@ -62,8 +63,8 @@ engine::Prefab CellPrefab(CellLook look) {
 engine::Prefab PlanePrefab(PlaneLook look) {
   return [look = std::move(look)](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
     engine::GameObject& plane = engine.CreateObject("Plane", parent);
-    engine::SpriteRenderer& image =
-        Picture(engine, plane.transform(), "Image", look.art, look.artOffset, look.size, BoardSortingOrder::Occupant);
+    engine::SpriteRenderer& image = PictureSprite(engine, plane.transform(), "Image", look.art, look.artOffset,
+                                                  look.size, BoardSortingOrder::Occupant);
     plane.AddComponent<BasePlaneComponent>().sprite_renderer = &image;
     return plane;
   };
@@ -73,7 +74,7 @@ engine::Prefab BoxPrefab(BoxLook look) {
   return [look](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
     engine::GameObject& box = engine.CreateObject("Box", parent);
     engine::SpriteRenderer& image =
-        Picture(engine, box.transform(), "Image", {}, look.artOffset, look.size, BoardSortingOrder::Occupant);
+        PictureSprite(engine, box.transform(), "Image", {}, look.artOffset, look.size, BoardSortingOrder::Occupant);
     auto& behaviour = box.AddComponent<BoxBehaviour>();
     behaviour.SpriteBox_ = &image;
     behaviour.BoxData_ = look.boxes;

@@ -33,8 +33,8 @@ constexpr Vec2 PlaneSize{1.75f, 1.75f};
 constexpr Vec2 PlaneMuzzle{0.0f, SlotArtRaise.y + PlaneSize.y * 0.45f};  // the nose
 constexpr Vec2 BoxSize{1.45f, 1.45f};
 // 37 pixels across, room for two 18-pixel bold digits.
-constexpr Vec2 BadgeSize{0.78f, 0.78f};
-constexpr Vec2 BadgeOffset{-0.72f, 0.54f};
+constexpr Vec2 PlaneBadgeSize{0.78f, 0.78f};
+constexpr Vec2 PlaneBadgeOffset{-0.72f, 0.54f};
 constexpr int BadgeTextSize = 18;
 constexpr Vec2 DeleteAreaCentre{3.9f, -9.1f};
 constexpr Vec2 DeleteAreaSize{2.4f, 1.4f};
@@ -44,7 +44,7 @@ constexpr float DeathZoneAboveTopRow = 1.6f;
 constexpr Vec2 DeathZoneSize{12.0f, 0.4f};
 
 // Copies made when the scene is built.
-struct PoolSizes {
+struct BoardPoolSizes {
   static constexpr int PlanesPerLevel = 2;
   static constexpr int Boxes = 4;
 };
@@ -57,7 +57,7 @@ struct ApplicationViews {
   RewardIconView rewardIcons;
 };
 
-engine::SpriteRenderer& Sprite(engine::GameObject& object, const char* art, Vec2 size, int order) {
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, const char* art, Vec2 size, int order) {
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
   sprite.art.Set(art);
   sprite.size = size;
@@ -73,11 +73,11 @@ std::vector<PoolRegister::PoolData> BoardPools(const GameTables& tables) {
     const PlaneLook look{
         .art = std::string(tables.ItemImages.GetIcon(plane.Level)), .size = PlaneSize, .artOffset = SlotArtRaise};
     pools.push_back(
-        {plane.ItemPoolId, ArmedPlanePrefab(PlanePrefab(look), PlaneMuzzle), PoolSizes::PlanesPerLevel, true});
+        {plane.ItemPoolId, ArmedPlanePrefab(PlanePrefab(look), PlaneMuzzle), BoardPoolSizes::PlanesPerLevel, true});
   }
   pools.push_back({PoolId::BaseItemBox,
                    BoxPrefab({.size = BoxSize, .artOffset = SlotArtRaise, .boxes = &tables.BoxImages}),
-                   PoolSizes::Boxes, true});
+                   BoardPoolSizes::Boxes, true});
   return pools;
 }
 
@@ -106,7 +106,7 @@ void SetUpBoard(SceneSetup& scene) {
   engine::GameObject& deleteArea = engine.CreateObject("Delete Area");
   deleteArea.transform().SetPosition(DeleteAreaCentre);
   engine::SpriteRenderer& deleteImage =
-      Sprite(deleteArea, BoardArt::DeleteArea, DeleteAreaSize, BoardSortingOrder::Cell);
+      AddSprite(deleteArea, BoardArt::DeleteArea, DeleteAreaSize, BoardSortingOrder::Cell);
 
   engine::GameObject& deathZone = engine.CreateObject("Death Zone");
   deathZone.SetTag(std::string(TagEnums::GetKey(TagEnums::TagId::DeathBox)));
@@ -114,7 +114,7 @@ void SetUpBoard(SceneSetup& scene) {
   deathZone.transform().SetPosition({0.0f, GridCentre.y + DeathZoneAboveTopRow});
   deathZone.AddComponent<engine::BoxCollider>(DeathZoneSize).isTrigger = true;
   auto& trigger = deathZone.AddComponent<TriggerCollider>();
-  Sprite(deathZone, BoardArt::DeathLine, {DeathZoneSize.x, 0.16f}, BoardSortingOrder::Cell);
+  AddSprite(deathZone, BoardArt::DeathLine, {DeathZoneSize.x, 0.16f}, BoardSortingOrder::Cell);
 
   auto& board = engine.CreateObject("Board").AddComponent<GameManager>();
   board.TransformNode_ = CellPrefab({.size = SlotSize,
@@ -123,8 +123,8 @@ void SetUpBoard(SceneSetup& scene) {
                                      .outline = BoardArt::CellOutline,
                                      .iconBack = BoardArt::CellAway,
                                      .ghostSize = PlaneSize,
-                                     .badgeSize = BadgeSize,
-                                     .badgeOffset = BadgeOffset,
+                                     .badgeSize = PlaneBadgeSize,
+                                     .badgeOffset = PlaneBadgeOffset,
                                      .badgeTextSize = BadgeTextSize,
                                      .planeImages = &tables.ItemImages,
                                      .badges = &tables.NumberIcons});

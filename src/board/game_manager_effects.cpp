@@ -29,8 +29,8 @@ constexpr float AppearSeconds = 0.1f;
 constexpr float MergeSpread = 1.0f;  // world units each plane swings out
 constexpr float MergeSwingSeconds = 0.2f;
 constexpr float StarSeconds = 0.5f;
-constexpr float ShakeSeconds = 0.2f;
-constexpr int ShakeVibrato = 10;
+constexpr float BoardShakeSeconds = 0.2f;
+constexpr int BoardShakeVibrato = 10;
 
 void Call(const std::function<void()>& callback) {
   if (callback) callback();
@@ -145,7 +145,7 @@ void GameManager::FxStarsExp(engine::Vec2 start, engine::Vec2 end, std::function
 void GameManager::FxShakeScale(engine::GameObject& object) {
   tweens().Complete(object);
   const engine::Vec2 punch{Vector::Vector3PunchScale.x, Vector::Vector3PunchScale.y};
-  tweens().PunchScale(object, punch, ShakeSeconds, ShakeVibrato, 1.0f);
+  tweens().PunchScale(object, punch, BoardShakeSeconds, BoardShakeVibrato, 1.0f);
 }
 
 void GameManager::SetItemBackToNode(int indexX, int indexY, BasePlaneMoving& basePlaneMoving,

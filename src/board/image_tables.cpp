@@ -25,7 +25,7 @@ struct Shape {
 };
 
 template <typename Row, typename Key>
-std::string_view FirstImage(const std::vector<Row>& rows, Key Row::*key, std::string Row::*image, Key wanted) {
+std::string_view FirstTableImage(const std::vector<Row>& rows, Key Row::*key, std::string Row::*image, Key wanted) {
   for (const Row& row : rows) {
     if (row.*key == wanted) return row.*image;
   }
@@ -67,7 +67,7 @@ ItemNodeImage ItemNodeImage::FromJson(const nlohmann::json& table, std::string_v
 }
 
 std::string_view ItemNodeImage::GetIcon(int level) const {
-  return FirstImage(Properties_, &ItemProperties::Level, &ItemProperties::Icon, level);
+  return FirstTableImage(Properties_, &ItemProperties::Level, &ItemProperties::Icon, level);
 }
 
 NumberIcon NumberIcon::FromJson(const nlohmann::json& table, std::string_view file) {
@@ -76,7 +76,7 @@ NumberIcon NumberIcon::FromJson(const nlohmann::json& table, std::string_view fi
 }
 
 std::string_view NumberIcon::GetIcon(int id) const {
-  return FirstImage(Properties_, &NumberProperty::id, &NumberProperty::icon, id);
+  return FirstTableImage(Properties_, &NumberProperty::id, &NumberProperty::icon, id);
 }
 
 BoxData BoxData::FromJson(const nlohmann::json& table, std::string_view file) {
@@ -85,7 +85,7 @@ BoxData BoxData::FromJson(const nlohmann::json& table, std::string_view file) {
 }
 
 std::string_view BoxData::GetIcon(BoxEnums::BoxId id) const {
-  return FirstImage(Properties_, &BoxProperty::BoxId, &BoxProperty::Icon, id);
+  return FirstTableImage(Properties_, &BoxProperty::BoxId, &BoxProperty::Icon, id);
 }
 
 RewardIcon RewardIcon::FromJson(const nlohmann::json& table, std::string_view file) {
@@ -94,7 +94,7 @@ RewardIcon RewardIcon::FromJson(const nlohmann::json& table, std::string_view fi
 }
 
 std::string_view RewardIcon::GetIcon(RewardEnums::RewardId id) const {
-  return FirstImage(Properties_, &RewardIconProperty::Id, &RewardIconProperty::Icon, id);
+  return FirstTableImage(Properties_, &RewardIconProperty::Id, &RewardIconProperty::Icon, id);
 }
 
 CurrencyImage CurrencyImage::FromJson(const nlohmann::json& table, std::string_view file) {
@@ -104,5 +104,5 @@ CurrencyImage CurrencyImage::FromJson(const nlohmann::json& table, std::string_v
 }
 
 std::string_view CurrencyImage::GetIconCurrency(CurrencyEnums::CurrencyId id) const {
-  return FirstImage(Properties_, &CurrencyProperty::CurrencyId, &CurrencyProperty::IconCurrency, id);
+  return FirstTableImage(Properties_, &CurrencyProperty::CurrencyId, &CurrencyProperty::IconCurrency, id);
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float MaxLapSeconds = 3600.0f;
 constexpr int MaxExp = 1000000;
-constexpr float MaxCoefficient = 10.0f;
+constexpr float MaxItemCoefficient = 10.0f;
 
 PoolEnums::PoolId ReadPlanePool(const TableRowReader& row, std::vector<bool>& taken) {
   constexpr std::string_view field = "ItemPoolId";
@@ -28,7 +28,7 @@ PoolEnums::PoolId ReadPlanePool(const TableRowReader& row, std::vector<bool>& ta
   return *pool;
 }
 
-ItemNodeData ReadRow(const TableRowReader& row, std::vector<bool>& takenPools) {
+ItemNodeData ReadItemNode(const TableRowReader& row, std::vector<bool>& takenPools) {
   ItemNodeData data;
   data.ItemPoolId = ReadPlanePool(row, takenPools);
   // Levels are looked up by value but the shop and the merges walk 1 ... 30, so the rows must be them.
@@ -39,9 +39,9 @@ ItemNodeData ReadRow(const TableRowReader& row, std::vector<bool>& takenPools) {
   row.Amount("Prices", "PricesUnit", true, data.Prices, data.PricesUnit);
   row.Amount("PricesUpgrade", "PricesUnitUpgrade", true, data.PricesUpgrade, data.PricesUnitUpgrade);
   // Below 1 a price would fall with every purchase, or an upgrade would lower the earnings.
-  data.PricesCoefficient = row.Float("PricesCoefficient", 1.0f, MaxCoefficient);
-  data.PriceUpgradeCoefficient = row.Float("PriceUpgradeCoefficient", 1.0f, MaxCoefficient);
-  data.ProfitPerUpgradeCoefficient = row.Float("ProfitPerUpgradeCoefficient", 1.0f, MaxCoefficient);
+  data.PricesCoefficient = row.Float("PricesCoefficient", 1.0f, MaxItemCoefficient);
+  data.PriceUpgradeCoefficient = row.Float("PriceUpgradeCoefficient", 1.0f, MaxItemCoefficient);
+  data.ProfitPerUpgradeCoefficient = row.Float("ProfitPerUpgradeCoefficient", 1.0f, MaxItemCoefficient);
   data.BuyFromLevel = row.Int("BuyFromLevel", 1, GameConfig::TotalItem);
   return data;
 }
@@ -52,7 +52,7 @@ ItemNodeGroupData ItemNodeGroupData::FromJson(const nlohmann::json& table, std::
   std::vector<ItemNodeData> records;
   std::vector<bool> takenPools(PoolEnums::Count, false);
   ForEachRow(table, "ItemNodeDatas", file,
-             [&](const TableRowReader& row) { records.push_back(ReadRow(row, takenPools)); });
+             [&](const TableRowReader& row) { records.push_back(ReadItemNode(row, takenPools)); });
   if (records.size() != static_cast<std::size_t>(GameConfig::TotalItem)) {
     throw DataError(file, engine::Format("needs one row per plane level 1 ... {0}, has {1} rows", GameConfig::TotalItem,
                                          records.size()));

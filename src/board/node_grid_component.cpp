@@ -9,12 +9,11 @@
 #include "engine/scene/world_text.h"
 #include "reward/robux_manager.h"
 #include "services/ad_manager.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
-}
+using view_parts::SetShown;
 
 }  // namespace
 
@@ -31,20 +30,20 @@ void NodeGridComponent::DisableIconItem() {
 }
 
 void NodeGridComponent::EnableIconBack() {
-  Show(TransformIconBack_, true);
+  SetShown(TransformIconBack_, true);
   IsBusy_ = true;
 }
 
 void NodeGridComponent::DisableIconBack() {
-  Show(TransformIconBack_, false);
+  SetShown(TransformIconBack_, false);
   IsBusy_ = false;
 }
 
 void NodeGridComponent::EnableOutline(int instanceId, int level) {
-  if (Level_ == level && InstanceId_ != instanceId && !IsBusy_ && IsActive_) Show(TransformOutlineSelect_, true);
+  if (Level_ == level && InstanceId_ != instanceId && !IsBusy_ && IsActive_) SetShown(TransformOutlineSelect_, true);
 }
 
-void NodeGridComponent::DisableOutline() { Show(TransformOutlineSelect_, false); }
+void NodeGridComponent::DisableOutline() { SetShown(TransformOutlineSelect_, false); }
 
 void NodeGridComponent::SetInfo(int instanceId, int level) {
   InstanceId_ = instanceId;
@@ -74,6 +73,6 @@ void NodeGridComponent::DisableLevel() {
   if (text_level != nullptr) text_level->SetEnabled(false);
 }
 
-void NodeGridComponent::Enable() { Show(&gameObject(), true); }
+void NodeGridComponent::Enable() { SetShown(&gameObject(), true); }
 
-void NodeGridComponent::Disable() { Show(&gameObject(), false); }
+void NodeGridComponent::Disable() { SetShown(&gameObject(), false); }

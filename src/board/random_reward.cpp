@@ -35,7 +35,7 @@ RandomReward::RandomRewardDetails ReadDetail(const TableRowReader& detail, int r
   return result;
 }
 
-RandomReward::RandomRewardProperty ReadRow(const TableRowReader& row) {
+RandomReward::RandomRewardProperty ReadRandomReward(const TableRowReader& row) {
   RandomReward::RandomRewardProperty property;
   property.Level = row.RowNumber("Level");
   if (property.Level > GameConfig::TotalItem) {
@@ -63,7 +63,7 @@ RandomReward::RandomRewardProperty ReadRow(const TableRowReader& row) {
 RandomReward RandomReward::FromJson(const nlohmann::json& table, std::string_view file) {
   std::vector<RandomRewardProperty> properties;
   ForEachRow(table, "RewardProperties", file,
-             [&properties](const TableRowReader& row) { properties.push_back(ReadRow(row)); });
+             [&properties](const TableRowReader& row) { properties.push_back(ReadRandomReward(row)); });
   return RandomReward(std::move(properties));
 }
 

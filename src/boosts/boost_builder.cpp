@@ -14,6 +14,7 @@
 #include "ui/dialog_frame.h"
 #include "ui/hud_art.h"
 #include "ui/hud_widgets.h"
+#include "ui/panel_widgets.h"
 
 namespace {
 
@@ -24,37 +25,36 @@ using namespace hud_widgets;
 constexpr float CardWidth = 480;
 constexpr float DescriptionFromTop = 68;
 constexpr float FirstRowFromTop = 150;
-constexpr float RowStep = 96;
+constexpr float BoostRowStep = 96;
 constexpr float BottomMargin = 36;  // under the last row
-constexpr Vec2 RowSize{440, 86};
-constexpr float IconX = -176;
-constexpr float IconSize = 58;
+constexpr Vec2 BoostRowSize{440, 86};
+constexpr float BoostIconX = -176;
+constexpr float BoostIconSize = 58;
 constexpr float TextX = -36;  // the centre of the row's two lines
-constexpr float TextWidth = 210;
+constexpr float BoostTextWidth = 210;
 constexpr float BuyX = 150;
 constexpr Vec2 BuySize{116, 62};
 
-constexpr engine::Color Caption{236, 242, 255, 255};
-constexpr engine::Color Gold{255, 220, 90, 255};
-
 float CardHeight(int rows) {
-  return FirstRowFromTop + RowStep * static_cast<float>(rows > 0 ? rows - 1 : 0) + RowSize.y / 2 + BottomMargin;
+  return FirstRowFromTop + BoostRowStep * static_cast<float>(rows > 0 ? rows - 1 : 0) + BoostRowSize.y / 2 +
+         BottomMargin;
 }
 
 engine::TextStyle RowStyle(int size) {
-  return {.size = size, .weight = engine::FontWeight::Bold, .wrap_width = static_cast<int>(TextWidth), .outline = 2};
+  return {
+      .size = size, .weight = engine::FontWeight::Bold, .wrap_width = static_cast<int>(BoostTextWidth), .outline = 2};
 }
 
 BoostProperty& Row(engine::Engine& engine, DialogFrame& frame, const BoostData::BoostProperty& record, float y) {
-  engine::Image& plate = Panel(engine, frame.content(), "Time Jump", dialog_art::Row, frame.At({0, y}), RowSize,
+  engine::Image& plate = Panel(engine, frame.content(), "Time Jump", dialog_art::Row, frame.At({0, y}), BoostRowSize,
                                dialog_art::RowBorder);
   engine::Transform& row = plate.transform();
   auto& property = plate.gameObject().AddComponent<BoostProperty>();
-  property.icon = &Picture(engine, row, "Icon", nullptr, frame.At({IconX, y}), {IconSize, IconSize});
-  property.description_jump_time =
-      &Label(engine, row, "Jump", frame.At({TextX, y - 16}), {TextWidth, 40}, RowStyle(17), Caption);
+  property.icon = &Picture(engine, row, "Icon", nullptr, frame.At({BoostIconX, y}), {BoostIconSize, BoostIconSize});
+  property.description_jump_time = &Label(engine, row, "Jump", frame.At({TextX, y - 16}), {BoostTextWidth, 40},
+                                          RowStyle(17), panel_widgets::Caption);
   property.description_value_coins =
-      &Label(engine, row, "Coins", frame.At({TextX, y + 20}), {TextWidth, 30}, RowStyle(21), Gold);
+      &Label(engine, row, "Coins", frame.At({TextX, y + 20}), {BoostTextWidth, 30}, RowStyle(21), panel_widgets::Gold);
   const boost_widgets::PriceButton buy = boost_widgets::BuildPriceButton(
       engine, row, "Buy", dialog_art::ButtonBlue, hud_art::Diamond, frame.At({BuyX, y}), BuySize);
   buy.button->onClick.Add<&BoostProperty::InteractBuy>(&property);
@@ -77,7 +77,7 @@ BoostManager& BuildBoostDialog(engine::Engine& engine, engine::GameObject& manag
   frame.Localise(boost_widgets::Line(engine, frame.content(), "Time Jump", frame.At({0, top + DescriptionFromTop}), 19),
                  ApplicationLanguage::Text_description_time_jump);
   for (int index = 0; index < jumps.GetSize(); ++index) {
-    const float y = top + FirstRowFromTop + RowStep * static_cast<float>(index);
+    const float y = top + FirstRowFromTop + BoostRowStep * static_cast<float>(index);
     manager.boost_properties.push_back(&Row(engine, frame, jumps.GetBoost(index), y));
   }
   frame.onRefreshLanguage.Add<&BoostManager::RefreshLanguage>(&manager);

@@ -6,12 +6,11 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/text.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void SetShown(engine::Transform* target, bool shown) {
-  if (target != nullptr && target->gameObject().activeSelf() != shown) target->gameObject().SetActive(shown);
-}
+using view_parts::SetShown;
 
 }  // namespace
 

@@ -18,7 +18,7 @@ namespace {
 using engine::Vec2;
 using namespace hud_widgets;
 
-constexpr Vec2 BarSize{360, 34};
+constexpr Vec2 BoostBarSize{360, 34};
 constexpr Vec2 PlateSize{74, 24};
 constexpr float ButtonIconShare = 0.55f;  // of the button's height
 
@@ -36,11 +36,11 @@ engine::Text& Line(engine::Engine& engine, engine::Transform& parent, std::strin
 }
 
 TimeBar BuildTimeBar(engine::Engine& engine, engine::Transform& parent, Vec2 centre) {
-  Picture(engine, parent, "Time Groove", hud_art::BarBack, centre, BarSize);
-  engine::Image& fill = Picture(engine, parent, "Time Left", hud_art::TimerFill, centre, BarSize);
+  Picture(engine, parent, "Time Groove", hud_art::BarBack, centre, BoostBarSize);
+  engine::Image& fill = Picture(engine, parent, "Time Left", hud_art::TimerFill, centre, BoostBarSize);
   fill.fillMethod = engine::Fill::FromLeft;
   fill.SetFillAmount(0.0f);
-  engine::Text& text = Label(engine, parent, "Time Text", centre, BarSize, Bold(20));
+  engine::Text& text = Label(engine, parent, "Time Text", centre, BoostBarSize, Bold(20));
   return {.fill = &fill, .text = &text};
 }
 

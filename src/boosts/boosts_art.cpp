@@ -12,8 +12,6 @@ using engine::ArtShape;
 using engine::Color;
 using namespace hud_art_shapes;
 
-constexpr Color White{255, 255, 255, 255};
-
 ArtShape TimerPillShape() {
   ArtShape shape{.width = 80, .height = 28, .layers = {}};
   shape.layers.push_back(Rounded({0, 0, 80, 28}, 14, Ink, Ink));
@@ -25,7 +23,7 @@ ArtShape VideoShape() {
   ArtShape shape = Icon();
   shape.layers.push_back(Rounded({4, 12, 56, 40}, 10, Ink, Ink));
   shape.layers.push_back(Rounded({7, 15, 50, 34}, 8, {255, 110, 110, 255}, {200, 40, 60, 255}));
-  shape.layers.push_back(Polygon({{26, 22}, {42, 32}, {26, 42}}, White, {230, 230, 240, 255}));
+  shape.layers.push_back(Polygon({{26, 22}, {42, 32}, {26, 42}}, engine::kWhite, {230, 230, 240, 255}));
   return shape;
 }
 
@@ -47,7 +45,7 @@ ArtShape ClockShape() {
   ArtShape shape = Icon();
   shape.layers.push_back(Disc({32, 33}, 28, Ink, Ink));
   shape.layers.push_back(Disc({32, 33}, 25, {160, 220, 255, 255}, {60, 130, 230, 255}));
-  shape.layers.push_back(Disc({32, 33}, 19, White, {225, 232, 245, 255}));
+  shape.layers.push_back(Disc({32, 33}, 19, engine::kWhite, {225, 232, 245, 255}));
   shape.layers.push_back(Stroke({{32, 33}, {32, 19}}, 4, Ink));
   shape.layers.push_back(Stroke({{32, 33}, {42, 38}}, 4, Ink));
   // The arrow round the rim: time runs ahead.

@@ -24,12 +24,13 @@
 
 namespace {
 
-constexpr int EffectOrder = 30;  // over the planes and the enemies
+constexpr int BoostEffectOrder = 30;  // over the planes and the enemies
 
 std::vector<PoolRegister::PoolData> BoostPools() {
-  return {{PoolEnums::PoolId::FxUIDisplaySpeedUp,
-           BurstPrefab(PoolEnums::PoolId::FxUIDisplaySpeedUp, boosts_art::SpeedLines, {9.0f, 9.0f}, 0.7f, EffectOrder),
-           1, true}};
+  return {
+      {PoolEnums::PoolId::FxUIDisplaySpeedUp,
+       BurstPrefab(PoolEnums::PoolId::FxUIDisplaySpeedUp, boosts_art::SpeedLines, {9.0f, 9.0f}, 0.7f, BoostEffectOrder),
+       1, true}};
 }
 
 }  // namespace

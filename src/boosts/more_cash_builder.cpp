@@ -19,29 +19,29 @@ namespace {
 using engine::Vec2;
 
 // The card, and its pieces from the top down (offsets from the card's centre, y down).
-constexpr Vec2 Card{460, 440};
-constexpr float IconY = -130;
+constexpr Vec2 MoreCashCard{460, 440};
+constexpr float MoreCashIconY = -130;
 constexpr float ProfitY = -55;
-constexpr float BarY = 0;
+constexpr float MoreCashBarY = 0;
 constexpr float ButtonY = 100;
-constexpr Vec2 ButtonSize{300, 84};
+constexpr Vec2 MoreCashButtonSize{300, 84};
 
 }  // namespace
 
 MoreCashManager& BuildMoreCashDialog(engine::Engine& engine, engine::GameObject& managers) {
   DialogFrame& frame = BuildDialogFrame(
-      engine, {.name = "More Cash", .size = Card, .title = &ApplicationLanguage::Text_label_profit_speed});
+      engine, {.name = "More Cash", .size = MoreCashCard, .title = &ApplicationLanguage::Text_label_profit_speed});
   engine::Transform& card = frame.content();
   auto& manager = managers.AddComponent<MoreCashManager>(frame);
   manager.transform_hub = &card;
 
-  boost_widgets::BadgeIcon(engine, card, frame.At({0, IconY}), hud_art::ButtonGreen, hud_art::IconMoreCash);
+  boost_widgets::BadgeIcon(engine, card, frame.At({0, MoreCashIconY}), hud_art::ButtonGreen, hud_art::IconMoreCash);
   manager.label_get_profit = &boost_widgets::Line(engine, card, "Get Profit", frame.At({0, ProfitY}), 26);
-  const boost_widgets::TimeBar bar = boost_widgets::BuildTimeBar(engine, card, frame.At({0, BarY}));
+  const boost_widgets::TimeBar bar = boost_widgets::BuildTimeBar(engine, card, frame.At({0, MoreCashBarY}));
   manager.time_process_bar = bar.fill;
   manager.text_time_duration = bar.text;
   const boost_widgets::PriceButton watch = boost_widgets::BuildPriceButton(
-      engine, card, "Watch", dialog_art::ButtonGreen, boosts_art::Video, frame.At({0, ButtonY}), ButtonSize);
+      engine, card, "Watch", dialog_art::ButtonGreen, boosts_art::Video, frame.At({0, ButtonY}), MoreCashButtonSize);
   watch.button->onClick.Add<&MoreCashManager::InteractWatchAds>(&manager);
   manager.button_watch_ads = watch.button;
   manager.text_watch_ads = watch.label;

@@ -24,37 +24,39 @@ using engine::Vec2;
 using namespace hud_widgets;
 
 // The card, and its pieces from the top down (offsets from the card's centre, y down).
-constexpr Vec2 Card{460, 480};
-constexpr float IconY = -150;
+constexpr Vec2 SpeedUpCard{460, 480};
+constexpr float SpeedUpIconY = -150;
 constexpr float SpeedInY = -75;
-constexpr float BarY = -25;
+constexpr float SpeedUpBarY = -25;
 constexpr float AddSecondsY = 30;
-constexpr float ButtonsY = 125;
-constexpr float ButtonX = 105;
+constexpr float SpeedUpDialogButtonsY = 125;
+constexpr float SpeedUpDialogButtonX = 105;
 
 }  // namespace
 
 SpeedUpManager& BuildSpeedUpDialog(engine::Engine& engine, engine::GameObject& managers) {
-  DialogFrame& frame =
-      BuildDialogFrame(engine, {.name = "Speed Up", .size = Card, .title = &ApplicationLanguage::Text_label_speed_up});
+  DialogFrame& frame = BuildDialogFrame(
+      engine, {.name = "Speed Up", .size = SpeedUpCard, .title = &ApplicationLanguage::Text_label_speed_up});
   auto& view = frame.gameObject().AddComponent<UISpeedUpManager>();
   engine::Transform& card = frame.content();
   view.TransformSpeedUpHud_ = &card;
   view.LabelSpeedUp_ = frame.title();
 
-  boost_widgets::BadgeIcon(engine, card, frame.At({0, IconY}), hud_art::ButtonOrange, hud_art::IconSpeedUp);
+  boost_widgets::BadgeIcon(engine, card, frame.At({0, SpeedUpIconY}), hud_art::ButtonOrange, hud_art::IconSpeedUp);
   view.DescriptionSpeedIn_ = &boost_widgets::Line(engine, card, "Speed In", frame.At({0, SpeedInY}), 24);
-  const boost_widgets::TimeBar bar = boost_widgets::BuildTimeBar(engine, card, frame.At({0, BarY}));
+  const boost_widgets::TimeBar bar = boost_widgets::BuildTimeBar(engine, card, frame.At({0, SpeedUpBarY}));
   view.ImageProcessTime_ = bar.fill;
   view.TextProcessTime_ = bar.text;
   view.DescriptionAddSeconds_ = &boost_widgets::Line(engine, card, "Add Seconds", frame.At({0, AddSecondsY}), 21);
 
-  const boost_widgets::PriceButton free = boost_widgets::BuildPriceButton(
-      engine, card, "Free", dialog_art::ButtonGreen, boosts_art::Video, frame.At({-ButtonX, ButtonsY}));
+  const boost_widgets::PriceButton free =
+      boost_widgets::BuildPriceButton(engine, card, "Free", dialog_art::ButtonGreen, boosts_art::Video,
+                                      frame.At({-SpeedUpDialogButtonX, SpeedUpDialogButtonsY}));
   free.button->onClick.Add<&UISpeedUpManager::FreeSpeedUp>(&view);
   view.LabelFree_ = free.label;
-  const boost_widgets::PriceButton diamonds = boost_widgets::BuildPriceButton(
-      engine, card, "Diamonds", dialog_art::ButtonBlue, hud_art::Diamond, frame.At({ButtonX, ButtonsY}));
+  const boost_widgets::PriceButton diamonds =
+      boost_widgets::BuildPriceButton(engine, card, "Diamonds", dialog_art::ButtonBlue, hud_art::Diamond,
+                                      frame.At({SpeedUpDialogButtonX, SpeedUpDialogButtonsY}));
   diamonds.button->onClick.Add<&UISpeedUpManager::BuySpeedUpDiamonds>(&view);
   view.TextDiamonds_ = diamonds.label;
 

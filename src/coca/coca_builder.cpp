@@ -22,8 +22,8 @@ using namespace hud_widgets;
 
 // The card, and its pieces from the top down (offsets from the card's centre, y down).
 constexpr Vec2 CocaCard{440, 560};
-constexpr float PictureY = -130;
-constexpr float PictureSize = 96;
+constexpr float CocaPictureY = -130;
+constexpr float CocaPictureSize = 96;
 constexpr float FieldY = -26;
 constexpr Vec2 FieldSize{200, 66};
 constexpr float StepButtonX = 148;
@@ -41,7 +41,7 @@ class CocaBuilder {
       : engine_(engine), frame_(frame), view_(view), card_(frame.content()) {}
 
   void AmountLine() {
-    Picture(engine_, card_, "Coca", hud_art::Coca, frame_.At({0, PictureY}), {PictureSize, PictureSize});
+    Picture(engine_, card_, "Coca", hud_art::Coca, frame_.At({0, CocaPictureY}), {CocaPictureSize, CocaPictureSize});
     Panel(engine_, card_, "Field", coca_art::Field, frame_.At({0, FieldY}), FieldSize, coca_art::FieldBorder);
     view_.IPValueExchange_ = &Label(engine_, card_, "Amount", frame_.At({0, FieldY}), FieldSize, Bold(34, 0));
     Button("Minus", dialog_art::ButtonOrange, {-StepButtonX, FieldY}, {StepButtonSize, StepButtonSize}, "-", 40,

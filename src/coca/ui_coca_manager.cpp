@@ -4,12 +4,11 @@
 #include "engine/ui/text.h"
 #include "foundation/application_language.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void Write(engine::Text* label, std::string_view text) {
-  if (label != nullptr) label->SetText(text);
-}
+using view_parts::SetText;
 
 // The manager's operation, when there is a manager.
 void Ask(void (CocaManager::*operation)()) {
@@ -21,10 +20,10 @@ void Ask(void (CocaManager::*operation)()) {
 void UICocaManager::EnableHud() { RefreshLanguage(); }
 
 void UICocaManager::RefreshLanguage() {
-  Write(LabelCurrencyExchange_, ApplicationLanguage::Text_label_currency_exchange);
-  Write(LabelExchange_, ApplicationLanguage::Text_label_exchange);
-  Write(LabelMax_, ApplicationLanguage::Text_label_max);
-  Write(LabelMin_, ApplicationLanguage::Text_label_min);
+  SetText(LabelCurrencyExchange_, ApplicationLanguage::Text_label_currency_exchange);
+  SetText(LabelExchange_, ApplicationLanguage::Text_label_exchange);
+  SetText(LabelMax_, ApplicationLanguage::Text_label_max);
+  SetText(LabelMin_, ApplicationLanguage::Text_label_min);
 }
 
 void UICocaManager::UpdateTextExchangeValue(std::string_view text, engine::Color color) {
@@ -33,7 +32,7 @@ void UICocaManager::UpdateTextExchangeValue(std::string_view text, engine::Color
   IPValueExchange_->color = color;
 }
 
-void UICocaManager::UpdateTextPrice(std::string_view text) { Write(TextCoinPrice_, text); }
+void UICocaManager::UpdateTextPrice(std::string_view text) { SetText(TextCoinPrice_, text); }
 
 void UICocaManager::Minus() {
   PlayTap();

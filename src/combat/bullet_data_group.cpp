@@ -11,9 +11,9 @@ namespace {
 
 using PoolId = PoolEnums::PoolId;
 
-constexpr float MaxSpeed = 200.0f;  // world units per second; the field is about 20 high
+constexpr float MaxBulletSpeed = 200.0f;  // world units per second; the field is about 20 high
 constexpr float MaxCritAmount = 100.0f;
-constexpr float MaxCoefficient = 10.0f;
+constexpr float MaxBulletCoefficient = 10.0f;
 
 PoolId ReadBulletPool(const TableRowReader& row, std::vector<bool>& taken) {
   constexpr std::string_view field = "BulletId";
@@ -29,18 +29,18 @@ PoolId ReadBulletPool(const TableRowReader& row, std::vector<bool>& taken) {
   return *pool;
 }
 
-BulletsData ReadRow(const TableRowReader& row, std::vector<bool>& takenPools) {
+BulletsData ReadBullets(const TableRowReader& row, std::vector<bool>& takenPools) {
   BulletsData data;
   data.BulletId = ReadBulletPool(row, takenPools);
   data.Level = row.RowNumber("Level");
   row.Amount("Damage", "DamageUnit", true, data.Damage, data.DamageUnit);
-  data.SpeedMoving = row.PositiveFloat("SpeedMoving", MaxSpeed);
+  data.SpeedMoving = row.PositiveFloat("SpeedMoving", MaxBulletSpeed);
   data.CritChange = row.Float("CritChange", 0.0f, 1.0f);
   // A critical hit that weakened the shot would read as a bug on screen.
   data.CritAmount = row.Float("CritAmount", 1.0f, MaxCritAmount);
   // 1 would let a hit lose all of its damage.
   data.DamageMissRange = row.Float("DamageMissRange", 0.0f, 0.9f);
-  data.DamageCoefficient = row.Float("DamageCoefficient", 1.0f, MaxCoefficient);
+  data.DamageCoefficient = row.Float("DamageCoefficient", 1.0f, MaxBulletCoefficient);
   return data;
 }
 
@@ -56,7 +56,7 @@ BulletDataGroup BulletDataGroup::FromJson(const nlohmann::json& table, std::stri
   std::vector<BulletsData> rows;
   std::vector<bool> takenPools(PoolEnums::Count, false);
   ForEachRow(table, "BulletsProperties", file,
-             [&](const TableRowReader& row) { rows.push_back(ReadRow(row, takenPools)); });
+             [&](const TableRowReader& row) { rows.push_back(ReadBullets(row, takenPools)); });
   if (rows.size() != static_cast<std::size_t>(GameConfig::TotalItem)) {
     throw DataError(file, "needs one row per bullet level 1 ... 30");
   }

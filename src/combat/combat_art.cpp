@@ -33,7 +33,7 @@ Color Hue(float h) {
           static_cast<std::uint8_t>(60 + 195 * b), 255};
 }
 
-PointF OnCircle(float cx, float cy, float radius, float angle) {
+PointF PointOnCircle(float cx, float cy, float radius, float angle) {
   return {cx + radius * std::cos(angle), cy + radius * std::sin(angle)};
 }
 
@@ -42,8 +42,8 @@ engine::ArtShape Virus(Color body, int spikes) {
   engine::ArtShape art{.width = 96, .height = 96, .layers = {}};
   for (int i = 0; i < spikes; ++i) {
     const float a = Tau * static_cast<float>(i) / static_cast<float>(spikes);
-    art.layers.push_back(Stroke({OnCircle(48, 48, 26, a), OnCircle(48, 48, 40, a)}, 5, Shade(body, 0.7f)));
-    art.layers.push_back(Disc(OnCircle(48, 48, 40, a), 5, Shade(body, 1.2f), Shade(body, 0.8f)));
+    art.layers.push_back(Stroke({PointOnCircle(48, 48, 26, a), PointOnCircle(48, 48, 40, a)}, 5, Shade(body, 0.7f)));
+    art.layers.push_back(Disc(PointOnCircle(48, 48, 40, a), 5, Shade(body, 1.2f), Shade(body, 0.8f)));
   }
   art.layers.push_back(Disc({48, 48}, 30, Shade(body, 1.3f), Shade(body, 0.6f)));
   for (const float x : {38.0f, 58.0f}) {
@@ -62,7 +62,7 @@ engine::ArtShape Rock(int variant) {
   for (int i = 0; i < Corners; ++i) {
     const float a = Tau * static_cast<float>(i) / Corners + 0.3f * static_cast<float>(variant);
     const float r = 34.0f + 8.0f * std::sin(static_cast<float>(i * (variant + 2)));
-    outline.push_back(OnCircle(48, 48, r, a));
+    outline.push_back(PointOnCircle(48, 48, r, a));
   }
   const Color stone{static_cast<std::uint8_t>(140 + 20 * variant), static_cast<std::uint8_t>(125 + 10 * variant), 110,
                     255};
@@ -77,12 +77,12 @@ engine::ArtShape Rock(int variant) {
 engine::ArtShape Trap(Color glow, int studs) {
   engine::ArtShape art{.width = 96, .height = 96, .layers = {}};
   std::vector<PointF> hexagon;
-  for (int i = 0; i < 6; ++i) hexagon.push_back(OnCircle(48, 48, 34, Tau * static_cast<float>(i) / 6.0f));
+  for (int i = 0; i < 6; ++i) hexagon.push_back(PointOnCircle(48, 48, 34, Tau * static_cast<float>(i) / 6.0f));
   for (int i = 0; i < studs; ++i) {
     const float a = Tau * (static_cast<float>(i) + 0.5f) / static_cast<float>(studs);
-    art.layers.push_back(
-        Polygon({OnCircle(48, 48, 30, a - 0.18f), OnCircle(48, 48, 45, a), OnCircle(48, 48, 30, a + 0.18f)},
-                {200, 205, 215, 255}, {90, 95, 110, 255}));
+    art.layers.push_back(Polygon(
+        {PointOnCircle(48, 48, 30, a - 0.18f), PointOnCircle(48, 48, 45, a), PointOnCircle(48, 48, 30, a + 0.18f)},
+        {200, 205, 215, 255}, {90, 95, 110, 255}));
   }
   art.layers.push_back(Polygon(hexagon, {150, 155, 170, 255}, {60, 62, 75, 255}));
   art.layers.push_back(Stroke(hexagon, 3, {40, 40, 50, 255}, true));
@@ -121,7 +121,7 @@ engine::ArtShape Bullet(int level) {
   return art;
 }
 
-engine::ArtShape Glow(Color inner, Color outer, int size) {
+engine::ArtShape SoftGlowShape(Color inner, Color outer, int size) {
   engine::ArtShape art{.width = size, .height = size, .layers = {}};
   const float half = static_cast<float>(size) / 2.0f;
   art.layers.push_back(Disc({half, half}, half - 1, inner, outer));
@@ -162,6 +162,6 @@ void RegisterCombatArt(engine::ArtCache& art) {
   for (int level = 1; level <= 30; ++level) art.Register(BulletArtName(level), Bullet(level));
   art.Register(CombatArt::MuzzleFlash, engine::SampleStar({255, 255, 220, 255}, {255, 170, 40, 255}, 6, 48));
   art.Register(CombatArt::HitSpark, engine::SampleStar({255, 255, 255, 255}, {120, 220, 255, 255}, 5, 48));
-  art.Register(CombatArt::VirusBurst, Glow({200, 255, 160, 230}, {60, 200, 60, 0}, 96));
+  art.Register(CombatArt::VirusBurst, SoftGlowShape({200, 255, 160, 230}, {60, 200, 60, 0}, 96));
   art.Register(CombatArt::RocketBlast, engine::SampleStar({255, 250, 210, 255}, {255, 90, 30, 255}, 12, 128));
 }

@@ -63,7 +63,7 @@ EnemyShape ShapeOf(EnemyEnums::EnemyId kind) {
 
 // Copies made when the scene is built, enough for the busiest play (every slot filled, the screen
 // full of enemies, the weapon row firing) so that pools do not grow, and allocate, during play.
-struct PoolSizes {
+struct CombatPoolSizes {
   // However the templates fall, no more than the screen limit of one of them is ever out.
   static constexpr int EnemiesPerTemplate = GameConfig::MaxEnemyOnScreen;
   static constexpr int BulletsPerLevel = 12;
@@ -82,7 +82,7 @@ std::vector<PoolRegister::PoolData> EnemyPools(const EnemyDataGroup& enemies) {
                          .bodySize = shape.body,
                          .textSize = 20,
                          .textOffset = shape.textOffset};
-    pools.push_back({pool, EnemyPrefab(look), PoolSizes::EnemiesPerTemplate, true});
+    pools.push_back({pool, EnemyPrefab(look), CombatPoolSizes::EnemiesPerTemplate, true});
   }
   return pools;
 }
@@ -98,30 +98,30 @@ std::vector<PoolRegister::PoolData> BulletPools(const BulletDataGroup& bullets) 
                           .size = rocket ? Vec2{0.32f, 0.75f} : Vec2{0.24f, 0.56f},
                           .hitBox = BulletHitBox,
                           .blastRadius = 1.2f + static_cast<float>(row.Level) / 30.0f};
-    pools.push_back({row.BulletId, BulletPrefab(look), PoolSizes::BulletsPerLevel, true});
+    pools.push_back({row.BulletId, BulletPrefab(look), CombatPoolSizes::BulletsPerLevel, true});
   }
   return pools;
 }
 
-std::vector<PoolRegister::PoolData> EffectPools() {
+std::vector<PoolRegister::PoolData> CombatEffectPools() {
   return {
       {PoolId::Muzzle, BurstPrefab(PoolId::Muzzle, CombatArt::MuzzleFlash, {0.6f, 0.6f}, 0.12f, FlashOrder),
-       PoolSizes::Flashes, true},
+       CombatPoolSizes::Flashes, true},
       {PoolId::FxExplodeNormalBullet,
        BurstPrefab(PoolId::FxExplodeNormalBullet, CombatArt::HitSpark, {0.8f, 0.8f}, 0.25f, FlashOrder),
-       PoolSizes::Flashes, true},
+       CombatPoolSizes::Flashes, true},
       {PoolId::FxVirusExplode,
-       BurstPrefab(PoolId::FxVirusExplode, CombatArt::VirusBurst, {1.8f, 1.8f}, 0.4f, FlashOrder), PoolSizes::Flashes,
-       true},
+       BurstPrefab(PoolId::FxVirusExplode, CombatArt::VirusBurst, {1.8f, 1.8f}, 0.4f, FlashOrder),
+       CombatPoolSizes::Flashes, true},
       {PoolId::FxRocketExplode,
-       BurstPrefab(PoolId::FxRocketExplode, CombatArt::RocketBlast, {2.6f, 2.6f}, 0.4f, FlashOrder), PoolSizes::Flashes,
-       true},
+       BurstPrefab(PoolId::FxRocketExplode, CombatArt::RocketBlast, {2.6f, 2.6f}, 0.4f, FlashOrder),
+       CombatPoolSizes::Flashes, true},
       {PoolId::FxTextDamage,
        HitNumberPrefab({.pool = PoolId::FxTextDamage, .textSize = 22, .color = {255, 255, 255, 255}}),
-       PoolSizes::Numbers, true},
+       CombatPoolSizes::Numbers, true},
       {PoolId::FxTextCritDamage,
        HitNumberPrefab({.pool = PoolId::FxTextCritDamage, .textSize = 30, .color = {255, 150, 40, 255}}),
-       PoolSizes::Numbers, true},
+       CombatPoolSizes::Numbers, true},
   };
 }
 
@@ -159,7 +159,7 @@ void SetUpCombat(SceneSetup& scene) {
 
   std::vector<PoolRegister::PoolData> pools = EnemyPools(combat.Enemies);
   for (PoolRegister::PoolData& pool : BulletPools(combat.Bullets)) pools.push_back(std::move(pool));
-  for (PoolRegister::PoolData& pool : EffectPools()) pools.push_back(std::move(pool));
+  for (PoolRegister::PoolData& pool : CombatEffectPools()) pools.push_back(std::move(pool));
   engine.CreateObject("Combat Pools").AddComponent<PoolRegister>(std::move(pools));
 
   engine::GameObject& spawn = Marker(engine, "Enemy Spawn", SpawnCentre);

@@ -10,14 +10,14 @@ namespace {
 
 using PoolId = PoolEnums::PoolId;
 
-constexpr float MaxSpeed = 20.0f;  // world units per second: the whole field in one second
-constexpr float MaxCoefficient = 1000.0f;
+constexpr float MaxEnemySpeed = 20.0f;  // world units per second: the whole field in one second
+constexpr float MaxEnemyCoefficient = 1000.0f;
 
 EnemyEnums::EnemyId ReadKind(const TableRowReader& row) {
   return static_cast<EnemyEnums::EnemyId>(row.OneOf("EnemyId", EnemyEnums::EnemyKey));
 }
 
-EnemyDataGroup::EnemyProperty ReadRow(const TableRowReader& row, std::vector<bool>& taken) {
+EnemyDataGroup::EnemyProperty ReadEnemy(const TableRowReader& row, std::vector<bool>& taken) {
   EnemyDataGroup::EnemyProperty property;
   constexpr std::string_view field = "Template";
   const std::string name = row.Text(field);
@@ -39,9 +39,9 @@ EnemyDataGroup::EnemyProperty ReadRow(const TableRowReader& row, std::vector<boo
   }
   row.Amount("GoldDrop", "GoldDropUnit", false, data.GoldDrop, data.GoldDropUnit);
   row.Amount("Hp", "HpUnit", true, data.Hp, data.HpUnit);
-  data.SpeedMoving = row.PositiveFloat("SpeedMoving", MaxSpeed);
-  data.HpCoefficient = row.PositiveFloat("HpCoefficient", MaxCoefficient);
-  data.GoldCoefficient = row.Float("GoldCoefficient", 0.0f, MaxCoefficient);
+  data.SpeedMoving = row.PositiveFloat("SpeedMoving", MaxEnemySpeed);
+  data.HpCoefficient = row.PositiveFloat("HpCoefficient", MaxEnemyCoefficient);
+  data.GoldCoefficient = row.Float("GoldCoefficient", 0.0f, MaxEnemyCoefficient);
   return property;
 }
 
@@ -60,7 +60,7 @@ std::vector<PoolId> EnemyDataGroup::SpawnedPools() {
 EnemyDataGroup EnemyDataGroup::FromJson(const nlohmann::json& table, std::string_view file) {
   std::vector<EnemyProperty> rows;
   std::vector<bool> taken(PoolEnums::Count, false);
-  ForEachRow(table, "EnemyProperties", file, [&](const TableRowReader& row) { rows.push_back(ReadRow(row, taken)); });
+  ForEachRow(table, "EnemyProperties", file, [&](const TableRowReader& row) { rows.push_back(ReadEnemy(row, taken)); });
   for (const PoolId pool : SpawnedPools()) {
     if (!taken[static_cast<std::size_t>(pool)]) {
       throw DataError(file,

@@ -6,7 +6,7 @@
 #include "engine/tweens.h"
 
 namespace {
-constexpr float RiseHeight = 1.0f;   // world units
+constexpr float CoinRiseHeight = 1.0f;  // world units
 constexpr float RiseSeconds = 0.5f;
 }  // namespace
 
@@ -19,7 +19,7 @@ void FXCoin::Enable(engine::Vec2 position, std::string_view value) {
   // object is in use again.
   tweens().Kill(self);
   const PoolEnums::PoolId pool = PoolId_;
-  tweens().MoveY(self, position.y + RiseHeight, RiseSeconds).OnComplete([&self, pool] {
+  tweens().MoveY(self, position.y + CoinRiseHeight, RiseSeconds).OnComplete([&self, pool] {
     PoolExtension::SetPool(pool, self);
   });
 }

@@ -8,8 +8,8 @@
 #include "foundation/vector.h"
 
 namespace {
-constexpr float RiseHeight = 1.0f;  // world units
-constexpr float PopSeconds = 0.5f;  // the pop and the rise take as long
+constexpr float DamageRiseHeight = 1.0f;  // world units
+constexpr float DamagePopSeconds = 0.5f;  // the pop and the rise take as long
 }  // namespace
 
 void FxTextDamage::Init(engine::Vec2 position, std::string_view value) {
@@ -20,9 +20,9 @@ void FxTextDamage::Init(engine::Vec2 position, std::string_view value) {
   // An earlier pop is dropped, not finished: finishing would run its return to the pool while the
   // object is in use again.
   tweens().Kill(self);
-  tweens().Scale(self, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack);
+  tweens().Scale(self, 1.0f, DamagePopSeconds).SetEase(engine::Ease::OutBack);
   const PoolEnums::PoolId pool = PoolId;
-  tweens().MoveY(self, position.y + RiseHeight, PopSeconds).OnComplete([&self, pool] {
+  tweens().MoveY(self, position.y + DamageRiseHeight, DamagePopSeconds).OnComplete([&self, pool] {
     PoolExtension::SetPool(pool, self);
   });
 }

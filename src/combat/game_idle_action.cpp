@@ -9,7 +9,7 @@
 
 namespace {
 constexpr float LongestFirstDelay = 1.0f;  // s
-constexpr float TalkChance = 0.25f;        // of a lap, the plane says something too
+constexpr float IdleTalkChance = 0.25f;    // of a lap, the plane says something too
 }  // namespace
 
 void GameIdleAction::RegisterIdle(IIdle& idle, float time) {
@@ -34,7 +34,7 @@ engine::Routine GameIdleAction::Laps(IIdle& idle, float time) {
     if (idle.IsStop()) break;
     idle.EarnCoins();
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
-    if (random().Value() < TalkChance)
+    if (random().Value() < IdleTalkChance)
       SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
 }

@@ -24,19 +24,19 @@ using PoolId = PoolEnums::PoolId;
 
 // Bursts draw with the HUD's top strip (20), under it as they are made before it; the pieces that
 // fly to its counters above it; the rising amounts under it, over the planes and enemies.
-constexpr int EffectOrder = 20;
+constexpr int BoardEffectOrder = 20;
 constexpr int FlyingPieceOrder = 21;
 constexpr int RisingTextOrder = 18;
 
 // Copies made when the scene is built; the texts rise from every earning plane of a full board.
-struct PoolSizes {
+struct BoardEffectPoolSizes {
   static constexpr int Texts = 8;
   static constexpr int Bursts = 4;
   static constexpr int CoinPieces = 12;
 };
 
 engine::Prefab EffectBurst(PoolId pool, const char* art, Vec2 size, float seconds) {
-  return BurstPrefab(pool, art, size, seconds, EffectOrder);
+  return BurstPrefab(pool, art, size, seconds, BoardEffectOrder);
 }
 
 // A piece that flies (a coin, the experience star): whoever flies it returns it.
@@ -70,15 +70,15 @@ engine::Prefab RisingTextPrefab(PoolId pool) {
   };
 }
 
-std::vector<PoolRegister::PoolData> EffectPools() {
+std::vector<PoolRegister::PoolData> BoardEffectPools() {
   return {
-      {PoolId::FxRaiseGold, RisingTextPrefab(PoolId::FxRaiseGold), PoolSizes::Texts, true},
-      {PoolId::FxUIRaiseGold, RisingTextPrefab(PoolId::FxUIRaiseGold), PoolSizes::Texts, true},
-      {PoolId::FxItem_Coins, PiecePrefab(BoardArt::Coin, {0.6f, 0.6f}), PoolSizes::CoinPieces, true},
+      {PoolId::FxRaiseGold, RisingTextPrefab(PoolId::FxRaiseGold), BoardEffectPoolSizes::Texts, true},
+      {PoolId::FxUIRaiseGold, RisingTextPrefab(PoolId::FxUIRaiseGold), BoardEffectPoolSizes::Texts, true},
+      {PoolId::FxItem_Coins, PiecePrefab(BoardArt::Coin, {0.6f, 0.6f}), BoardEffectPoolSizes::CoinPieces, true},
       {PoolId::FxStarExp, PiecePrefab(BoardArt::StarExp, {0.8f, 0.8f}), 2, true},
       {PoolId::FxSunshine, EffectBurst(PoolId::FxSunshine, BoardArt::Sunshine, {3.0f, 3.0f}, 0.6f), 2, true},
       {PoolId::FxExplode_Firework, EffectBurst(PoolId::FxExplode_Firework, BoardArt::Sparkle, {0.9f, 0.9f}, 0.35f),
-       PoolSizes::Bursts, true},
+       BoardEffectPoolSizes::Bursts, true},
       {PoolId::FxTapFlower, EffectBurst(PoolId::FxTapFlower, BoardArt::Flower, {1.6f, 1.6f}, 0.4f), 2, true},
       {PoolId::FxTapBox, EffectBurst(PoolId::FxTapBox, BoardArt::Burst, {2.0f, 2.0f}, 0.4f), 2, true},
       {PoolId::FxTapCoins, EffectBurst(PoolId::FxTapCoins, BoardArt::Sparkle, {1.2f, 1.2f}, 0.3f), 2, true},
@@ -92,6 +92,6 @@ void SetUpPools(SceneSetup& scene) {
   scene.managers().AddComponent<PoolManager>();
   scene.managers().AddComponent<GameActionManager>();
   std::vector<PoolRegister::PoolData> pools = BoardPools(scene.Tables<GameTables>());
-  for (PoolRegister::PoolData& pool : EffectPools()) pools.push_back(std::move(pool));
+  for (PoolRegister::PoolData& pool : BoardEffectPools()) pools.push_back(std::move(pool));
   scene.engine().CreateObject("Pools").AddComponent<PoolRegister>(std::move(pools));
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-int IndexOf(const WaveProperty& wave) { return wave.WaveIndex; }
+int WaveIndexOf(const WaveProperty& wave) { return wave.WaveIndex; }
 int LevelOf(const WaveEnemyData& level) { return level.WaveLevel; }
 
 WaveProperty ReadWave(const TableRowReader& item, int expectedIndex) {
@@ -23,7 +23,7 @@ WaveProperty ReadWave(const TableRowReader& item, int expectedIndex) {
   return wave;
 }
 
-WaveEnemyData ReadLevel(const TableRowReader& row) {
+WaveEnemyData ReadWaveLevel(const TableRowReader& row) {
   WaveEnemyData level;
   level.WaveLevel = row.RowNumber("WaveLevel");
   level.MaxEnemyOnScreen = row.Int("MaxEnemyOnScreen", 1, GameConfig::MaxEnemyOnScreen);
@@ -43,10 +43,10 @@ int WaveProperty::GroupSize(int levelRound) const {
 }
 
 const WaveProperty* WaveEnemyData::GetWave(int index) const {
-  return FindRowOrNearest(wave_properties, index, IndexOf);
+  return FindRowOrNearest(wave_properties, index, WaveIndexOf);
 }
 
-bool WaveEnemyData::IsLastWave(int index) const { return IsPastLastRow(wave_properties, index, IndexOf); }
+bool WaveEnemyData::IsLastWave(int index) const { return IsPastLastRow(wave_properties, index, WaveIndexOf); }
 
 int WaveEnemyData::GetTotalEnemy(int levelRound) const {
   int total = 0;
@@ -56,7 +56,8 @@ int WaveEnemyData::GetTotalEnemy(int levelRound) const {
 
 WaveEnemyDataGroup WaveEnemyDataGroup::FromJson(const nlohmann::json& table, std::string_view file) {
   std::vector<WaveEnemyData> levels;
-  ForEachRow(table, "WaveEnemyData", file, [&levels](const TableRowReader& row) { levels.push_back(ReadLevel(row)); });
+  ForEachRow(table, "WaveEnemyData", file,
+             [&levels](const TableRowReader& row) { levels.push_back(ReadWaveLevel(row)); });
   return WaveEnemyDataGroup(std::move(levels));
 }
 

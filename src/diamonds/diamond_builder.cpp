@@ -25,14 +25,14 @@ using namespace hud_widgets;
 constexpr Vec2 DiamondCard{420, 560};
 constexpr float PackY = -10;
 constexpr Vec2 PackSize{280, 330};
-constexpr float PictureY = -100;
-constexpr float PictureSize = 120;
+constexpr float DiamondPictureY = -100;
+constexpr float DiamondPictureSize = 120;
 constexpr float ValueY = 0;
-constexpr Vec2 BadgeOffset{104, -150};
-constexpr Vec2 BadgeSize{110, 44};
+constexpr Vec2 DiamondBadgeOffset{104, -150};
+constexpr Vec2 DiamondBadgeSize{110, 44};
 constexpr float BuyY = 100;
 constexpr Vec2 BuyButton{220, 66};
-constexpr float NextTimeY = 210;
+constexpr float DiamondNextTimeY = 210;
 
 constexpr engine::Color DiamondBlue{150, 230, 255, 255};
 
@@ -41,7 +41,8 @@ DiamondItemView& BuildPackRow(engine::Engine& engine, DialogFrame& frame, const 
                                dialog_art::RowBorder);
   auto& row = plate.gameObject().AddComponent<DiamondItemView>(pack);
   engine::Transform& root = plate.transform();
-  Picture(engine, root, "Diamond", hud_art::Diamond, frame.At({0, PictureY}), {PictureSize, PictureSize});
+  Picture(engine, root, "Diamond", hud_art::Diamond, frame.At({0, DiamondPictureY}),
+          {DiamondPictureSize, DiamondPictureSize});
   row.TextValue_ = &Label(engine, root, "Value", frame.At({0, ValueY}), {200, 56}, Bold(44), DiamondBlue);
 
   engine::Button& buy = dialog_widgets::SinkingButton(engine, root, "Buy", dialog_art::ButtonGreen, frame.At({0, BuyY}),
@@ -50,10 +51,11 @@ DiamondItemView& BuildPackRow(engine::Engine& engine, DialogFrame& frame, const 
   row.Button_ = &buy;
   row.TextPrices_ = &Label(engine, buy.transform(), "Price", frame.At({0, BuyY - 2}), BuyButton, Bold(30));
 
-  engine::Image& badge = Panel(engine, root, "Badge", dialog_art::ButtonOrange, frame.At(BadgeOffset), BadgeSize,
-                               dialog_art::ButtonBorder);
+  engine::Image& badge = Panel(engine, root, "Badge", dialog_art::ButtonOrange, frame.At(DiamondBadgeOffset),
+                               DiamondBadgeSize, dialog_art::ButtonBorder);
   badge.raycastTarget = false;
-  row.TextSalePercents_ = &Label(engine, badge.transform(), "Text", frame.At(BadgeOffset + Vec2{0, -1}), BadgeSize, Bold(20));
+  row.TextSalePercents_ =
+      &Label(engine, badge.transform(), "Text", frame.At(DiamondBadgeOffset + Vec2{0, -1}), DiamondBadgeSize, Bold(20));
   row.TransformSale_ = &badge.transform();
   return row;
 }
@@ -68,7 +70,7 @@ DiamondManager& BuildDiamondDialog(engine::Engine& engine, engine::GameObject& m
   view.LabelDiamondShop_ = frame.title();
   view.ItemViewFree_ = &BuildPackRow(engine, frame, freePack);
   view.TextNextTimeViewFree_ =
-      &Label(engine, frame.content(), "Next Time", frame.At({0, NextTimeY}), {300, 44}, Bold(28));
+      &Label(engine, frame.content(), "Next Time", frame.At({0, DiamondNextTimeY}), {300, 44}, Bold(28));
 
   frame.onRefreshLanguage.Add<&UIDiamondManager::RefreshLanguage>(&view);
   frame.onCloseRequested.Add<&UIDiamondManager::Close>(&view);

@@ -13,15 +13,14 @@ using engine::Color;
 using engine::PointF;
 using namespace hud_art_shapes;
 
-constexpr Color White{255, 255, 255, 255};
-constexpr Color Gold{255, 226, 110, 255};
-constexpr Color DeepGold{222, 150, 30, 255};
+constexpr Color EquipmentGold{255, 226, 110, 255};
+constexpr Color EquipmentDeepGold{222, 150, 30, 255};
 constexpr Color Red{255, 110, 100, 255};
 constexpr Color DeepRed{196, 36, 44, 255};
 
-void Coin(ArtShape& shape, PointF centre, float radius) {
+void DrawCoin(ArtShape& shape, PointF centre, float radius) {
   shape.layers.push_back(Disc(centre, radius + InkWidth, Ink, Ink));
-  shape.layers.push_back(Disc(centre, radius, Gold, DeepGold));
+  shape.layers.push_back(Disc(centre, radius, EquipmentGold, EquipmentDeepGold));
   shape.layers.push_back(Ring(centre, radius * 0.7f, radius * 0.55f, {255, 246, 200, 255}));
 }
 
@@ -30,15 +29,15 @@ ArtShape TagIcon(Color top, Color bottom) {
   ArtShape shape = Icon();
   Outlined(shape, {{6, 30}, {28, 8}, {56, 8}, {56, 36}, {34, 58}}, top, bottom);
   shape.layers.push_back(Disc({46, 18}, 5, Ink, Ink));
-  InkedStroke(shape, {{24, 44}, {40, 26}}, 4, White);
-  shape.layers.push_back(Disc({25, 29}, 4, White, White));
-  shape.layers.push_back(Disc({39, 42}, 4, White, White));
+  InkedStroke(shape, {{24, 44}, {40, 26}}, 4, engine::kWhite);
+  shape.layers.push_back(Disc({25, 29}, 4, engine::kWhite, engine::kWhite));
+  shape.layers.push_back(Disc({39, 42}, 4, engine::kWhite, engine::kWhite));
   return shape;
 }
 
 ArtShape EarnCoinsIcon() {
   ArtShape shape = Icon();
-  Coin(shape, {26, 38}, 18);
+  DrawCoin(shape, {26, 38}, 18);
   Outlined(shape, {{48, 4}, {62, 20}, {53, 20}, {53, 40}, {43, 40}, {43, 20}, {34, 20}}, {160, 255, 120, 255},
            {40, 170, 60, 255});
   return shape;
@@ -48,9 +47,9 @@ ArtShape MultiRewardIcon() {
   ArtShape shape = Icon();
   std::vector<PointF> star = StarPoints({32, 33}, 29, 13, 5);
   shape.layers.push_back(Stroke(star, InkWidth * 2, Ink, true));
-  shape.layers.push_back(Polygon(std::move(star), {255, 240, 140, 255}, DeepGold));
-  InkedStroke(shape, {{24, 28}, {40, 44}}, 4, White);
-  InkedStroke(shape, {{40, 28}, {24, 44}}, 4, White);
+  shape.layers.push_back(Polygon(std::move(star), {255, 240, 140, 255}, EquipmentDeepGold));
+  InkedStroke(shape, {{24, 28}, {40, 44}}, 4, engine::kWhite);
+  InkedStroke(shape, {{40, 28}, {24, 44}}, 4, engine::kWhite);
   return shape;
 }
 
@@ -60,7 +59,7 @@ ArtShape CritAmountIcon() {
   std::vector<PointF> burst = StarPoints({32, 32}, 30, 14, 8);
   shape.layers.push_back(Stroke(burst, InkWidth * 2, Ink, true));
   shape.layers.push_back(Polygon(std::move(burst), {255, 200, 90, 255}, DeepRed));
-  shape.layers.push_back(Disc({32, 32}, 10, {255, 250, 210, 255}, Gold));
+  shape.layers.push_back(Disc({32, 32}, 10, {255, 250, 210, 255}, EquipmentGold));
   return shape;
 }
 
@@ -68,9 +67,9 @@ ArtShape CritAmountIcon() {
 ArtShape CritRateIcon() {
   ArtShape shape = Icon();
   shape.layers.push_back(Disc({32, 32}, 29, Ink, Ink));
-  shape.layers.push_back(Disc({32, 32}, 26, White, {220, 224, 235, 255}));
+  shape.layers.push_back(Disc({32, 32}, 26, engine::kWhite, {220, 224, 235, 255}));
   shape.layers.push_back(Disc({32, 32}, 19, Red, DeepRed));
-  shape.layers.push_back(Disc({32, 32}, 12, White, {220, 224, 235, 255}));
+  shape.layers.push_back(Disc({32, 32}, 12, engine::kWhite, {220, 224, 235, 255}));
   shape.layers.push_back(Disc({32, 32}, 6, Red, DeepRed));
   return shape;
 }
@@ -89,7 +88,7 @@ ArtShape VideoIcon() {
   ArtShape shape = Icon();
   shape.layers.push_back(Rounded({4, 12, 56, 40}, 10, Ink, Ink));
   shape.layers.push_back(Rounded({7, 15, 50, 34}, 8, Red, DeepRed));
-  shape.layers.push_back(Polygon({{26, 22}, {42, 32}, {26, 42}}, White, White));
+  shape.layers.push_back(Polygon({{26, 22}, {42, 32}, {26, 42}}, engine::kWhite, engine::kWhite));
   return shape;
 }
 

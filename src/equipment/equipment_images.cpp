@@ -29,8 +29,8 @@ std::vector<Row> ReadRows(const nlohmann::json& table, std::string_view file, st
 }
 
 template <typename Row>
-std::string_view FirstImage(const std::vector<Row>& rows, EquipmentEnums::AbilityId Row::*key,
-                            std::string Row::*image, EquipmentEnums::AbilityId id) {
+std::string_view FirstEquipmentImage(const std::vector<Row>& rows, EquipmentEnums::AbilityId Row::*key,
+                                     std::string Row::*image, EquipmentEnums::AbilityId id) {
   for (const Row& row : rows) {
     if (row.*key == id) return row.*image;
   }
@@ -45,7 +45,7 @@ EquipmentImage EquipmentImage::FromJson(const nlohmann::json& table, std::string
 }
 
 std::string_view EquipmentImage::GetIcon(EquipmentEnums::AbilityId id) const {
-  return FirstImage(Equipment_, &EquipmentProperty::id, &EquipmentProperty::Texture, id);
+  return FirstEquipmentImage(Equipment_, &EquipmentProperty::id, &EquipmentProperty::Texture, id);
 }
 
 EquipmentIconData EquipmentIconData::FromJson(const nlohmann::json& table, std::string_view file) {
@@ -54,7 +54,7 @@ EquipmentIconData EquipmentIconData::FromJson(const nlohmann::json& table, std::
 }
 
 std::string_view EquipmentIconData::GetIcon(EquipmentEnums::AbilityId id) const {
-  return FirstImage(EquipmentIconProperties_, &EquipmentIconProperty::Id, &EquipmentIconProperty::Icon, id);
+  return FirstEquipmentImage(EquipmentIconProperties_, &EquipmentIconProperty::Id, &EquipmentIconProperty::Icon, id);
 }
 
 EquipmentEnums::AbilityId EquipmentIconData::GetId(int index) const {

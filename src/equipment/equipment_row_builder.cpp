@@ -20,13 +20,14 @@ using namespace hud_widgets;
 // Offsets from the row's centre, y down.
 constexpr Vec2 IconAt{-162, 0};
 constexpr float IconFrameSize = 78;
-constexpr float IconSize = 56;
-constexpr float TextLeft = -114;  // the texts' left edge
-constexpr float TextWidth = 188;  // ends 6 pixels short of the button (ButtonAt, ButtonSize), wrapping before it
-constexpr float DescriptionY = -14;
-constexpr float LevelY = 26;
+constexpr float EquipmentIconSize = 56;
+constexpr float EquipmentTextLeft = -114;  // the texts' left edge
+constexpr float EquipmentTextWidth =
+    188;  // ends 6 pixels short of the button (ButtonAt, ButtonSize), wrapping before it
+constexpr float EquipmentDescriptionY = -14;
+constexpr float EquipmentLevelY = 26;
 constexpr Vec2 ButtonAt{142, 0};
-constexpr Vec2 ButtonSize{124, 66};
+constexpr Vec2 EquipmentButtonSize{124, 66};
 constexpr Vec2 CurrencyAt{104, -2};
 constexpr float CurrencySize = 30;
 constexpr Vec2 PriceAt{154, -2};
@@ -46,14 +47,17 @@ engine::GameObject& BuildRow(engine::Engine& engine, engine::Transform* parent) 
   auto& view = root.AddComponent<UIEquipmentView>();
   Panel(engine, row, "Plate", dialog_art::Row, {}, RowSize, dialog_art::RowBorder);
   Picture(engine, row, "Icon Frame", equipment_art::IconFrame, IconAt, {IconFrameSize, IconFrameSize});
-  view.icon_equipment = &Picture(engine, row, "Icon", nullptr, IconAt, {IconSize, IconSize}, engine::kTransparent);
-  const float textX = TextLeft + TextWidth / 2;
-  view.description_equipment = &Label(engine, row, "Description", {textX, DescriptionY}, {TextWidth, 48},
-                                      LeftText(16, static_cast<int>(TextWidth)), Description);
-  view.level_equipment = &Label(engine, row, "Level", {textX, LevelY}, {TextWidth, 26}, LeftText(18, 0), Level);
+  view.icon_equipment =
+      &Picture(engine, row, "Icon", nullptr, IconAt, {EquipmentIconSize, EquipmentIconSize}, engine::kTransparent);
+  const float textX = EquipmentTextLeft + EquipmentTextWidth / 2;
+  view.description_equipment =
+      &Label(engine, row, "Description", {textX, EquipmentDescriptionY}, {EquipmentTextWidth, 48},
+             LeftText(16, static_cast<int>(EquipmentTextWidth)), Description);
+  view.level_equipment =
+      &Label(engine, row, "Level", {textX, EquipmentLevelY}, {EquipmentTextWidth, 26}, LeftText(18, 0), Level);
 
   engine::Button& button = dialog_widgets::SinkingButton(engine, row, "Upgrade", dialog_art::ButtonGreen, ButtonAt,
-                                                         ButtonSize, dialog_art::ButtonBorder);
+                                                         EquipmentButtonSize, dialog_art::ButtonBorder);
   button.onClick.Add<&UIEquipmentView::InteractUpgrade>(&view);
   view.interact_upgrade = &button;
   view.icon_currency = &Picture(engine, button.transform(), "Currency", nullptr, CurrencyAt, {CurrencySize, CurrencySize},

@@ -21,12 +21,11 @@
 #include "ui/hud_screen.h"
 #include "ui/sound_manager_extension.h"
 #include "ui/ui_game_manager.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void SetText(engine::Text* label, std::string_view text) {
-  if (label != nullptr) label->SetText(text);
-}
+using view_parts::SetText;
 
 }  // namespace
 

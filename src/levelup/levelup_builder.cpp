@@ -24,9 +24,9 @@ using namespace panel_widgets;
 // The level-up card, offsets from its centre (y down).
 constexpr Vec2 LevelUpCard{460, 600};
 constexpr float BadgeY = -120;
-constexpr float BadgeSize = 96;
+constexpr float LevelUpBadgeSize = 96;
 constexpr float RewardCaptionY = 10;
-constexpr float RewardY = 68;
+constexpr float LevelUpRewardY = 68;
 constexpr Vec2 RewardBox{150, 44};
 constexpr float DoubleY = 160;
 constexpr Vec2 DoubleButton{340, 74};
@@ -35,14 +35,14 @@ constexpr Vec2 ClaimButton{240, 60};
 
 // The unlock card.
 constexpr Vec2 UnlockCard{460, 760};
-constexpr float IconY = -200;
-constexpr float IconSize = 170;
-constexpr float NameY = -88;
-constexpr float LevelY = -54;
-constexpr float GaugeTop = -6;
-constexpr float GaugeStep = 40;
-constexpr float GaugeWidth = 360;
-constexpr float ValuesY = 122;
+constexpr float LevelUpIconY = -200;
+constexpr float LevelUpIconSize = 170;
+constexpr float LevelUpNameY = -88;
+constexpr float LevelUpLevelY = -54;
+constexpr float LevelUpGaugeTop = -6;
+constexpr float LevelUpGaugeStep = 40;
+constexpr float LevelUpGaugeWidth = 360;
+constexpr float LevelUpValuesY = 122;
 constexpr float ShareY = 180;
 constexpr float UnlockDoubleY = 250;
 constexpr float UnlockClaimY = 330;
@@ -58,16 +58,20 @@ LevelPlayerManager& BuildLevelUpPanel(engine::Engine& engine, engine::GameObject
   panel.transform_board = &card;
   panel.label_level_up = frame.title();
 
-  Picture(engine, card, "Halo", hud_art::Glow, frame.At({0, BadgeY}), {BadgeSize * 2.6f, BadgeSize * 2.6f}, Halo)
+  Picture(engine, card, "Halo", hud_art::Glow, frame.At({0, BadgeY}),
+          {LevelUpBadgeSize * 2.6f, LevelUpBadgeSize * 2.6f}, Halo)
       .raycastTarget = false;
-  engine::Image& badge = Picture(engine, card, "Level Badge", hud_art::LevelBadge, frame.At({0, BadgeY}), {BadgeSize, BadgeSize});
+  engine::Image& badge = Picture(engine, card, "Level Badge", hud_art::LevelBadge, frame.At({0, BadgeY}),
+                                 {LevelUpBadgeSize, LevelUpBadgeSize});
   panel.animation_rotation_level = &badge.transform();
-  panel.text_level = &Label(engine, badge.transform(), "Level", frame.At({0, BadgeY + 2}), {BadgeSize, BadgeSize}, Bold(44, 3));
+  panel.text_level = &Label(engine, badge.transform(), "Level", frame.At({0, BadgeY + 2}),
+                            {LevelUpBadgeSize, LevelUpBadgeSize}, Bold(44, 3));
 
   panel.label_reward = &Label(engine, card, "Reward Caption", frame.At({0, RewardCaptionY}), {400, 36}, Bold(24), Caption);
   panel.reward_text_diamonds =
-      &Amount(engine, card, "Diamonds", hud_art::Diamond, frame.At({-RewardBox.x / 2 - 14, RewardY}), RewardBox);
-  panel.reward_text_coins = &Amount(engine, card, "Coins", hud_art::Coin, frame.At({RewardBox.x / 2 + 14, RewardY}), RewardBox);
+      &Amount(engine, card, "Diamonds", hud_art::Diamond, frame.At({-RewardBox.x / 2 - 14, LevelUpRewardY}), RewardBox);
+  panel.reward_text_coins =
+      &Amount(engine, card, "Coins", hud_art::Coin, frame.At({RewardBox.x / 2 + 14, LevelUpRewardY}), RewardBox);
   panel.reward_text_coins->color = Gold;
 
   engine::Button& twice = CaptionedButton(engine, card, "Double Reward", dialog_art::ButtonGreen, frame.At({0, DoubleY}),
@@ -94,20 +98,24 @@ UnlockManager& BuildUnlockPanel(engine::Engine& engine, engine::GameObject& mana
   view.TransformUnlockHud_ = &card;
   view.LabelUnlocked_ = frame.title();
 
-  Picture(engine, card, "Halo", hud_art::Glow, frame.At({0, IconY}), {IconSize * 1.6f, IconSize * 1.6f}, Halo)
+  Picture(engine, card, "Halo", hud_art::Glow, frame.At({0, LevelUpIconY}),
+          {LevelUpIconSize * 1.6f, LevelUpIconSize * 1.6f}, Halo)
       .raycastTarget = false;
-  view.image_icon = &Picture(engine, card, "Plane", nullptr, frame.At({0, IconY}), {IconSize, IconSize});
+  view.image_icon =
+      &Picture(engine, card, "Plane", nullptr, frame.At({0, LevelUpIconY}), {LevelUpIconSize, LevelUpIconSize});
   view.image_icon->raycastTarget = false;
-  view.NameItem_ = &Label(engine, card, "Name", frame.At({0, NameY}), {400, 40}, Bold(30), Gold);
-  view.label_level = &Label(engine, card, "Level", frame.At({0, LevelY}), {200, 28}, Bold(20), Caption);
-  view.ProcessBarSpeed_ = &Gauge(engine, card, "Speed", frame.At({0, GaugeTop}), GaugeWidth, view.LabelSpeed_);
-  view.ProcessBarEarning_ =
-      &Gauge(engine, card, "Earning", frame.At({0, GaugeTop + GaugeStep}), GaugeWidth, view.LabelEarning_);
-  view.ProcessBarDamage_ =
-      &Gauge(engine, card, "Damage", frame.At({0, GaugeTop + 2 * GaugeStep}), GaugeWidth, view.LabelDamage_);
+  view.NameItem_ = &Label(engine, card, "Name", frame.At({0, LevelUpNameY}), {400, 40}, Bold(30), Gold);
+  view.label_level = &Label(engine, card, "Level", frame.At({0, LevelUpLevelY}), {200, 28}, Bold(20), Caption);
+  view.ProcessBarSpeed_ =
+      &Gauge(engine, card, "Speed", frame.At({0, LevelUpGaugeTop}), LevelUpGaugeWidth, view.LabelSpeed_);
+  view.ProcessBarEarning_ = &Gauge(engine, card, "Earning", frame.At({0, LevelUpGaugeTop + LevelUpGaugeStep}),
+                                   LevelUpGaugeWidth, view.LabelEarning_);
+  view.ProcessBarDamage_ = &Gauge(engine, card, "Damage", frame.At({0, LevelUpGaugeTop + 2 * LevelUpGaugeStep}),
+                                  LevelUpGaugeWidth, view.LabelDamage_);
   view.label_earning_coin_value =
-      &Amount(engine, card, "Earning Value", hud_art::Coin, frame.At({-95, ValuesY}), {170, 32}, 20);
-  view.label_damage_value = &Label(engine, card, "Damage Value", frame.At({95, ValuesY}), {170, 32}, LeftStyle(20));
+      &Amount(engine, card, "Earning Value", hud_art::Coin, frame.At({-95, LevelUpValuesY}), {170, 32}, 20);
+  view.label_damage_value =
+      &Label(engine, card, "Damage Value", frame.At({95, LevelUpValuesY}), {170, 32}, LeftStyle(20));
   view.label_value_share = &Amount(engine, card, "Reward", hud_art::Coin, frame.At({0, ShareY}), {180, 48}, 30);
   view.label_value_share->color = Gold;
 

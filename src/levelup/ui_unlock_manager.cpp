@@ -14,16 +14,12 @@
 #include "levelup/unlock_manager.h"
 #include "ui/hud_screen.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void SetText(engine::Text* label, std::string_view text) {
-  if (label != nullptr) label->SetText(text);
-}
-
-void SetFill(engine::Image* bar, float fill) {
-  if (bar != nullptr) bar->SetFillAmount(fill);
-}
+using view_parts::SetFill;
+using view_parts::SetText;
 
 }  // namespace
 

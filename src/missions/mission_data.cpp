@@ -10,7 +10,7 @@ namespace {
 constexpr int MaxTarget = 1000000;
 constexpr int MaxRewardValue = 1000000;
 constexpr int MaxUnit = 100;
-constexpr int MaxPlayerLevel = 1000;
+constexpr int MaxMissionPlayerLevel = 1000;
 
 MissionEnums::MissionId ReadMissionId(const TableRowReader& row, std::string_view field) {
   const auto id = static_cast<MissionEnums::MissionId>(row.OneOf(field, MissionEnums::MissionKey));
@@ -28,11 +28,11 @@ MissionData::MissionReward ReadReward(const TableRowReader& row) {
   return reward;
 }
 
-MissionData::MissionProperty ReadLevel(const TableRowReader& row, int expectedLevel) {
+MissionData::MissionProperty ReadMissionLevel(const TableRowReader& row, int expectedLevel) {
   MissionData::MissionProperty level;
   level.Level = row.Int("Level", 0, MaxTarget);
   if (level.Level != expectedLevel) throw row.Error("Level", "must count the chain's levels 0, 1, 2 ... in order");
-  level.PlayerLevelUnlock = row.Int("PlayerLevelUnlock", 0, MaxPlayerLevel);
+  level.PlayerLevelUnlock = row.Int("PlayerLevelUnlock", 0, MaxMissionPlayerLevel);
   level.QuantityTarget = row.Int("QuantityTarget", 1, MaxTarget);
   level.LevelTarget = row.Int("LevelTarget", 0, MaxTarget);
   row.ForEachIn("_MissionReward", [&](const TableRowReader& item) { level.MissionReward_.push_back(ReadReward(item)); });
@@ -52,7 +52,7 @@ std::vector<MissionData> ReadList(const nlohmann::json& table, std::string_view 
     taken[static_cast<std::size_t>(id)] = true;
     std::vector<MissionData::MissionProperty> levels;
     row.ForEachIn("_MissionProperties", [&](const TableRowReader& item) {
-      levels.push_back(ReadLevel(item, static_cast<int>(levels.size())));
+      levels.push_back(ReadMissionLevel(item, static_cast<int>(levels.size())));
     });
     if (levels.empty()) throw row.Error("_MissionProperties", "must hold at least one level");
     list.emplace_back(id, std::move(levels));

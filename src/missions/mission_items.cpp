@@ -13,12 +13,11 @@
 #include "missions/reward_grants.h"
 #include "ui/message_manager.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void Write(engine::Text* label, std::string_view text) {
-  if (label != nullptr) label->SetText(text);
-}
+using view_parts::SetText;
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void MissionItems::SetProcess(int current) {
     ProcessMission_->SetFillAmount(QuantityTarget_ > 0 ? static_cast<float>(current) / static_cast<float>(QuantityTarget_)
                                                         : 0.0f);
   }
-  Write(ValueMission_, engine::Format("{0}/{1}", current, QuantityTarget_));
+  SetText(ValueMission_, engine::Format("{0}/{1}", current, QuantityTarget_));
 }
 
 void MissionItems::SetReward(const MissionData::MissionProperty& record) {
@@ -55,7 +54,7 @@ void MissionItems::SetReward(const MissionData::MissionProperty& record) {
     if (icon.RewardIcon_ != nullptr) {
       icon.RewardIcon_->art.Set(app != nullptr ? app->GetIconReward(reward.RewardId) : std::string_view{});
     }
-    if (app != nullptr) Write(icon.RewardValue_, app->AppendFromUnit(reward.Value, reward.Unit));
+    if (app != nullptr) SetText(icon.RewardValue_, app->AppendFromUnit(reward.Value, reward.Unit));
   }
 }
 
@@ -74,8 +73,8 @@ void MissionItems::RefreshStatus(bool announce) {
 
 void MissionItems::RefreshLanguage() {
   const MissionManager* manager = MissionManager::Instance;
-  if (manager != nullptr) Write(DescriptionMission_, manager->GetDescription(MissionId_, Record_));
-  Write(ClaimLabel_, ApplicationLanguage::Text_label_claim);
+  if (manager != nullptr) SetText(DescriptionMission_, manager->GetDescription(MissionId_, Record_));
+  SetText(ClaimLabel_, ApplicationLanguage::Text_label_claim);
 }
 
 void MissionItems::OnTouchReceiveReward() {

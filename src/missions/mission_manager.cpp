@@ -20,7 +20,7 @@ namespace {
 using MissionId = MissionEnums::MissionId;
 using ActionID = ActionEnums::ActionID;
 
-constexpr float CountdownStepSeconds = 1.0f;
+constexpr float MissionCountdownStepSeconds = 1.0f;
 
 // Every mission event the game posts and a mission can count: all but the tutorial's.
 constexpr MissionId CountedMissions[] = {MissionId::Merge,       MissionId::GetBonus,    MissionId::ReachLevel,
@@ -132,7 +132,7 @@ void MissionManager::RefreshTime(bool isUpdate) {
 // counted down, so a pause, a slowed game or a jump of the clock cannot put it off.
 engine::Routine MissionManager::DailyCountdown() {
   while (true) {
-    co_await engine::WaitSeconds{CountdownStepSeconds};
+    co_await engine::WaitSeconds{MissionCountdownStepSeconds};
     RefreshTime(false);
     OnUpdateTime.Raise(GetTimeDailyQuest());
     if (NextTimeForDailyQuest_ > 0.0) continue;

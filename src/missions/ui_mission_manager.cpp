@@ -12,12 +12,11 @@
 #include "missions/mission_texts.h"
 #include "ui/dialog_frame.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void Show(engine::Text* text, bool shown) {
-  if (text != nullptr && text->gameObject().activeSelf() != shown) text->gameObject().SetActive(shown);
-}
+using view_parts::SetShown;
 
 }  // namespace
 
@@ -94,8 +93,8 @@ void UIMissionManager::RefreshOutOfDailyQuest() {
   } else if (!outOfMissions && IsEnableNoticeOutOfDailyQuest) {
     IsEnableNoticeOutOfDailyQuest = false;
   }
-  Show(OutOfDailyQuest_, IsEnableNoticeOutOfDailyQuest);
-  Show(TextTimeDailyReset_, IsEnableNoticeOutOfDailyQuest);
+  SetShown(OutOfDailyQuest_, IsEnableNoticeOutOfDailyQuest);
+  SetShown(TextTimeDailyReset_, IsEnableNoticeOutOfDailyQuest);
 }
 
 void UIMissionManager::RefreshLanguage() {

@@ -23,10 +23,10 @@ using namespace hud_widgets;
 using namespace panel_widgets;
 
 // The card and its lines, offsets from its centre (y down).
-constexpr Vec2 Card{460, 700};
+constexpr Vec2 OfflineCard{460, 700};
 constexpr float EarnedY = -200;
-constexpr float IconY = -120;
-constexpr float IconSize = 92;
+constexpr float OfflineIconY = -120;
+constexpr float OfflineIconSize = 92;
 constexpr float RevenueY = -40;
 constexpr float TimeY = 10;
 constexpr Vec2 OfferButton{196, 150};
@@ -58,15 +58,18 @@ Offer OfferButtonAt(engine::Engine& engine, DialogFrame& frame, const char* name
 
 OfflineManager& BuildOfflinePanel(engine::Engine& engine, engine::GameObject& managers, const OfflineData& data) {
   DialogFrame& frame = BuildDialogFrame(
-      engine, {.name = "Offline Earnings", .size = Card, .title = &ApplicationLanguage::Text_label_offline_earning});
+      engine,
+      {.name = "Offline Earnings", .size = OfflineCard, .title = &ApplicationLanguage::Text_label_offline_earning});
   auto& view = frame.gameObject().AddComponent<UIOfflineManager>();
   engine::Transform& card = frame.content();
   view.TransformBonusHud_ = &card;
   view.LabelOfflineEarning_ = frame.title();
   view.LabelEarned_ = &Label(engine, card, "Earned", frame.At({0, EarnedY}), {400, 34}, Bold(22), Caption);
-  Picture(engine, card, "Halo", hud_art::Glow, frame.At({0, IconY}), {IconSize * 2.2f, IconSize * 2.2f}, Halo)
+  Picture(engine, card, "Halo", hud_art::Glow, frame.At({0, OfflineIconY}),
+          {OfflineIconSize * 2.2f, OfflineIconSize * 2.2f}, Halo)
       .raycastTarget = false;
-  view.IconReward_ = &Picture(engine, card, "Reward Icon", hud_art::Coin, frame.At({0, IconY}), {IconSize, IconSize});
+  view.IconReward_ = &Picture(engine, card, "Reward Icon", hud_art::Coin, frame.At({0, OfflineIconY}),
+                              {OfflineIconSize, OfflineIconSize});
   view.IconReward_->raycastTarget = false;
   view.TextRevenue_ = &Label(engine, card, "Revenue", frame.At({0, RevenueY}), {400, 56}, Bold(44, 3), Gold);
   view.DescriptionTimeGoAway_ = &Label(engine, card, "Time Away", frame.At({0, TimeY}), {400, 30}, Bold(19), Caption);

@@ -15,16 +15,12 @@
 #include "ui/dialog_frame.h"
 #include "ui/hud_screen.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void SetText(engine::Text* label, std::string_view text) {
-  if (label != nullptr) label->SetText(text);
-}
-
-engine::Vec2 WorldOf(const engine::Component* element) {
-  return element != nullptr ? HudWorldOfScreen(element->transform().position()) : engine::Vec2{};
-}
+using view_parts::SetText;
+using view_parts::WorldOf;
 
 }  // namespace
 

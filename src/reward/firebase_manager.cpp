@@ -23,7 +23,7 @@ constexpr double kMostAdChancePercent = 100.0;
 // The longest cool-down the backend can be configured with: a week.
 constexpr double kMostRewardWaitSeconds = 7 * 24 * 3600;
 
-std::string Coins(const nlohmann::json& answer, std::string_view field) {
+std::string CoinsField(const nlohmann::json& answer, std::string_view field) {
   return FieldWholeNumber(answer, field, 0, kMostCoins);
 }
 
@@ -159,7 +159,7 @@ void FirebaseManager::LoginHandler(const nlohmann::json& answer) {
   if (!FieldFlag(answer, "success")) return;
   // Every field is read before anything changes, so a malformed answer leaves the record as it was.
   const std::string token = FieldText(answer, "accessToken");
-  const std::string coins = Coins(answer, "coins");
+  const std::string coins = CoinsField(answer, "coins");
   const std::string exchangeRate = FieldText(answer, "exchangeRate");
   // The redeem page is opened with the token in its address, so neither link may cross a network in
   // the clear.
@@ -176,19 +176,19 @@ void FirebaseManager::LoginHandler(const nlohmann::json& answer) {
 }
 
 void FirebaseManager::RewardPlayerByWaveHandler(const nlohmann::json& answer) {
-  OnRewardPlayerByWave.Raise(Coins(answer, "totalCoins"));
+  OnRewardPlayerByWave.Raise(CoinsField(answer, "totalCoins"));
 }
 
 void FirebaseManager::GetRewardHandler(const nlohmann::json& answer) {
   if (!FieldFlag(answer, "success")) return;
-  const std::string dailyReward = Coins(answer, "dailyReward");
+  const std::string dailyReward = CoinsField(answer, "dailyReward");
   const std::string nextRewardDate = RewardWait(answer);
   OnGetReward.Raise(dailyReward, nextRewardDate);
 }
 
 void FirebaseManager::RewardPlayerHandler(const nlohmann::json& answer) {
   if (!FieldFlag(answer, "success")) return;
-  const std::string currency = Coins(answer, "currency");
+  const std::string currency = CoinsField(answer, "currency");
   const std::string nextRewardDate = RewardWait(answer);
   OnRewardPlayer.Raise(currency, nextRewardDate);
 }

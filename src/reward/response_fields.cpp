@@ -23,7 +23,7 @@ std::string ShortestDecimal(double value) {
   return std::string(buffer.data(), end);
 }
 
-const nlohmann::json& Field(const nlohmann::json& answer, std::string_view field) {
+const nlohmann::json& FieldOf(const nlohmann::json& answer, std::string_view field) {
   if (!answer.is_object()) throw ResponseError("the answer is not a map, so it has no field " + Quoted(field));
   const auto found = answer.find(std::string(field));
   if (found == answer.end()) throw ResponseError("the answer has no field " + Quoted(field));
@@ -62,7 +62,7 @@ std::string ValueText(const nlohmann::json& value, std::string_view field) {
 }
 
 std::string FieldText(const nlohmann::json& answer, std::string_view field) {
-  return ValueText(Field(answer, field), field);
+  return ValueText(FieldOf(answer, field), field);
 }
 
 std::string FieldWholeNumber(const nlohmann::json& answer, std::string_view field, std::int64_t least,
@@ -108,7 +108,7 @@ bool FieldFlag(const nlohmann::json& answer, std::string_view field) {
 }
 
 const nlohmann::json& FieldList(const nlohmann::json& answer, std::string_view field) {
-  const nlohmann::json& value = Field(answer, field);
+  const nlohmann::json& value = FieldOf(answer, field);
   if (!value.is_array()) throw ResponseError("the field " + Quoted(field) + " is not a list");
   return value;
 }

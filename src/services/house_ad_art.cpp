@@ -13,9 +13,8 @@ using engine::Color;
 using engine::PointF;
 using namespace hud_art_shapes;
 
-constexpr Color White{255, 255, 255, 255};
-constexpr Color Gold{255, 200, 60, 255};
-constexpr Color DeepGold{200, 120, 20, 255};
+constexpr Color AdGold{255, 200, 60, 255};
+constexpr Color AdDeepGold{200, 120, 20, 255};
 constexpr int BackdropWidth = 270;
 constexpr int BackdropHeight = 480;
 
@@ -93,14 +92,14 @@ ArtShape ShipShape() {
     shape.layers.push_back(Rounded({x, 37, 9, 8}, 2, {60, 120, 190, 255}, {30, 70, 130, 255}));
   }
   shape.layers.push_back(Polygon({{4, 52}, {124, 52}, {110, 82}, {18, 82}}, {220, 60, 56, 255}, {130, 20, 30, 255}));
-  shape.layers.push_back(Stroke({{6, 54}, {122, 54}}, 3, White));
+  shape.layers.push_back(Stroke({{6, 54}, {122, 54}}, 3, engine::kWhite));
   shape.layers.push_back(Stroke({{14, 82}, {114, 82}}, 3, {90, 160, 220, 220}));
   return shape;
 }
 
 ArtShape TitlePlateShape() {
   ArtShape shape{.width = 96, .height = 96, .layers = {}};
-  shape.layers.push_back(Rounded({0, 0, 96, 96}, 28, Gold, DeepGold));
+  shape.layers.push_back(Rounded({0, 0, 96, 96}, 28, AdGold, AdDeepGold));
   shape.layers.push_back(Rounded({5, 5, 86, 86}, 24, {24, 40, 96, 235}, {12, 20, 52, 235}));
   shape.layers.push_back(Rounded({10, 8, 76, 18}, 9, {255, 255, 255, 40}, {255, 255, 255, 0}));
   return shape;
@@ -127,16 +126,16 @@ ArtShape ButtonFaceShape() {
 
 ArtShape SkipGlyphShape() {
   ArtShape shape{.width = 64, .height = 64, .layers = {}};
-  shape.layers.push_back(Polygon({{16, 18}, {31, 32}, {16, 46}}, White, White));
-  shape.layers.push_back(Polygon({{30, 18}, {45, 32}, {30, 46}}, White, White));
-  shape.layers.push_back(Rounded({45, 18, 5, 28}, 1.5f, White, White));
+  shape.layers.push_back(Polygon({{16, 18}, {31, 32}, {16, 46}}, engine::kWhite, engine::kWhite));
+  shape.layers.push_back(Polygon({{30, 18}, {45, 32}, {30, 46}}, engine::kWhite, engine::kWhite));
+  shape.layers.push_back(Rounded({45, 18, 5, 28}, 1.5f, engine::kWhite, engine::kWhite));
   return shape;
 }
 
 ArtShape CloseGlyphShape() {
   ArtShape shape{.width = 64, .height = 64, .layers = {}};
-  shape.layers.push_back(Stroke({{20, 20}, {44, 44}}, 6, White));
-  shape.layers.push_back(Stroke({{44, 20}, {20, 44}}, 6, White));
+  shape.layers.push_back(Stroke({{20, 20}, {44, 44}}, 6, engine::kWhite));
+  shape.layers.push_back(Stroke({{44, 20}, {20, 44}}, 6, engine::kWhite));
   return shape;
 }
 
@@ -144,17 +143,17 @@ ArtShape GiftShape() {
   ArtShape shape{.width = 64, .height = 64, .layers = {}};
   const Color red{236, 64, 80, 255};
   const Color darkRed{160, 24, 48, 255};
-  shape.layers.push_back(Ring({24, 16}, 10, 5, Gold));
-  shape.layers.push_back(Ring({40, 16}, 10, 5, Gold));
+  shape.layers.push_back(Ring({24, 16}, 10, 5, AdGold));
+  shape.layers.push_back(Ring({40, 16}, 10, 5, AdGold));
   shape.layers.push_back(Rounded({10, 30, 44, 28}, 4, red, darkRed));
   shape.layers.push_back(Rounded({6, 22, 52, 11}, 4, Shade(red, 1.15f), red));
-  shape.layers.push_back(Rounded({28, 22, 8, 36}, 1, Gold, DeepGold));
+  shape.layers.push_back(Rounded({28, 22, 8, 36}, 1, AdGold, AdDeepGold));
   return shape;
 }
 
 ArtShape BannerShape() {
   ArtShape shape{.width = 320, .height = 50, .layers = {}};
-  shape.layers.push_back(Rounded({0, 0, 320, 50}, 10, Gold, DeepGold));
+  shape.layers.push_back(Rounded({0, 0, 320, 50}, 10, AdGold, AdDeepGold));
   shape.layers.push_back(Rounded({2, 2, 316, 46}, 8, {44, 100, 200, 255}, {20, 50, 130, 255}));
   shape.layers.push_back(Rounded({6, 4, 308, 12}, 6, {255, 255, 255, 50}, {255, 255, 255, 0}));
   return shape;

@@ -21,12 +21,12 @@ using engine::Transform;
 using engine::Vec2;
 using namespace hud_widgets;
 
-constexpr Vec2 ScreenCentre = hud_layout::Screen / 2;
-constexpr Color TitleGold{255, 214, 90, 255};
-constexpr Vec2 TitlePlate{270, 150};
+constexpr Vec2 AdScreenCentre = hud_layout::Screen / 2;
+constexpr Color AdTitleGold{255, 214, 90, 255};
+constexpr Vec2 TitlePlateCentre{270, 150};
 constexpr Vec2 TitlePlateSize{440, 124};
 constexpr Vec2 Button{490, 52};
-constexpr float ButtonSize = 60;
+constexpr float CloseButtonSize = 60;
 constexpr Vec2 CountdownPill{404, 52};
 constexpr Vec2 CountdownPillSize{108, 44};
 constexpr Vec2 Progress{270, 948};
@@ -49,11 +49,13 @@ struct CreativeLook {
 };
 
 GameObject& Creative(engine::Engine& engine, Transform& overlay, const CreativeLook& look) {
-  GameObject& root = Node(engine, overlay, look.name, ScreenCentre);
+  GameObject& root = Node(engine, overlay, look.name, AdScreenCentre);
   Transform& at = root.transform();
-  Picture(engine, at, "Backdrop", look.backdrop, ScreenCentre, hud_layout::Screen);
-  Panel(engine, at, "Title Plate", house_ad_art::TitlePlate, TitlePlate, TitlePlateSize, house_ad_art::TitlePlateBorder);
-  Label(engine, at, "Title", TitlePlate, TitlePlateSize, Bold(look.titleSize, 3), TitleGold).SetText(look.title);
+  Picture(engine, at, "Backdrop", look.backdrop, AdScreenCentre, hud_layout::Screen);
+  Panel(engine, at, "Title Plate", house_ad_art::TitlePlate, TitlePlateCentre, TitlePlateSize,
+        house_ad_art::TitlePlateBorder);
+  Label(engine, at, "Title", TitlePlateCentre, TitlePlateSize, Bold(look.titleSize, 3), AdTitleGold)
+      .SetText(look.title);
   Picture(engine, at, "Hero", look.hero.c_str(), look.heroCentre, look.heroSize);
   Panel(engine, at, "Row Plate", house_ad_art::Pill, {270, look.rowY}, {500, look.rowSize.y + 40}, house_ad_art::PillBorder);
   Picture(engine, at, "Small", look.small.c_str(), {100, look.rowY}, look.rowSize);
@@ -83,7 +85,7 @@ void AddBanner(engine::Engine& engine, Transform& canvas, HouseAdParts& parts) {
         &Picture(engine, at, "Tag", house_ad_art::Tag, centre + Vec2{130, 0}, {40, 24})}) {
     image->raycastTarget = false;  // the board under the banner stays playable
   }
-  Label(engine, at, "Title", centre + Vec2{-10, 0}, {200, 40}, Bold(24, 2), TitleGold).SetText("SQUADRON");
+  Label(engine, at, "Title", centre + Vec2{-10, 0}, {200, 40}, Bold(24, 2), AdTitleGold).SetText("SQUADRON");
   Label(engine, at, "Tag Text", centre + Vec2{130, 0}, {40, 24}, Bold(13, 0)).SetText("AD");
   banner.SetActive(false);
   parts.banner = &banner;
@@ -100,7 +102,7 @@ HouseAdView& BuildHouseAdOverlay(engine::Engine& engine, int sortOrder) {
 
   AddBanner(engine, canvas, parts);
 
-  GameObject& overlay = Node(engine, canvas, "Ad", ScreenCentre);
+  GameObject& overlay = Node(engine, canvas, "Ad", AdScreenCentre);
   Transform& ad = overlay.transform();
   parts.overlay = &overlay;
   GameObject& squadron = Creative(engine, ad,
@@ -139,10 +141,11 @@ HouseAdView& BuildHouseAdOverlay(engine::Engine& engine, int sortOrder) {
   parts.gift = &Picture(engine, pill.transform(), "Gift", house_ad_art::Gift, CountdownPill + Vec2{-28, 0}, {34, 34});
   parts.countdown = &Label(engine, pill.transform(), "Seconds", CountdownPill + Vec2{18, 0}, {56, 40}, Bold(26, 2));
 
-  engine::Image& face = Picture(engine, ad, "Skip", house_ad_art::ButtonFace, Button, {ButtonSize, ButtonSize});
+  engine::Image& face =
+      Picture(engine, ad, "Skip", house_ad_art::ButtonFace, Button, {CloseButtonSize, CloseButtonSize});
   parts.button = &face.gameObject().AddComponent<engine::Button>();
   parts.buttonGlyph =
-      &Picture(engine, face.transform(), "Glyph", house_ad_art::SkipGlyph, Button, {ButtonSize, ButtonSize});
+      &Picture(engine, face.transform(), "Glyph", house_ad_art::SkipGlyph, Button, {CloseButtonSize, CloseButtonSize});
 
   Picture(engine, ad, "Progress Groove", nullptr, Progress, ProgressSize, {0, 0, 0, 140});
   parts.progress = &Picture(engine, ad, "Progress", nullptr, Progress, ProgressSize, {255, 214, 90, 255});

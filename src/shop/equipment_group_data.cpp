@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::array<std::string_view, 5> CurrencyName = {"Diamonds", "Coca", "Cash", "Ads", "Lock"};
 constexpr float MaxUpgradeValue = 1000.0f;  // percent per level
-constexpr float MaxCoefficient = 10.0f;
-constexpr int MaxPlayerLevel = 1000;
+constexpr float MaxEquipmentCoefficient = 10.0f;
+constexpr int MaxEquipmentPlayerLevel = 1000;
 constexpr int MaxAbilityLevel = 100000;
 constexpr std::string_view MultiRewardField = "_MultiRewardData";
 
@@ -31,7 +31,7 @@ bool HasEffect(EquipmentEnums::AbilityId id) {
   }
 }
 
-EquipmentData ReadRow(const TableRowReader& row, std::vector<bool>& taken) {
+EquipmentData ReadEquipment(const TableRowReader& row, std::vector<bool>& taken) {
   EquipmentData data;
   const int ability = row.OneOf("AbilityId", EquipmentEnums::EquipmentKey);
   if (ability == static_cast<int>(EquipmentEnums::AbilityId::None))
@@ -48,8 +48,8 @@ EquipmentData ReadRow(const TableRowReader& row, std::vector<bool>& taken) {
   data.CurrencyId = static_cast<CurrencyEnums::CurrencyId>(row.OneOf("CurrencyId", CurrencyName));
   data.UpgradeValue = row.Float("UpgradeValue", 0.0f, MaxUpgradeValue);
   row.Amount("Price", "PriceUnit", false, data.Price, data.PriceUnit);
-  data.PriceCoefficient = row.Float("PriceCoefficient", 1.0f, MaxCoefficient);
-  data.UpgradeFromLevel = row.Int("UpgradeFromLevel", 1, MaxPlayerLevel);
+  data.PriceCoefficient = row.Float("PriceCoefficient", 1.0f, MaxEquipmentCoefficient);
+  data.UpgradeFromLevel = row.Int("UpgradeFromLevel", 1, MaxEquipmentPlayerLevel);
   data.MaxLevel = row.Int("MaxLevel", 0, MaxAbilityLevel);
   return data;
 }
@@ -67,7 +67,8 @@ EquipmentData ReadMultiReward(const nlohmann::json& table, std::string_view file
 EquipmentGroupData EquipmentGroupData::FromJson(const nlohmann::json& table, std::string_view file) {
   std::vector<EquipmentData> rows;
   std::vector<bool> taken(static_cast<std::size_t>(EquipmentEnums::GetLength()), false);
-  ForEachRow(table, "_EquipmentData", file, [&](const TableRowReader& row) { rows.push_back(ReadRow(row, taken)); });
+  ForEachRow(table, "_EquipmentData", file,
+             [&](const TableRowReader& row) { rows.push_back(ReadEquipment(row, taken)); });
   return EquipmentGroupData(std::move(rows), ReadMultiReward(table, file));
 }
 

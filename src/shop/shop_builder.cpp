@@ -28,24 +28,24 @@ using namespace hud_widgets;
 using namespace panel_widgets;
 
 // The card and its lines, offsets from its centre (y down).
-constexpr Vec2 Card{480, 820};
+constexpr Vec2 ShopCard{480, 820};
 constexpr float TabY = -320;
 constexpr Vec2 TabSize{200, 56};
 constexpr float TabX = 104;
-constexpr float PictureY = -200;
-constexpr float PictureSize = 150;
+constexpr float ShopPictureY = -200;
+constexpr float ShopPictureSize = 150;
 constexpr float StepX = 176;
 constexpr float StepSize = 64;
-constexpr Vec2 LevelBadge{-72, -262};
+constexpr Vec2 ShopLevelBadge{-72, -262};
 constexpr float TotalY = -112;
-constexpr float NameY = -78;
-constexpr float GaugeTop = -32;
-constexpr float GaugeStep = 38;
-constexpr float GaugeWidth = 380;
-constexpr float ValuesY = 96;
+constexpr float ShopNameY = -78;
+constexpr float ShopGaugeTop = -32;
+constexpr float ShopGaugeStep = 38;
+constexpr float ShopGaugeWidth = 380;
+constexpr float ShopValuesY = 96;
 constexpr float UpgradeLevelY = 136;
-constexpr float BannerY = 186;
-constexpr Vec2 BannerSize{120, 32};
+constexpr float ShopBannerY = 186;
+constexpr Vec2 ShopBannerSize{120, 32};
 constexpr float ActionY = 264;
 constexpr Vec2 ActionButton{196, 100};
 constexpr float ActionX = 108;
@@ -79,20 +79,20 @@ class ShopBuilder {
   }
 
   void Picture(engine::Transform& panel) {
-    hud_widgets::Picture(engine_, panel, "Halo", hud_art::Glow, frame_.At({0, PictureY}), {PictureSize * 1.7f, PictureSize * 1.7f},
-                         Halo)
+    hud_widgets::Picture(engine_, panel, "Halo", hud_art::Glow, frame_.At({0, ShopPictureY}),
+                         {ShopPictureSize * 1.7f, ShopPictureSize * 1.7f}, Halo)
         .raycastTarget = false;
-    view_.sprite_renderer = &hud_widgets::Picture(engine_, panel, "Plane", nullptr, frame_.At({0, PictureY}),
-                                                  {PictureSize, PictureSize});
+    view_.sprite_renderer = &hud_widgets::Picture(engine_, panel, "Plane", nullptr, frame_.At({0, ShopPictureY}),
+                                                  {ShopPictureSize, ShopPictureSize});
     view_.sprite_renderer->raycastTarget = false;
-    hud_widgets::Picture(engine_, panel, "Level Badge", hud_art::LevelBadge, frame_.At(LevelBadge), {52, 52});
-    view_.item_level = &Label(engine_, panel, "Level", frame_.At(LevelBadge + Vec2{0, 1}), {52, 52}, Bold(24));
+    hud_widgets::Picture(engine_, panel, "Level Badge", hud_art::LevelBadge, frame_.At(ShopLevelBadge), {52, 52});
+    view_.item_level = &Label(engine_, panel, "Level", frame_.At(ShopLevelBadge + Vec2{0, 1}), {52, 52}, Bold(24));
     const auto step = [&](const char* name, float x, bool flipped, void (UIItemView::*press)()) {
-      engine::Button& button = dialog_widgets::SinkingButton(engine_, panel, name, dialog_art::ButtonBlue,
-                                                             frame_.At({x, PictureY}), {StepSize, StepSize},
-                                                             dialog_art::ButtonBorder);
+      engine::Button& button =
+          dialog_widgets::SinkingButton(engine_, panel, name, dialog_art::ButtonBlue, frame_.At({x, ShopPictureY}),
+                                        {StepSize, StepSize}, dialog_art::ButtonBorder);
       engine::Image& chevron = hud_widgets::Picture(engine_, button.transform(), "Chevron", setting_art::Chevron,
-                                                    frame_.At({x, PictureY - 2}), {30, 30});
+                                                    frame_.At({x, ShopPictureY - 2}), {30, 30});
       chevron.raycastTarget = false;
       if (flipped) chevron.flip = engine::Flip::Horizontal;
       button.onClick.Add(&view_, [view = &view_, press] { (view->*press)(); });
@@ -100,29 +100,31 @@ class ShopBuilder {
     step("Previous", -StepX, true, &UIItemView::InteractPreviousItems);
     step("Next", StepX, false, &UIItemView::InteractNextItems);
     view_.label_total_items = &Label(engine_, panel, "Position", frame_.At({0, TotalY}), {120, 26}, Bold(18), Caption);
-    view_.label_item_name = &Label(engine_, panel, "Name", frame_.At({0, NameY}), {420, 36}, Bold(28), Gold);
+    view_.label_item_name = &Label(engine_, panel, "Name", frame_.At({0, ShopNameY}), {420, 36}, Bold(28), Gold);
   }
 
   void Gauges(engine::Transform& panel) {
-    view_.speed_process = &Gauge(engine_, panel, "Speed", frame_.At({0, GaugeTop}), GaugeWidth, view_.label_speed);
-    view_.earning_process =
-        &Gauge(engine_, panel, "Earning", frame_.At({0, GaugeTop + GaugeStep}), GaugeWidth, view_.label_earning);
-    view_.damage_process =
-        &Gauge(engine_, panel, "Damage", frame_.At({0, GaugeTop + 2 * GaugeStep}), GaugeWidth, view_.label_damage);
+    view_.speed_process =
+        &Gauge(engine_, panel, "Speed", frame_.At({0, ShopGaugeTop}), ShopGaugeWidth, view_.label_speed);
+    view_.earning_process = &Gauge(engine_, panel, "Earning", frame_.At({0, ShopGaugeTop + ShopGaugeStep}),
+                                   ShopGaugeWidth, view_.label_earning);
+    view_.damage_process = &Gauge(engine_, panel, "Damage", frame_.At({0, ShopGaugeTop + 2 * ShopGaugeStep}),
+                                  ShopGaugeWidth, view_.label_damage);
     view_.label_earning_items =
-        &Amount(engine_, panel, "Earning Value", hud_art::Coin, frame_.At({-100, ValuesY}), {180, 32}, 20);
-    view_.label_damage_items = &Label(engine_, panel, "Damage Value", frame_.At({110, ValuesY}), {180, 32}, LeftStyle(20));
+        &Amount(engine_, panel, "Earning Value", hud_art::Coin, frame_.At({-100, ShopValuesY}), {180, 32}, 20);
+    view_.label_damage_items =
+        &Label(engine_, panel, "Damage Value", frame_.At({110, ShopValuesY}), {180, 32}, LeftStyle(20));
     view_.label_upgrade_level =
         &Label(engine_, panel, "Upgrade Level", frame_.At({ActionX, UpgradeLevelY}), {180, 28}, Bold(20), Caption);
   }
 
   // A discount banner above an action button; returns its text.
   engine::Text& Banner(engine::Transform& panel, const char* name, float x, engine::Transform*& banner) {
-    engine::Image& plate = Panel(engine_, panel, name, dialog_art::ButtonOrange, frame_.At({x, BannerY}), BannerSize,
-                                 dialog_art::ButtonBorder - 8);
+    engine::Image& plate = Panel(engine_, panel, name, dialog_art::ButtonOrange, frame_.At({x, ShopBannerY}),
+                                 ShopBannerSize, dialog_art::ButtonBorder - 8);
     plate.raycastTarget = false;
     banner = &plate.transform();
-    return Label(engine_, plate.transform(), "Discount", frame_.At({x, BannerY - 1}), BannerSize, Bold(18));
+    return Label(engine_, plate.transform(), "Discount", frame_.At({x, ShopBannerY - 1}), ShopBannerSize, Bold(18));
   }
 
   // A buy or upgrade button: its caption on top, the price with its currency below.
@@ -146,7 +148,8 @@ class ShopBuilder {
 }  // namespace
 
 ShopManager& BuildShop(engine::Engine& engine, engine::GameObject& managers, const ItemViewTables& tables) {
-  DialogFrame& frame = BuildDialogFrame(engine, {.name = "Shop", .size = Card, .title = &ApplicationLanguage::Text_label_shop});
+  DialogFrame& frame =
+      BuildDialogFrame(engine, {.name = "Shop", .size = ShopCard, .title = &ApplicationLanguage::Text_label_shop});
   auto& view = frame.gameObject().AddComponent<UIItemView>(tables);
   view.label_shop = frame.title();
   auto& shop = managers.AddComponent<ShopManager>(frame, view);

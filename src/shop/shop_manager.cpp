@@ -22,12 +22,11 @@
 #include "ui/dialog_frame.h"
 #include "ui/sound_manager_extension.h"
 #include "ui/ui_game_manager.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void SetShown(engine::Transform* target, bool shown) {
-  if (target != nullptr) target->gameObject().SetActive(shown);
-}
+using view_parts::SetShown;
 
 void MarkTab(engine::Button* tab, bool current) {
   if (tab == nullptr) return;

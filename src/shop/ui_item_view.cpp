@@ -30,20 +30,13 @@
 #include "ui/hud_screen.h"
 #include "ui/sound_manager_extension.h"
 #include "ui/ui_game_manager.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void SetText(engine::Text* label, std::string_view text) {
-  if (label != nullptr) label->SetText(text);
-}
-
-void SetFill(engine::Image* gauge, float fill) {
-  if (gauge != nullptr) gauge->SetFillAmount(fill);
-}
-
-void SetShown(engine::Transform* target, bool shown) {
-  if (target != nullptr) target->gameObject().SetActive(shown);
-}
+using view_parts::SetFill;
+using view_parts::SetShown;
+using view_parts::SetText;
 
 // price less the discount, grown by coefficient for each of times: powers in double precision.
 void Grown(double base, int base_unit, double discount, float coefficient, int times, double& value, int& unit) {

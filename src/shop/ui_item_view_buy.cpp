@@ -18,14 +18,13 @@
 #include "ui/hud_screen.h"
 #include "ui/sound_manager_extension.h"
 #include "ui/ui_game_manager.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-using CurrencyId = CurrencyEnums::CurrencyId;
+using view_parts::WorldOf;
 
-engine::Vec2 WorldOf(const engine::Component* element) {
-  return element != nullptr ? HudWorldOfScreen(element->transform().position()) : engine::Vec2{};
-}
+using CurrencyId = CurrencyEnums::CurrencyId;
 
 // A level that cannot be bought or upgraded says so rather than doing nothing.
 void SayLocked(ApplicationManager& app) { app.AlertNotEnoughCurrency(CurrencyId::Lock); }

@@ -9,8 +9,6 @@ using engine::ArtShape;
 using engine::Color;
 using namespace hud_art_shapes;
 
-constexpr Color White{255, 255, 255, 255};
-
 ArtShape CardShape() {
   ArtShape shape{.width = 96, .height = 96, .layers = {}};
   shape.layers.push_back(Rounded({0, 0, 96, 96}, 30, {255, 214, 96, 255}, {214, 134, 26, 255}));
@@ -31,10 +29,10 @@ ArtShape HeaderShape() {
 
 ArtShape CloseShape() {
   ArtShape shape{.width = 64, .height = 64, .layers = {}};
-  shape.layers.push_back(Disc({32, 32}, 31, White, {220, 224, 235, 255}));
+  shape.layers.push_back(Disc({32, 32}, 31, engine::kWhite, {220, 224, 235, 255}));
   shape.layers.push_back(Disc({32, 32}, 27, {255, 110, 96, 255}, {196, 36, 44, 255}));
-  shape.layers.push_back(Stroke({{21, 21}, {43, 43}}, 7, White));
-  shape.layers.push_back(Stroke({{43, 21}, {21, 43}}, 7, White));
+  shape.layers.push_back(Stroke({{21, 21}, {43, 43}}, 7, engine::kWhite));
+  shape.layers.push_back(Stroke({{43, 21}, {21, 43}}, 7, engine::kWhite));
   return shape;
 }
 

@@ -15,8 +15,7 @@ using namespace hud_art_shapes;
 // Opaque: the field runs on under the strips, and enemies coming in must not show through.
 constexpr Color Night{14, 22, 48, 255};
 constexpr Color NightTop{30, 46, 92, 255};
-constexpr Color Gold{255, 196, 40, 255};
-constexpr Color White{255, 255, 255, 255};
+constexpr Color HudGold{255, 196, 40, 255};
 
 ArtShape BarShape(int width, int height) {
   const auto w = static_cast<float>(width);
@@ -38,7 +37,7 @@ ArtShape PlateShape(int width, int height) {
 
 ArtShape PanelShape() {
   ArtShape shape{.width = 96, .height = 96, .layers = {}};
-  shape.layers.push_back(Rounded({0, 0, 96, 96}, 26, Gold, {200, 120, 20, 255}));
+  shape.layers.push_back(Rounded({0, 0, 96, 96}, 26, HudGold, {200, 120, 20, 255}));
   shape.layers.push_back(Rounded({5, 5, 86, 86}, 22, {40, 52, 110, 250}, {16, 22, 54, 250}));
   return shape;
 }
@@ -68,7 +67,7 @@ ArtShape DiamondShape() {
   const Color deep{20, 110, 210, 255};
   const Color light{150, 240, 255, 255};
   shape.layers.push_back(Polygon({{14, 10}, {50, 10}, {62, 24}, {32, 60}, {2, 24}}, light, deep));
-  shape.layers.push_back(Polygon({{14, 10}, {24, 24}, {2, 24}}, White, light));
+  shape.layers.push_back(Polygon({{14, 10}, {24, 24}, {2, 24}}, engine::kWhite, light));
   shape.layers.push_back(Polygon({{24, 24}, {40, 24}, {32, 60}}, {120, 220, 255, 255}, {40, 140, 230, 255}));
   shape.layers.push_back(Stroke({{14, 10}, {50, 10}, {62, 24}, {32, 60}, {2, 24}}, 2.5f, {10, 60, 140, 255}, true));
   shape.layers.push_back(Stroke({{2, 24}, {62, 24}}, 1.5f, {230, 250, 255, 200}));
@@ -80,7 +79,7 @@ ArtShape CocaShape() {
   shape.layers.push_back(Rounded({14, 8, 36, 52}, 8, {250, 70, 60, 255}, {170, 20, 30, 255}));
   shape.layers.push_back(Rounded({16, 4, 32, 8}, 4, {235, 235, 245, 255}, {150, 150, 165, 255}));
   shape.layers.push_back(Rounded({16, 56, 32, 6}, 3, {200, 200, 215, 255}, {130, 130, 145, 255}));
-  shape.layers.push_back(Stroke({{16, 36}, {24, 30}, {32, 36}, {40, 30}, {48, 36}}, 4, White));
+  shape.layers.push_back(Stroke({{16, 36}, {24, 30}, {32, 36}, {40, 30}, {48, 36}}, 4, engine::kWhite));
   shape.layers.push_back(Rounded({19, 12, 5, 40}, 2.5f, {255, 255, 255, 90}, {255, 255, 255, 20}));
   return shape;
 }
@@ -89,8 +88,8 @@ ArtShape PlusShape() {
   ArtShape shape{.width = 48, .height = 48, .layers = {}};
   shape.layers.push_back(Disc({24, 24}, 23, {120, 230, 100, 255}, {40, 150, 40, 255}));
   shape.layers.push_back(Ring({24, 24}, 23, 20.5f, {20, 90, 20, 255}));
-  shape.layers.push_back(Rounded({21, 11, 6, 26}, 3, White, White));
-  shape.layers.push_back(Rounded({11, 21, 26, 6}, 3, White, White));
+  shape.layers.push_back(Rounded({21, 11, 6, 26}, 3, engine::kWhite, engine::kWhite));
+  shape.layers.push_back(Rounded({11, 21, 26, 6}, 3, engine::kWhite, engine::kWhite));
   return shape;
 }
 
@@ -134,9 +133,9 @@ ArtShape TapBoxShape() {
 ArtShape NoticeShape() {
   ArtShape shape{.width = 32, .height = 32, .layers = {}};
   shape.layers.push_back(Disc({16, 16}, 15, {255, 90, 80, 255}, {200, 20, 30, 255}));
-  shape.layers.push_back(Ring({16, 16}, 15, 13, White));
-  shape.layers.push_back(Rounded({14, 6, 4, 13}, 2, White, White));
-  shape.layers.push_back(Disc({16, 24}, 2.5f, White, White));
+  shape.layers.push_back(Ring({16, 16}, 15, 13, engine::kWhite));
+  shape.layers.push_back(Rounded({14, 6, 4, 13}, 2, engine::kWhite, engine::kWhite));
+  shape.layers.push_back(Disc({16, 24}, 2.5f, engine::kWhite, engine::kWhite));
   return shape;
 }
 
@@ -152,12 +151,13 @@ ArtShape LockShape() {
 ArtShape SoonShape() {
   ArtShape shape{.width = 64, .height = 28, .layers = {}};
   shape.layers.push_back(Rounded({0, 0, 64, 28}, 14, {110, 115, 130, 255}, {70, 74, 88, 255}));
-  shape.layers.push_back(Disc({32, 14}, 10, White, {220, 220, 230, 255}));
+  shape.layers.push_back(Disc({32, 14}, 10, engine::kWhite, {220, 220, 230, 255}));
   shape.layers.push_back(Ring({32, 14}, 10, 8.5f, {50, 54, 66, 255}));
   shape.layers.push_back(Stroke({{32, 14}, {32, 8}}, 2, {50, 54, 66, 255}));
   shape.layers.push_back(Stroke({{32, 14}, {36, 16}}, 2, {50, 54, 66, 255}));
   // Three dots either side: it is on its way.
-  for (const float x : {10.0f, 16.0f, 48.0f, 54.0f}) shape.layers.push_back(Disc({x, 14}, 2, White, White));
+  for (const float x : {10.0f, 16.0f, 48.0f, 54.0f})
+    shape.layers.push_back(Disc({x, 14}, 2, engine::kWhite, engine::kWhite));
   return shape;
 }
 
@@ -169,8 +169,8 @@ ArtShape GlowShape() {
 
 ArtShape SparkleShape() {
   ArtShape shape{.width = 64, .height = 64, .layers = {}};
-  shape.layers.push_back(Polygon(StarPoints({32, 32}, 31, 7, 4), White, {255, 255, 255, 200}));
-  shape.layers.push_back(Disc({32, 32}, 12, White, {255, 255, 255, 0}));
+  shape.layers.push_back(Polygon(StarPoints({32, 32}, 31, 7, 4), engine::kWhite, {255, 255, 255, 200}));
+  shape.layers.push_back(Disc({32, 32}, 12, engine::kWhite, {255, 255, 255, 0}));
   return shape;
 }
 

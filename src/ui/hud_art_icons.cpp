@@ -10,8 +10,6 @@ using engine::ArtShape;
 using engine::Color;
 using namespace hud_art_shapes;
 
-constexpr Color White{255, 255, 255, 255};
-
 ArtShape ButtonShape(Color top, Color bottom) {
   ArtShape shape{.width = 96, .height = 96, .layers = {}};
   shape.layers.push_back(Rounded({2, 6, 92, 88}, 44, {0, 0, 0, 90}, {0, 0, 0, 90}));
@@ -27,7 +25,7 @@ ArtShape ShopIcon() {
   shape.layers.push_back(Stroke({{22, 26}, {22, 16}, {27, 9}, {37, 9}, {42, 16}, {42, 26}}, 4, {255, 240, 200, 255}));
   shape.layers.push_back(Rounded({8, 20, 48, 40}, 8, Ink, Ink));
   shape.layers.push_back(Rounded({11, 23, 42, 34}, 6, {255, 214, 90, 255}, {235, 140, 30, 255}));
-  shape.layers.push_back(Disc({32, 40}, 8, White, {255, 240, 200, 255}));
+  shape.layers.push_back(Disc({32, 40}, 8, engine::kWhite, {255, 240, 200, 255}));
   return shape;
 }
 
@@ -50,7 +48,7 @@ ArtShape BoostIcon() {
   Outlined(shape, {{22, 44}, {42, 44}, {32, 62}}, {255, 230, 90, 255}, {255, 90, 30, 255});
   Outlined(shape, {{20, 28}, {7, 48}, {20, 44}}, {255, 100, 100, 255}, {190, 30, 40, 255});
   Outlined(shape, {{44, 28}, {57, 48}, {44, 44}}, {255, 100, 100, 255}, {190, 30, 40, 255});
-  Outlined(shape, {{32, 3}, {45, 18}, {45, 46}, {19, 46}, {19, 18}}, White, {190, 200, 215, 255});
+  Outlined(shape, {{32, 3}, {45, 18}, {45, 46}, {19, 46}, {19, 18}}, engine::kWhite, {190, 200, 215, 255});
   shape.layers.push_back(Disc({32, 23}, 6, {200, 240, 255, 255}, {40, 120, 200, 255}));
   return shape;
 }
@@ -71,13 +69,13 @@ ArtShape WheelIcon() {
   shape.layers.push_back(Disc({32, 34}, 29, Ink, Ink));
   for (engine::ShapeLayer& wedge : Wedges({32, 34}, 26, 8, {250, 80, 90, 255}, {255, 220, 90, 255}))
     shape.layers.push_back(std::move(wedge));
-  shape.layers.push_back(Disc({32, 34}, 7, White, {200, 200, 210, 255}));
+  shape.layers.push_back(Disc({32, 34}, 7, engine::kWhite, {200, 200, 210, 255}));
   shape.layers.push_back(Ring({32, 34}, 7, 5, Ink));
-  Outlined(shape, {{25, 2}, {39, 2}, {32, 14}}, White, {210, 210, 220, 255});
+  Outlined(shape, {{25, 2}, {39, 2}, {32, 14}}, engine::kWhite, {210, 210, 220, 255});
   return shape;
 }
 
-ArtShape MissionIcon() {
+ArtShape MissionIconShape() {
   ArtShape shape = Icon();
   shape.layers.push_back(Rounded({9, 8, 46, 54}, 7, Ink, Ink));
   shape.layers.push_back(Rounded({12, 11, 40, 48}, 5, {255, 250, 235, 255}, {225, 215, 190, 255}));
@@ -87,7 +85,7 @@ ArtShape MissionIcon() {
   return shape;
 }
 
-ArtShape RewardIcon() {
+ArtShape RewardIconShape() {
   ArtShape shape = Icon();
   const Color bow{255, 214, 80, 255};
   Outlined(shape, {{32, 18}, {14, 4}, {12, 18}}, bow, {220, 150, 30, 255});
@@ -123,7 +121,7 @@ void RegisterHudButtonArt(engine::ArtCache& art) {
   art.Register(hud_art::IconBoost, BoostIcon());
   art.Register(hud_art::IconMoreCash, MoreCashIcon());
   art.Register(hud_art::IconWheel, WheelIcon());
-  art.Register(hud_art::IconMission, MissionIcon());
-  art.Register(hud_art::IconReward, RewardIcon());
+  art.Register(hud_art::IconMission, MissionIconShape());
+  art.Register(hud_art::IconReward, RewardIconShape());
   art.Register(hud_art::IconSettings, SettingsIcon());
 }

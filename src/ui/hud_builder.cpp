@@ -34,7 +34,7 @@ constexpr int CoinPlateOrder = 500;
 constexpr int BottomStripOrder = -10;
 constexpr Color CoinGold{255, 214, 70, 255};
 constexpr Color ProfitGreen{170, 255, 140, 255};
-constexpr Color Caption{235, 240, 255, 255};
+constexpr Color HudCaption{235, 240, 255, 255};
 constexpr Color FailedRed{255, 110, 100, 255};
 constexpr Color TipBlue{170, 210, 255, 255};
 
@@ -134,9 +134,8 @@ void BuildBanners(engine::Engine& engine, engine::Transform& canvas, UIGameManag
     style.wrap_width = static_cast<int>(GameOverTextWidth);
     return style;
   };
-  hud.text_description_game_over =
-      &Label(engine, over.transform(), "Description", GameOver + Vec2{0, -16}, {GameOverTextWidth, 70}, wrapped(20, 1),
-             Caption);
+  hud.text_description_game_over = &Label(engine, over.transform(), "Description", GameOver + Vec2{0, -16},
+                                          {GameOverTextWidth, 70}, wrapped(20, 1), HudCaption);
   hud.text_description_tips_game =
       &Label(engine, over.transform(), "Tip", GameOver + Vec2{0, 70}, {GameOverTextWidth, 70}, wrapped(16, 1), TipBlue);
   hud.transform_game_over = &over.transform();

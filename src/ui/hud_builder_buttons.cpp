@@ -84,8 +84,8 @@ engine::Transform& Notice(engine::Engine& engine, engine::Image& button, float s
 }
 
 // A glow behind a button (created before it, so drawn under it), playing whenever it is shown.
-HudGlow& Glow(engine::Engine& engine, engine::Transform& canvas, const char* name, Vec2 centre, float size,
-              Color color) {
+HudGlow& AddGlow(engine::Engine& engine, engine::Transform& canvas, const char* name, Vec2 centre, float size,
+                 Color color) {
   engine::Image& image = Picture(engine, canvas, name, hud_art::Glow, centre, {size, size}, color);
   image.raycastTarget = false;
   return image.gameObject().AddComponent<HudGlow>();
@@ -122,11 +122,12 @@ void BuildCurrencyButtons(engine::Engine& engine, engine::Transform& canvas, UIG
 void BuildSideButtons(engine::Engine& engine, engine::Transform& canvas, UIGameManager& hud) {
   const auto at = [](float column, int row) { return Vec2{column, ColumnTop + ColumnStep * static_cast<float>(row)}; };
 
-  HudGlow& aura = Glow(engine, canvas, "Mission Aura", at(LeftColumn, 1), SideButtonSize * 1.7f, MissionGlow);
+  HudGlow& aura = AddGlow(engine, canvas, "Mission Aura", at(LeftColumn, 1), SideButtonSize * 1.7f, MissionGlow);
   aura.Play();
   aura.gameObject().SetActive(false);
   hud.FxMissionAura_ = &aura.transform();
-  hud.FxMultiCoins = &Glow(engine, canvas, "More Cash Glow", at(RightColumn, 1), SideButtonSize * 1.7f, MoreCashGlow);
+  hud.FxMultiCoins =
+      &AddGlow(engine, canvas, "More Cash Glow", at(RightColumn, 1), SideButtonSize * 1.7f, MoreCashGlow);
 
   engine::Image& wheel =
       PanelButton(engine, canvas, hud,
@@ -182,7 +183,8 @@ void BuildBottomBar(engine::Engine& engine, engine::Transform& canvas, UIGameMan
   hud.transform_shop_button = &shop.transform();
   hud.transform_notice_shop = &Notice(engine, shop, BottomButtonSize);
 
-  hud.FxSpeedUp = &Glow(engine, canvas, "Speed Up Glow", bottom(SpeedUpButtonX), BottomButtonSize * 1.6f, SpeedUpGlow);
+  hud.FxSpeedUp =
+      &AddGlow(engine, canvas, "Speed Up Glow", bottom(SpeedUpButtonX), BottomButtonSize * 1.6f, SpeedUpGlow);
   engine::Image& speedUp =
       PanelButton(engine, canvas, hud,
                   {HudPanel::SpeedUp, "Speed Up", bottom(SpeedUpButtonX), BottomButtonSize, hud_art::ButtonOrange,

@@ -34,10 +34,10 @@ constexpr float WingmanSize = 112;
 constexpr Vec2 WingmanOffset{118, 92};
 constexpr Vec2 Information{270, 724};
 constexpr Vec2 Bar{270, 770};
-constexpr Vec2 BarSize{320, 26};
+constexpr Vec2 LoadingBarSize{320, 26};
 constexpr Vec2 Percent{270, 812};
-constexpr Color TitleGold{255, 214, 70, 255};
-constexpr Color Caption{205, 220, 255, 255};
+constexpr Color LoadingTitleGold{255, 214, 70, 255};
+constexpr Color LoadingCaption{205, 220, 255, 255};
 // The lead is the first delta a player flies; the wingmen the jets before and after it.
 constexpr int LeadLevel = 6;
 constexpr int LeftWingmanLevel = 4;
@@ -82,7 +82,7 @@ LoadingManager& AddLoadingScreen(engine::Engine& engine) {
   // Takes every press while it shows, so that nothing behind it is touched as it fades.
   Picture(engine, canvas, "Sky", Sky, hud_layout::Screen / 2.0f, hud_layout::Screen);
   // The game's name, the same in every language.
-  Label(engine, canvas, "Title", Title, {500, 90}, Bold(64, 4), TitleGold).SetText("SQUADRON");
+  Label(engine, canvas, "Title", Title, {500, 90}, Bold(64, 4), LoadingTitleGold).SetText("SQUADRON");
 
   engine::Transform& formation = Node(engine, canvas, "Formation", Formation).transform();
   Plane(engine, formation, LeftWingmanLevel, Formation + Vec2{-WingmanOffset.x, WingmanOffset.y}, WingmanSize);
@@ -90,13 +90,13 @@ LoadingManager& AddLoadingScreen(engine::Engine& engine) {
   Plane(engine, formation, LeadLevel, Formation, LeadSize);
   parts.formation = &formation;
 
-  parts.information_text = &Label(engine, canvas, "Information", Information, {480, 30}, Bold(20, 2), Caption);
-  Picture(engine, canvas, "Progress Groove", hud_art::BarBack, Bar, BarSize);
-  engine::Image& fill = Picture(engine, canvas, "Progress", hud_art::BarFill, Bar, BarSize);
+  parts.information_text = &Label(engine, canvas, "Information", Information, {480, 30}, Bold(20, 2), LoadingCaption);
+  Picture(engine, canvas, "Progress Groove", hud_art::BarBack, Bar, LoadingBarSize);
+  engine::Image& fill = Picture(engine, canvas, "Progress", hud_art::BarFill, Bar, LoadingBarSize);
   fill.fillMethod = engine::Fill::FromLeft;
   fill.SetFillAmount(0.0f);
   parts.progress_bar = &fill;
-  parts.progress_text = &Label(engine, canvas, "Percent", Percent, {120, 30}, Bold(20, 2), Caption);
+  parts.progress_text = &Label(engine, canvas, "Percent", Percent, {120, 30}, Bold(20, 2), LoadingCaption);
   root.AddComponent<UILoadingOverlay>(loader, parts);
   parts.group->SetAlpha(0.0f);
   return loader;

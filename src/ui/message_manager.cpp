@@ -13,7 +13,7 @@ namespace {
 
 constexpr float StepSeconds = 1.0f;
 
-bool IsDialogOpen() {
+bool IsApplicationDialogOpen() {
   const ApplicationManager* application = ApplicationManager::Instance;
   return application != nullptr && application->IsDialogEnable;
 }
@@ -123,7 +123,7 @@ engine::Routine MessageManager::HideWhenTimeIsUp(TimedOverlay overlay) {
 }
 
 engine::Routine MessageManager::WaitForNoDialog() {
-  co_await engine::WaitUntil{[] { return !IsDialogOpen(); }};
+  co_await engine::WaitUntil{[] { return !IsApplicationDialogOpen(); }};
   if (UiMessageManager_ != nullptr) UiMessageManager_->EnableRateHud();
   IsCheckEnableRate_ = false;
 }

@@ -16,9 +16,12 @@ class Transform;
 
 namespace panel_widgets {
 
-// The panels' colours: amounts to be won, plain captions, the glow behind a prize.
+// The panels' colours: amounts to be won, plain captions, titles over a list, quieter notes, the
+// glow behind a prize.
 inline constexpr engine::Color Gold{255, 220, 90, 255};
 inline constexpr engine::Color Caption{236, 242, 255, 255};
+inline constexpr engine::Color Heading{255, 224, 120, 255};
+inline constexpr engine::Color Quiet{170, 184, 220, 255};
 inline constexpr engine::Color Halo{255, 236, 150, 255};
 
 // A wide sinking button of dialog art with a label over it (the label is returned in label) and,

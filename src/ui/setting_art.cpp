@@ -15,8 +15,6 @@ using engine::Color;
 using engine::PointF;
 using namespace hud_art_shapes;
 
-constexpr Color White{255, 255, 255, 255};
-
 std::vector<PointF> Arc(PointF centre, float radius, float fromDegrees, float toDegrees, int steps) {
   std::vector<PointF> points;
   for (int step = 0; step <= steps; ++step) {
@@ -37,7 +35,7 @@ ArtShape TrackShape() {
 ArtShape KnobShape(Color top, Color bottom) {
   ArtShape shape{.width = 48, .height = 48, .layers = {}};
   shape.layers.push_back(Disc({24, 26}, 23, {0, 0, 0, 90}, {0, 0, 0, 0}));
-  shape.layers.push_back(Disc({24, 24}, 22, White, {210, 214, 226, 255}));
+  shape.layers.push_back(Disc({24, 24}, 22, engine::kWhite, {210, 214, 226, 255}));
   shape.layers.push_back(Disc({24, 24}, 19, top, bottom));
   shape.layers.push_back(Disc({24, 17}, 11, {255, 255, 255, 80}, {255, 255, 255, 0}));
   return shape;
@@ -45,7 +43,7 @@ ArtShape KnobShape(Color top, Color bottom) {
 
 ArtShape KnobOnShape() {
   ArtShape shape = KnobShape({140, 236, 104, 255}, {34, 156, 60, 255});
-  shape.layers.push_back(Stroke({{15, 25}, {21, 31}, {33, 17}}, 5, White));
+  shape.layers.push_back(Stroke({{15, 25}, {21, 31}, {33, 17}}, 5, engine::kWhite));
   return shape;
 }
 
@@ -58,8 +56,8 @@ ArtShape KnobOffShape() {
 ArtShape SoundIcon() {
   ArtShape shape = Icon();
   Outlined(shape, {{8, 24}, {20, 24}, {34, 10}, {34, 54}, {20, 40}, {8, 40}}, {255, 236, 150, 255}, {240, 170, 40, 255});
-  InkedStroke(shape, Arc({34, 32}, 12, -45, 45, 8), 3.5f, White);
-  InkedStroke(shape, Arc({34, 32}, 21, -45, 45, 10), 3.5f, White);
+  InkedStroke(shape, Arc({34, 32}, 12, -45, 45, 8), 3.5f, engine::kWhite);
+  InkedStroke(shape, Arc({34, 32}, 21, -45, 45, 10), 3.5f, engine::kWhite);
   return shape;
 }
 
@@ -94,7 +92,7 @@ ArtShape BatteryIcon() {
   return shape;
 }
 
-ArtShape LanguageIcon() {
+ArtShape LanguageIconShape() {
   ArtShape shape = Icon();
   shape.layers.push_back(Disc({32, 32}, 28, Ink, Ink));
   shape.layers.push_back(Disc({32, 32}, 25, {120, 200, 255, 255}, {30, 110, 210, 255}));
@@ -125,9 +123,9 @@ ArtShape FollowIcon() {
 
 ArtShape TalkIcon() {
   ArtShape shape = Icon();
-  Outlined(shape, {{18, 44}, {14, 56}, {30, 44}}, White, {210, 226, 246, 255});
+  Outlined(shape, {{18, 44}, {14, 56}, {30, 44}}, engine::kWhite, {210, 226, 246, 255});
   shape.layers.push_back(Rounded({4, 8, 56, 40}, 14, Ink, Ink));
-  shape.layers.push_back(Rounded({7, 11, 50, 34}, 11, White, {200, 218, 244, 255}));
+  shape.layers.push_back(Rounded({7, 11, 50, 34}, 11, engine::kWhite, {200, 218, 244, 255}));
   for (const float x : {20.0f, 32.0f, 44.0f}) shape.layers.push_back(Disc({x, 28}, 4, {60, 110, 200, 255}, {30, 70, 160, 255}));
   return shape;
 }
@@ -140,7 +138,7 @@ ArtShape StarIcon() {
 
 ArtShape ChevronShape() {
   ArtShape shape{.width = 32, .height = 32, .layers = {}};
-  shape.layers.push_back(Stroke({{11, 6}, {22, 16}, {11, 26}}, 5, White));
+  shape.layers.push_back(Stroke({{11, 6}, {22, 16}, {11, 26}}, 5, engine::kWhite));
   return shape;
 }
 
@@ -154,7 +152,7 @@ void RegisterSettingArt(engine::ArtCache& art) {
   art.Register(setting_art::Music, MusicIcon());
   art.Register(setting_art::Notification, NotificationIcon());
   art.Register(setting_art::Battery, BatteryIcon());
-  art.Register(setting_art::Language, LanguageIcon());
+  art.Register(setting_art::Language, LanguageIconShape());
   art.Register(setting_art::Follow, FollowIcon());
   art.Register(setting_art::Talk, TalkIcon());
   art.Register(setting_art::Star, StarIcon());

@@ -13,6 +13,7 @@
 #include "ui/dialog_widgets.h"
 #include "ui/hud_widgets.h"
 #include "ui/language_art.h"
+#include "ui/panel_widgets.h"
 #include "ui/setting_art.h"
 #include "ui/setting_manager.h"
 #include "ui/ui_language_manager.h"
@@ -27,7 +28,7 @@ using namespace hud_widgets;
 
 // The settings card, and its lines from the top down (offsets from the card's centre, y down).
 constexpr Vec2 SettingsCard{460, 760};
-constexpr Vec2 RowSize{412, 68};
+constexpr Vec2 SettingsRowSize{412, 68};
 constexpr float RowIconX = -170;
 constexpr float RowIconSize = 44;
 constexpr float RowLabelX = -140;  // the labels' left edge
@@ -42,12 +43,9 @@ constexpr float FollowY = 128;
 constexpr float FanPageY = 192;
 constexpr float FanPageSize = 68;
 constexpr float FanPageX = 46;
-constexpr float RateY = 274;
+constexpr float SettingsRateY = 274;
 constexpr Vec2 RateButton{280, 66};
 constexpr float VersionY = 340;
-
-constexpr Color Caption{236, 242, 255, 255};
-constexpr Color Quiet{170, 184, 220, 255};
 
 // The language picker's card: a title, then a row per language.
 constexpr float PickerWidth = 420;
@@ -94,11 +92,12 @@ class SettingsBuilder {
 
   // A row plate with its icon and its label; returns the plate.
   engine::Transform& Row(const char* name, const char* icon, float y, engine::Text*& label) {
-    engine::Transform& row = Panel(engine_, card_, name, dialog_art::Row, frame_.At({0, y}), RowSize, dialog_art::RowBorder)
-                                 .transform();
+    engine::Transform& row =
+        Panel(engine_, card_, name, dialog_art::Row, frame_.At({0, y}), SettingsRowSize, dialog_art::RowBorder)
+            .transform();
     Picture(engine_, row, "Icon", icon, frame_.At({RowIconX, y}), {RowIconSize, RowIconSize});
-    label = &Label(engine_, row, "Label", frame_.At({RowLabelX + RowLabelWidth / 2, y}), {RowLabelWidth, RowSize.y},
-                   RowLabelStyle(), Caption);
+    label = &Label(engine_, row, "Label", frame_.At({RowLabelX + RowLabelWidth / 2, y}),
+                   {RowLabelWidth, SettingsRowSize.y}, RowLabelStyle(), panel_widgets::Caption);
     return row;
   }
 
@@ -128,9 +127,9 @@ class SettingsBuilder {
   }
 
   void Follow() {
-    view_.label_description_follow =
-        &Label(engine_, card_, "Follow", frame_.At({0, FollowY}), {400, 50},
-               {.size = 21, .weight = engine::FontWeight::Bold, .wrap_width = 400, .outline = 2}, Caption);
+    view_.label_description_follow = &Label(
+        engine_, card_, "Follow", frame_.At({0, FollowY}), {400, 50},
+        {.size = 21, .weight = engine::FontWeight::Bold, .wrap_width = 400, .outline = 2}, panel_widgets::Caption);
     const auto page = [&](const char* name, const char* art, const char* icon, float x, void (UISettingManager::*open)()) {
       engine::Button& button = dialog_widgets::SinkingButton(engine_, card_, name, art, frame_.At({x, FanPageY}),
                                                              {FanPageSize, FanPageSize}, dialog_art::ButtonBorder);
@@ -142,19 +141,20 @@ class SettingsBuilder {
   }
 
   void Rate() {
-    engine::Button& button = dialog_widgets::SinkingButton(engine_, card_, "Rate Us", dialog_art::ButtonGreen,
-                                                           frame_.At({0, RateY}), RateButton, dialog_art::ButtonBorder);
+    engine::Button& button =
+        dialog_widgets::SinkingButton(engine_, card_, "Rate Us", dialog_art::ButtonGreen, frame_.At({0, SettingsRateY}),
+                                      RateButton, dialog_art::ButtonBorder);
     button.onClick.Add<&UISettingManager::InteractRateUs>(&view_);
-    Picture(engine_, button.transform(), "Star", setting_art::Star, frame_.At({-RateButton.x / 2 + 30, RateY - 2}),
-            {36, 36})
+    Picture(engine_, button.transform(), "Star", setting_art::Star,
+            frame_.At({-RateButton.x / 2 + 30, SettingsRateY - 2}), {36, 36})
         .raycastTarget = false;
-    view_.label_rate_us = &Label(engine_, button.transform(), "Label", frame_.At({20, RateY - 2}), {200, RateButton.y},
-                                 Bold(25), engine::kWhite);
+    view_.label_rate_us = &Label(engine_, button.transform(), "Label", frame_.At({20, SettingsRateY - 2}),
+                                 {200, RateButton.y}, Bold(25), engine::kWhite);
   }
 
   void Version() {
     engine::Text& version = Label(engine_, card_, "Version", frame_.At({0, VersionY}), {400, 30},
-                                  {.size = 16, .weight = engine::FontWeight::Regular}, Quiet);
+                                  {.size = 16, .weight = engine::FontWeight::Regular}, panel_widgets::Quiet);
     version.gameObject().AddComponent<engine::Button>();
     version.gameObject().AddComponent<CopyButton>(version);
     view_.label_version = &version;

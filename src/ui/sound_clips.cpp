@@ -36,7 +36,7 @@ ClipLayers& CoinBlip(ClipLayers& layers, float at, float up) {
       .Tone(at + 0.05f, Note(88 + up, 0.16f, Wave::Square), Pluck);
 }
 
-Made Coins(std::string name, Variant v) {
+Made CoinClip(std::string name, Variant v) {
   ClipLayers layers(std::move(name));
   return CoinBlip(layers, 0, v.Up(2)).Finish(0.5f);
 }
@@ -99,17 +99,17 @@ Made BoxAppear(std::string name, Variant) {
 }
 
 // A click: a hiss tick with a high square edge on top.
-Made Tick(std::string name, float hz, float seconds, std::uint32_t seed, float peak) {
+Made TickClip(std::string name, float hz, float seconds, std::uint32_t seed, float peak) {
   return ClipLayers(std::move(name))
       .Noise(0, Burst(seconds, 0, seed), Click)
       .Tone(0, Sweep(hz, hz * 0.8f, seconds, Wave::Square), Click)
       .Finish(peak);
 }
 
-Made TapOnButton(std::string name, Variant v) { return Tick(std::move(name), 1800, 0.014f, v.seed, 0.45f); }
+Made TapOnButton(std::string name, Variant v) { return TickClip(std::move(name), 1800, 0.014f, v.seed, 0.45f); }
 
 Made ClickSpin(std::string name, Variant v) {
-  return Tick(std::move(name), 2400.0f - 300.0f * static_cast<float>(v.index), 0.008f, v.seed, 0.4f);
+  return TickClip(std::move(name), 2400.0f - 300.0f * static_cast<float>(v.index), 0.008f, v.seed, 0.4f);
 }
 
 Made Backward(std::string name, Variant) {
@@ -305,7 +305,7 @@ constexpr Recipe Recipes[] = {
     {Id::TapOnButton, "tap_on_button", 1, TapOnButton},
     {Id::Backward, "backward", 1, Backward},
     {Id::Diamonds, "diamonds", 2, Diamonds},
-    {Id::Coins, "coins", 3, Coins},
+    {Id::Coins, "coins", 3, CoinClip},
     {Id::Stars, "stars", 2, Stars},
     {Id::LuckyRewardAppear, "lucky_reward_appear", 1, LuckyRewardAppear},
     {Id::PopUpAppear, "pop_up_appear", 1, PopUpAppear},

@@ -28,7 +28,7 @@ engine::Vec2 ScreenOfWorld(engine::Vec2 world) {
   return camera != nullptr ? camera->WorldToScreenPoint(world) : world;
 }
 
-bool IsDialogOpen() {
+bool IsDialogOpenForTutorial() {
   const ApplicationManager* app = ApplicationManager::InstanceAwake();
   return app != nullptr && app->IsDialogEnable;
 }
@@ -157,13 +157,13 @@ engine::Routine TutorialManager::LetWaitingPanelsOpen() {
   HoldPanels(false);
   const auto panelsToShow = [] {
     const DialogQueue* queue = DialogQueue::Instance;
-    return IsDialogOpen() || (queue != nullptr && queue->WaitingCount() > 0);
+    return IsDialogOpenForTutorial() || (queue != nullptr && queue->WaitingCount() > 0);
   };
   while (panelsToShow()) co_await engine::NextFrame{};
 }
 
 engine::Routine TutorialManager::WaitWhileDialog() {
-  while (IsDialogOpen()) co_await engine::NextFrame{};
+  while (IsDialogOpenForTutorial()) co_await engine::NextFrame{};
 }
 
 engine::Routine TutorialManager::OpeningWait() {

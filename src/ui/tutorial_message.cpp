@@ -14,18 +14,17 @@
 #include "engine/ui/text.h"
 #include "ui/sound_manager_extension.h"
 #include "ui/tutorial_manager.h"
+#include "ui/view_parts.h"
 
 namespace {
 
+using view_parts::SetShown;
+
 constexpr float MaskInSeconds = 0.35f;
 constexpr float MaskOutSeconds = 0.2f;
-constexpr float PopSeconds = 0.2f;          // the picture and the speech panel scaling in or out
+constexpr float MessagePopSeconds = 0.2f;     // the picture and the speech panel scaling in or out
 constexpr float PictureSettleSeconds = 1.0f;  // the picture alone, before the first line
 constexpr float LineReadSeconds = 0.5f;     // a line shows at least this long before a press ends it
-
-void Show(engine::Transform* part, bool shown) {
-  if (part != nullptr && part->gameObject().activeSelf() != shown) part->gameObject().SetActive(shown);
-}
 
 bool IsShown(const engine::Transform* part) { return part != nullptr && part->gameObject().activeSelf(); }
 
@@ -40,7 +39,7 @@ engine::Routine TutorialManager::MessageSequence(std::vector<std::string> lines)
   IsShowingMessage_ = true;
   co_await OpeningWait();
   Lock(true, true);
-  Show(TransformBoardMessage_, true);
+  SetShown(TransformBoardMessage_, true);
   if (PanelMaskMessage_ != nullptr) {
     engine::GameObject& mask = PanelMaskMessage_->gameObject();
     tweens().Complete(mask);
@@ -53,21 +52,21 @@ engine::Routine TutorialManager::MessageSequence(std::vector<std::string> lines)
     engine::GameObject& picture = TransformCars_->gameObject();
     tweens().Complete(picture);
     TransformCars_->SetLocalScale({0.0f, 0.0f});
-    Show(TransformCars_, true);
-    tweens().Scale(picture, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack);
+    SetShown(TransformCars_, true);
+    tweens().Scale(picture, 1.0f, MessagePopSeconds).SetEase(engine::Ease::OutBack);
     co_await engine::WaitSeconds{PictureSettleSeconds};
   }
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   if (TransformMessagePanel_ != nullptr && !IsShown(TransformMessagePanel_)) {
     TransformMessagePanel_->SetLocalScale({0.0f, 0.0f});
-    Show(TransformMessagePanel_, true);
+    SetShown(TransformMessagePanel_, true);
   }
 
   for (const std::string& line : lines) {
     if (TransformMessagePanel_ != nullptr) {
       engine::GameObject& panel = TransformMessagePanel_->gameObject();
       tweens().Complete(panel);
-      tweens().Scale(panel, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack);
+      tweens().Scale(panel, 1.0f, MessagePopSeconds).SetEase(engine::Ease::OutBack);
     }
     if (TextMessageDisplay_ != nullptr) TextMessageDisplay_->SetText(line);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
@@ -76,9 +75,9 @@ engine::Routine TutorialManager::MessageSequence(std::vector<std::string> lines)
     if (TransformMessagePanel_ != nullptr) {
       engine::GameObject& panel = TransformMessagePanel_->gameObject();
       tweens().Complete(panel);
-      tweens().Scale(panel, 0.0f, PopSeconds).SetEase(engine::Ease::InBack);
+      tweens().Scale(panel, 0.0f, MessagePopSeconds).SetEase(engine::Ease::InBack);
     }
-    co_await engine::WaitSeconds{PopSeconds};
+    co_await engine::WaitSeconds{MessagePopSeconds};
   }
 
   // The picture leaves the way it came; the board root keeps its scale, so the next sequence opens
@@ -86,16 +85,16 @@ engine::Routine TutorialManager::MessageSequence(std::vector<std::string> lines)
   if (TransformCars_ != nullptr) {
     engine::GameObject& picture = TransformCars_->gameObject();
     tweens().Complete(picture);
-    tweens().Scale(picture, 0.0f, PopSeconds).SetEase(engine::Ease::InBack);
+    tweens().Scale(picture, 0.0f, MessagePopSeconds).SetEase(engine::Ease::InBack);
   }
-  co_await engine::WaitSeconds{PopSeconds};
+  co_await engine::WaitSeconds{MessagePopSeconds};
 
-  Show(TransformCars_, false);
-  Show(TransformMessagePanel_, false);
+  SetShown(TransformCars_, false);
+  SetShown(TransformMessagePanel_, false);
   if (PanelMaskMessage_ != nullptr) tweens().Fade(*PanelMaskMessage_, 0.0f, MaskOutSeconds);
   co_await engine::WaitSeconds{MaskOutSeconds};
 
-  Show(TransformBoardMessage_, false);
+  SetShown(TransformBoardMessage_, false);
   Unlock(true, true);
   if (TextMessageDisplay_ != nullptr) TextMessageDisplay_->SetText("");
   IsShowingMessage_ = false;

@@ -7,21 +7,16 @@
 #include "engine/ui/text.h"
 #include "foundation/application_language.h"
 #include "ui/ui_game_manager.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-constexpr float PopSeconds = 0.2f;           // a title pops from nothing to full size
+using view_parts::SetShown;
+
+constexpr float BannerPopSeconds = 0.2f;  // a title pops from nothing to full size
 constexpr float NewWaveHoldSeconds = 2.0f;
 constexpr float GameOverTitleSeconds = 1.0f;  // before the description and tip appear
 constexpr float GameOverHoldSeconds = 2.5f;
-
-void SetShown(engine::Transform* target, bool shown) {
-  if (target != nullptr) target->gameObject().SetActive(shown);
-}
-
-void SetShown(engine::Text* text, bool shown) {
-  if (text != nullptr) text->gameObject().SetActive(shown);
-}
 
 // Finishes what the text was doing, then pops it in from scale 0.
 void PopIn(engine::Text* text) {
@@ -30,7 +25,7 @@ void PopIn(engine::Text* text) {
   engine::Tweens& tweens = text->tweens();
   tweens.Complete(object);
   object.transform().SetLocalScale({0.0f, 0.0f});
-  tweens.Scale(object, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack);
+  tweens.Scale(object, 1.0f, BannerPopSeconds).SetEase(engine::Ease::OutBack);
 }
 
 }  // namespace
@@ -48,7 +43,7 @@ engine::Routine UIGameManager::NewWaveBanner(std::string value) {
   SetShown(transform_game_over, false);
   if (text_new_wave != nullptr) text_new_wave->SetText(value);
   PopIn(text_new_wave);
-  co_await engine::WaitSeconds{PopSeconds};
+  co_await engine::WaitSeconds{BannerPopSeconds};
   co_await engine::WaitSeconds{NewWaveHoldSeconds};
   SetShown(transform_new_wave, false);
 }
@@ -62,13 +57,13 @@ engine::Routine UIGameManager::GameOverBanner(std::string value, std::string des
   SetShown(text_description_game_over, false);
   SetShown(text_description_tips_game, false);
   if (text_description_tips_game != nullptr) text_description_tips_game->SetText(ApplicationLanguage::GetRandomTipsGame());
-  co_await engine::WaitSeconds{PopSeconds};
+  co_await engine::WaitSeconds{BannerPopSeconds};
   co_await engine::WaitSeconds{GameOverTitleSeconds};
   SetShown(text_description_game_over, true);
   SetShown(text_description_tips_game, true);
   PopIn(text_description_game_over);
   PopIn(text_description_tips_game);
-  co_await engine::WaitSeconds{PopSeconds};
+  co_await engine::WaitSeconds{BannerPopSeconds};
   co_await engine::WaitSeconds{GameOverHoldSeconds};
   co_await engine::NextFrame{};
   SetShown(transform_game_over, false);

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr float ShakeSeconds = 0.1f;
+constexpr float HudShakeSeconds = 0.1f;
 constexpr float ShakeStrength = 0.2f;
-constexpr int ShakeVibrato = 10;
+constexpr int HudShakeVibrato = 10;
 constexpr float ShakeRandomness = 90.0f;
 
 void SetMarker(engine::Transform* marker, bool state) {
@@ -53,7 +53,7 @@ void UIGameManager::ShakeScale(engine::Transform* target) {
   if (target == nullptr) return;
   engine::GameObject& object = target->gameObject();
   tweens().Complete(object);
-  tweens().ShakeScale(object, ShakeSeconds, ShakeStrength, ShakeVibrato, ShakeRandomness, true);
+  tweens().ShakeScale(object, HudShakeSeconds, ShakeStrength, HudShakeVibrato, ShakeRandomness, true);
 }
 
 engine::Vec2 UIGameManager::GetPositionShopButton() const { return AnchorOf(transform_shop_button); }

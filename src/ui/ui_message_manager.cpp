@@ -12,12 +12,11 @@
 #include "foundation/player_data.h"
 #include "ui/message_manager.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/view_parts.h"
 
 namespace {
 
-void SetText(engine::Text* text, std::string_view value) {
-  if (text != nullptr) text->SetText(value);
-}
+using view_parts::SetText;
 
 }  // namespace
 

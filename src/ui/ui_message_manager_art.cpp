@@ -11,7 +11,7 @@ using engine::RoundedRectLayer;
 
 constexpr int Texels = 64;
 constexpr float Side = static_cast<float>(Texels);
-constexpr float Rim = 2.5f;  // texels of the lighter edge around panels and buttons
+constexpr float RimWidth = 2.5f;  // texels of the lighter edge around panels and buttons
 
 // A rounded square with a lighter rim and a vertical gradient inside, for nine-slicing.
 ArtShape RimmedSquare(Color rim, Color top, Color bottom, float radius) {
@@ -19,8 +19,8 @@ ArtShape RimmedSquare(Color rim, Color top, Color bottom, float radius) {
       .width = Texels,
       .height = Texels,
       .layers = {RoundedRectLayer{.rect = {0, 0, Side, Side}, .corner_radius = radius, .top = rim, .bottom = rim},
-                 RoundedRectLayer{.rect = {Rim, Rim, Side - 2 * Rim, Side - 2 * Rim},
-                                  .corner_radius = radius - Rim,
+                 RoundedRectLayer{.rect = {RimWidth, RimWidth, Side - 2 * RimWidth, Side - 2 * RimWidth},
+                                  .corner_radius = radius - RimWidth,
                                   .top = top,
                                   .bottom = bottom}}};
 }

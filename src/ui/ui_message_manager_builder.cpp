@@ -28,9 +28,9 @@ using engine::Transform;
 using engine::Vec2;
 
 // The logical screen is 540 x 960; positions are centres, y down.
-constexpr Vec2 ScreenCentre{270, 480};
+constexpr Vec2 MessageScreenCentre{270, 480};
 constexpr Vec2 ScreenSize{540, 960};
-constexpr Color MaskColor{0, 0, 0, 165};
+constexpr Color MessageMaskColor{0, 0, 0, 165};
 
 constexpr Vec2 MessageCentre{270, 740};  // below the modal panels, so it never hides their words
 constexpr Vec2 MessageSize{480, 84};
@@ -78,9 +78,9 @@ class OverlayBuilder {
 
   // A dim full-screen mask that keeps presses from the board and the HUD below a modal overlay.
   void Mask(Transform& overlay) {
-    Image& mask = Node("Mask", overlay, ScreenCentre - overlay.position()).AddComponent<Image>();
+    Image& mask = Node("Mask", overlay, MessageScreenCentre - overlay.position()).AddComponent<Image>();
     mask.size = ScreenSize;
-    mask.color = MaskColor;
+    mask.color = MessageMaskColor;
   }
 
   Text& Label(std::string name, Transform& parent, Vec2 local, Vec2 size, const TextStyle& style) {
@@ -113,7 +113,7 @@ MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayO
 
   // Drawn in this order: the modal overlays first, so that a short alert shows above their masks,
   // and the toast above everything.
-  Transform& rate = build.Node("Rate Hud", canvas, ScreenCentre).transform();
+  Transform& rate = build.Node("Rate Hud", canvas, MessageScreenCentre).transform();
   build.Mask(rate);
   Transform& ratePanel =
       build.Picture("Panel", rate, {}, RatePanelSize, MessageArt::Panel, MessageArt::PanelSlice).transform();
@@ -129,7 +129,7 @@ MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayO
                                                    SmallButtonStyle, parts.label_rate_later);
   parts.transform_rate_hud = &rate;
 
-  Transform& force = build.Node("Force Group", canvas, ScreenCentre).transform();
+  Transform& force = build.Node("Force Group", canvas, MessageScreenCentre).transform();
   build.Mask(force);
   Transform& forcePanel =
       build.Picture("Panel", force, {}, ForcePanelSize, MessageArt::Panel, MessageArt::PanelSlice).transform();

@@ -19,13 +19,12 @@
 #include "ui/setting_manager.h"
 #include "ui/sound_manager_extension.h"
 #include "ui/ui_language_manager.h"
+#include "ui/view_parts.h"
 #include "ui/web_pages.h"
 
 namespace {
 
-void Write(engine::Text* label, std::string_view text) {
-  if (label != nullptr) label->SetText(text);
-}
+using view_parts::SetText;
 
 float WidthOf(const engine::Transform* element) {
   const auto* rect = element->gameObject().GetComponent<engine::UIRect>();
@@ -40,15 +39,15 @@ void UISettingManager::EnableHud() {
 }
 
 void UISettingManager::RefreshLanguage() {
-  Write(LabelLanguage_, ApplicationLanguage::Text_label_language);
-  Write(LabelMusic_, ApplicationLanguage::Text_label_music);
-  Write(LabelSettings_, ApplicationLanguage::Text_label_settings);
-  Write(LabelSound_, ApplicationLanguage::Text_label_sound);
-  Write(label_description_follow, ApplicationLanguage::Text_description_follow_and_talk_us);
-  Write(label_battery_saver, ApplicationLanguage::Text_label_battery_saver);
-  Write(label_notification, ApplicationLanguage::Text_label_notification);
-  Write(label_rate_us, ApplicationLanguage::Text_label_rate_me);
-  Write(label_version, engine::Format(GameConfig::VersionLabel, Version::version));
+  SetText(LabelLanguage_, ApplicationLanguage::Text_label_language);
+  SetText(LabelMusic_, ApplicationLanguage::Text_label_music);
+  SetText(LabelSettings_, ApplicationLanguage::Text_label_settings);
+  SetText(LabelSound_, ApplicationLanguage::Text_label_sound);
+  SetText(label_description_follow, ApplicationLanguage::Text_description_follow_and_talk_us);
+  SetText(label_battery_saver, ApplicationLanguage::Text_label_battery_saver);
+  SetText(label_notification, ApplicationLanguage::Text_label_notification);
+  SetText(label_rate_us, ApplicationLanguage::Text_label_rate_me);
+  SetText(label_version, engine::Format(GameConfig::VersionLabel, Version::version));
   if (IconLanguage_ != nullptr) {
     const char* icon = LanguageIcon_->GetIcon(LanguageEnums::GetLanguageId(PlayerData::DefaultLanguage));
     if (icon != nullptr) IconLanguage_->art.Set(icon);

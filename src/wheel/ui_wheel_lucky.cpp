@@ -17,18 +17,14 @@
 #include "foundation/game_config.h"
 #include "foundation/player_data.h"
 #include "ui/sound_manager_extension.h"
+#include "ui/view_parts.h"
 #include "wheel/wheel_lucky_data.h"
 #include "wheel/wheel_lucky_manager.h"
 
 namespace {
 
-void Write(engine::Text* label, std::string_view text) {
-  if (label != nullptr) label->SetText(text);
-}
-
-void SetShown(engine::Transform* part, bool shown) {
-  if (part != nullptr && part->gameObject().activeSelf() != shown) part->gameObject().SetActive(shown);
-}
+using view_parts::SetShown;
+using view_parts::SetText;
 
 }  // namespace
 
@@ -93,14 +89,14 @@ void UIWheelLucky::EnableHud() {
 void UIWheelLucky::CloseReward() { SetShown(TransformReward_, false); }
 
 void UIWheelLucky::RefreshUINumberSpin(int spins) {
-  Write(TextNumberSpin_, engine::Format("{0}/{1}", spins, GameConfig::MaxNumberTurnForSpin));
+  SetText(TextNumberSpin_, engine::Format("{0}/{1}", spins, GameConfig::MaxNumberTurnForSpin));
 }
 
 void UIWheelLucky::RefreshTimeSpin(bool shown) {
   if (TextNextTime_ != nullptr) SetShown(&TextNextTime_->transform(), shown);
 }
 
-void UIWheelLucky::UpdateTimeNextSpin(std::string_view text) { Write(TextNextTime_, text); }
+void UIWheelLucky::UpdateTimeNextSpin(std::string_view text) { SetText(TextNextTime_, text); }
 
 void UIWheelLucky::EnableAnimationReward(std::string_view icon) {
   SetShown(TransformReward_, true);
@@ -143,12 +139,12 @@ engine::Routine UIWheelLucky::RewardEntrance() {
 }
 
 void UIWheelLucky::RefreshLanguage() {
-  Write(LabelWheelLucky_, ApplicationLanguage::Text_label_spin_and_win);
-  Write(LabelTapClose_, ApplicationLanguage::Text_label_tap_to_close);
+  SetText(LabelWheelLucky_, ApplicationLanguage::Text_label_spin_and_win);
+  SetText(LabelTapClose_, ApplicationLanguage::Text_label_tap_to_close);
   RefreshLanguageSpin();
 }
 
 void UIWheelLucky::RefreshLanguageSpin() {
-  Write(LabelFree_, PlayerData::IsWatchAdsForSpin ? ApplicationLanguage::Text_label_let_spin
-                                                  : ApplicationLanguage::Text_label_watch_to_spin);
+  SetText(LabelFree_, PlayerData::IsWatchAdsForSpin ? ApplicationLanguage::Text_label_let_spin
+                                                    : ApplicationLanguage::Text_label_watch_to_spin);
 }

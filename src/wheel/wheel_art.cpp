@@ -15,27 +15,28 @@ using engine::Color;
 using engine::PointF;
 using namespace hud_art_shapes;
 
-constexpr float Size = 384;
-constexpr PointF Centre{Size / 2, Size / 2};
+constexpr float WheelArtSize = 384;
+constexpr PointF WheelArtCentre{WheelArtSize / 2, WheelArtSize / 2};
 constexpr float FaceRadius = 176;
 
 // The slices' colours, round the wheel.
 constexpr Color SliceColors[] = {{250, 90, 100, 255}, {255, 205, 80, 255}, {90, 170, 255, 255}, {120, 210, 110, 255}};
 
-PointF OnCircle(float radius, float degreesClockwiseFromUp) {
+PointF OnWheelCircle(float radius, float degreesClockwiseFromUp) {
   const float angle = (degreesClockwiseFromUp - 90.0f) * std::numbers::pi_v<float> / 180.0f;
-  return {Centre.x + radius * std::cos(angle), Centre.y + radius * std::sin(angle)};
+  return {WheelArtCentre.x + radius * std::cos(angle), WheelArtCentre.y + radius * std::sin(angle)};
 }
 
 ArtShape FaceShape(int slices) {
-  ArtShape shape{.width = static_cast<int>(Size), .height = static_cast<int>(Size), .layers = {}};
-  shape.layers.push_back(Disc(Centre, FaceRadius + 4, Ink, Ink));
+  ArtShape shape{.width = static_cast<int>(WheelArtSize), .height = static_cast<int>(WheelArtSize), .layers = {}};
+  shape.layers.push_back(Disc(WheelArtCentre, FaceRadius + 4, Ink, Ink));
   const float slice = 360.0f / static_cast<float>(slices);
   constexpr int StepsPerSlice = 10;
   for (int index = 0; index < slices; ++index) {
-    std::vector<PointF> points{Centre};
+    std::vector<PointF> points{WheelArtCentre};
     for (int step = 0; step <= StepsPerSlice; ++step) {
-      points.push_back(OnCircle(FaceRadius, slice * (static_cast<float>(index) + static_cast<float>(step) / StepsPerSlice)));
+      points.push_back(
+          OnWheelCircle(FaceRadius, slice * (static_cast<float>(index) + static_cast<float>(step) / StepsPerSlice)));
     }
     // An odd count would put two slices of one colour side by side at the top: the last takes the fourth.
     const std::size_t colour = slices % 2 == 1 && index == slices - 1 ? 3 : static_cast<std::size_t>(index % 2);
@@ -43,18 +44,19 @@ ArtShape FaceShape(int slices) {
     shape.layers.push_back(Polygon(std::move(points), Shade(top, 1.1f), Shade(top, 0.85f)));
   }
   for (int index = 0; index < slices; ++index) {
-    shape.layers.push_back(Stroke({Centre, OnCircle(FaceRadius, slice * static_cast<float>(index))}, 3, {255, 255, 255, 200}));
+    shape.layers.push_back(Stroke({WheelArtCentre, OnWheelCircle(FaceRadius, slice * static_cast<float>(index))}, 3,
+                                  {255, 255, 255, 200}));
   }
   return shape;
 }
 
 ArtShape RimShape() {
-  ArtShape shape{.width = static_cast<int>(Size), .height = static_cast<int>(Size), .layers = {}};
-  shape.layers.push_back(Ring(Centre, Size / 2 - 2, FaceRadius + 2, Ink));
-  shape.layers.push_back(Ring(Centre, Size / 2 - 5, FaceRadius + 5, {140, 60, 200, 255}));
+  ArtShape shape{.width = static_cast<int>(WheelArtSize), .height = static_cast<int>(WheelArtSize), .layers = {}};
+  shape.layers.push_back(Ring(WheelArtCentre, WheelArtSize / 2 - 2, FaceRadius + 2, Ink));
+  shape.layers.push_back(Ring(WheelArtCentre, WheelArtSize / 2 - 5, FaceRadius + 5, {140, 60, 200, 255}));
   constexpr int Studs = 16;
   for (int stud = 0; stud < Studs; ++stud) {
-    shape.layers.push_back(Disc(OnCircle(FaceRadius + 9.5f, 360.0f * static_cast<float>(stud) / Studs), 4.5f,
+    shape.layers.push_back(Disc(OnWheelCircle(FaceRadius + 9.5f, 360.0f * static_cast<float>(stud) / Studs), 4.5f,
                                 {255, 250, 210, 255}, {255, 200, 80, 255}));
   }
   return shape;

@@ -15,6 +15,7 @@
 #include "ui/dialog_widgets.h"
 #include "ui/hud_art.h"
 #include "ui/hud_widgets.h"
+#include "ui/panel_widgets.h"
 #include "wheel/ui_wheel_lucky.h"
 #include "wheel/wheel_art.h"
 #include "wheel/wheel_lucky_data.h"
@@ -32,19 +33,17 @@ constexpr float SubtitleY = -330;
 constexpr Vec2 WheelCentre{0, -75};
 constexpr float WheelSize = 384;
 constexpr float IconRadius = 122;
-constexpr float IconSize = 54;
+constexpr float WheelIconSize = 54;
 constexpr float AmountRadius = 72;
 constexpr Vec2 PointerSize{48, 54};
 constexpr float SpinCountY = 168;
-constexpr float NextTimeY = 206;
-constexpr float ButtonsY = 284;
-constexpr float ButtonX = 108;
-constexpr Vec2 ButtonSize{200, 76};
+constexpr float WheelNextTimeY = 206;
+constexpr float WheelButtonsY = 284;
+constexpr float WheelButtonX = 108;
+constexpr Vec2 WheelButtonSize{200, 76};
 constexpr float PopupIconSize = 150;
 constexpr float TapCloseY = 170;
 
-constexpr Color Caption{236, 242, 255, 255};
-constexpr Color Heading{255, 224, 120, 255};
 constexpr Color PopupDim{8, 10, 30, 215};
 
 // The screen point at `radius` from the wheel's centre, `degrees` clockwise from straight up.
@@ -70,7 +69,7 @@ void Wheel(engine::Engine& engine, DialogFrame& frame, UIWheelLucky& view, const
   for (int index = 0; index < data.GetSize(); ++index) {
     const float degrees = -slice * (static_cast<float>(index) + 0.5f);
     engine::Image& icon = Picture(engine, face.transform(), "Slice Icon", nullptr, OnWheel(frame, IconRadius, degrees),
-                                  {IconSize, IconSize});
+                                  {WheelIconSize, WheelIconSize});
     icon.raycastTarget = false;
     icon.transform().SetLocalRotation(degrees);
     engine::Text& amount = Label(engine, face.transform(), "Slice Amount", OnWheel(frame, AmountRadius, degrees), {64, 26},
@@ -87,17 +86,18 @@ void Wheel(engine::Engine& engine, DialogFrame& frame, UIWheelLucky& view, const
 
 void Buttons(engine::Engine& engine, DialogFrame& frame, UIWheelLucky& view, WheelLuckyManager& manager) {
   engine::Transform& card = frame.content();
-  const Vec2 free = frame.At({-ButtonX, ButtonsY});
-  engine::Button& spin = dialog_widgets::SinkingButton(engine, card, "Spin", dialog_art::ButtonGreen, free, ButtonSize,
-                                                       dialog_art::ButtonBorder);
+  const Vec2 free = frame.At({-WheelButtonX, WheelButtonsY});
+  engine::Button& spin = dialog_widgets::SinkingButton(engine, card, "Spin", dialog_art::ButtonGreen, free,
+                                                       WheelButtonSize, dialog_art::ButtonBorder);
   spin.onClick.Add<&WheelLuckyManager::DoSpinLuckyWheel>(&manager);
   view.spin_button = &spin;
-  view.LabelFree_ = &Label(engine, spin.transform(), "Label", free + Vec2{0, -2}, ButtonSize - Vec2{16, 0}, Bold(22));
+  view.LabelFree_ =
+      &Label(engine, spin.transform(), "Label", free + Vec2{0, -2}, WheelButtonSize - Vec2{16, 0}, Bold(22));
   view.LabelFree_->shrinkToFit = true;  // "Une vidéo, un tour" is wider than the button
 
-  const Vec2 gem = frame.At({ButtonX, ButtonsY});
-  engine::Button& diamonds = dialog_widgets::SinkingButton(engine, card, "Spin For Diamonds", dialog_art::ButtonBlue, gem,
-                                                           ButtonSize, dialog_art::ButtonBorder);
+  const Vec2 gem = frame.At({WheelButtonX, WheelButtonsY});
+  engine::Button& diamonds = dialog_widgets::SinkingButton(engine, card, "Spin For Diamonds", dialog_art::ButtonBlue,
+                                                           gem, WheelButtonSize, dialog_art::ButtonBorder);
   diamonds.onClick.Add<&WheelLuckyManager::DoSpinLuckyGem>(&manager);
   view.gem_button = &diamonds;
   Picture(engine, diamonds.transform(), "Icon", hud_art::Diamond, gem + Vec2{-26, -2}, {40, 40}).raycastTarget = false;
@@ -122,7 +122,8 @@ void Popup(engine::Engine& engine, DialogFrame& frame, UIWheelLucky& view, Wheel
   view.SpriteReward_->raycastTarget = false;
   engine::GameObject& hint = Node(engine, popup.transform(), "Tap To Close", frame.At({0, TapCloseY}));
   view.TransformTapCloseReward_ = &hint.transform();
-  view.LabelTapClose_ = &Label(engine, hint.transform(), "Label", frame.At({0, TapCloseY}), {400, 40}, Bold(26), Caption);
+  view.LabelTapClose_ =
+      &Label(engine, hint.transform(), "Label", frame.At({0, TapCloseY}), {400, 40}, Bold(26), panel_widgets::Caption);
   popup.SetActive(false);
 }
 
@@ -134,10 +135,13 @@ WheelLuckyManager& BuildWheelDialog(engine::Engine& engine, engine::GameObject& 
   engine::Transform& card = frame.content();
   auto& view = managers.AddComponent<UIWheelLucky>();
   view.TransformWheelLuckyHud_ = &card;
-  view.LabelWheelLucky_ = &Label(engine, card, "Subtitle", frame.At({0, SubtitleY}), {420, 36}, Bold(24), Heading);
+  view.LabelWheelLucky_ =
+      &Label(engine, card, "Subtitle", frame.At({0, SubtitleY}), {420, 36}, Bold(24), panel_widgets::Heading);
   Wheel(engine, frame, view, data);
-  view.TextNumberSpin_ = &Label(engine, card, "Spins", frame.At({0, SpinCountY}), {200, 40}, Bold(30), Caption);
-  view.TextNextTime_ = &Label(engine, card, "Next Spin", frame.At({0, NextTimeY}), {200, 30}, Bold(20), Heading);
+  view.TextNumberSpin_ =
+      &Label(engine, card, "Spins", frame.At({0, SpinCountY}), {200, 40}, Bold(30), panel_widgets::Caption);
+  view.TextNextTime_ =
+      &Label(engine, card, "Next Spin", frame.At({0, WheelNextTimeY}), {200, 30}, Bold(20), panel_widgets::Heading);
   auto& manager = managers.AddComponent<WheelLuckyManager>(frame, view, data);
   manager.MaxPartItem_ = data.GetSize();
   Buttons(engine, frame, view, manager);

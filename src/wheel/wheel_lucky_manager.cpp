@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr float CountdownStepSeconds = 1.0f;
+constexpr float WheelCountdownStepSeconds = 1.0f;
 // The most time away that counts toward spins: enough to refill all of them.
 constexpr int MaxCountedSeconds = GameConfig::MaxNumberTurnForSpin * GameConfig::NextTimeWaitingForSpin;
 // The spin button's punch.
@@ -208,7 +208,7 @@ void WheelLuckyManager::RefreshTimeText() {
 // comes back during play.
 engine::Routine WheelLuckyManager::Countdown() {
   while (IsUpdate) {
-    co_await engine::WaitSeconds{CountdownStepSeconds};
+    co_await engine::WaitSeconds{WheelCountdownStepSeconds};
     if (!IsReadyUpdate_) continue;
     TimeForWaiting_ -= 1;
     if (TimeForWaiting_ < 0) {

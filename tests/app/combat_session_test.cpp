@@ -37,7 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The bullets step once a frame, so frames of 1/30 s fly them at two thirds of their 60 Hz speed.
-constexpr float FrameSeconds = 1.0f / 30.0f;
+constexpr float CombatFrameSeconds = 1.0f / 30.0f;
 constexpr float SoakSeconds = 30.0f * 60.0f;
 constexpr float ShootersRemovedAt = 20.0f * 60.0f;
 constexpr float LongestLevel = 240.0f;  // s: a level that takes longer has stalled
@@ -45,7 +45,7 @@ constexpr float LongestLevel = 240.0f;  // s: a level that takes longer has stal
 // A player level with fifteen open slots (four rows), the first game done (so that the delete area
 // works), the rating asked for, and the board it leaves: level 1 planes across the weapon row and the row below, and a few
 // coins.
-void SeedSave(const fs::path& folder) {
+void SeedCombatSave(const fs::path& folder) {
   engine::SqlitePreferences store(folder / "preferences.db");
   store.SetInt("PlayerLevel", 15);
   store.SetString("PlayerCoins", "300");
@@ -72,9 +72,10 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
   const engine::test_support::TestFolder folder;
   const fs::path save = folder.Path() / "save";
   fs::create_directories(save);
-  SeedSave(save);
-  const engine::Settings settings(app::GameSettings(), {"--headless", "--dt", std::to_string(FrameSeconds), "--seed", "3", "--save-dir",
-                                   save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
+  SeedCombatSave(save);
+  const engine::Settings settings(
+      app::GameSettings(), {"--headless", "--dt", std::to_string(CombatFrameSeconds), "--seed", "3", "--save-dir",
+                            save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
   const RunOptions options = ReadRunOptions(settings);
   Presentation presentation(settings);
   RegisterSceneArt(presentation.art());
@@ -97,12 +98,12 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
   const engine::test_support::ShotFolder shots;
   const std::string screenshot = shots.Path("squadron-wave.png");
 
-  const int frames = static_cast<int>(SoakSeconds / FrameSeconds);
+  const int frames = static_cast<int>(SoakSeconds / CombatFrameSeconds);
   for (int frame = 1; frame <= frames; ++frame) {
-    const float now = static_cast<float>(frame) * FrameSeconds;
+    const float now = static_cast<float>(frame) * CombatFrameSeconds;
     player.keepFrontRow = now < ShootersRemovedAt || lostAt.has_value();
     player.Frame();
-    session.Frame(FrameSeconds);
+    session.Frame(CombatFrameSeconds);
     const GameManager& board = *GameManager::Instance;
     const EnemyManager& enemies = *EnemyManager::Instance;
 

@@ -38,9 +38,10 @@
 #include "equipment/ui_equipment_view.h"
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
+#include "frame_seconds.h"
 #include "services/house_ad_view.h"
-#include "shop/equipment_group_data.h"
 #include "services/house_ads.h"
+#include "shop/equipment_group_data.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
 #include "ui/dialog_frame.h"
@@ -53,12 +54,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr engine::Vec2 DiamondsButton = hud_layout::DiamondPlate + engine::Vec2{hud_layout::CurrencyPlusOffset, 0};
 constexpr engine::Vec2 CocaButton = hud_layout::CocaPlate + engine::Vec2{hud_layout::CurrencyPlusOffset, 0};
 
 // A player at level 5 (every ability open but the highest) with the first game done.
-void SeedSave(const fs::path& folder, const std::string& coins) {
+void SeedCoinsSave(const fs::path& folder, const std::string& coins) {
   engine::SqlitePreferences store(folder / "preferences.db");
   store.SetInt("PlayerLevel", 5);
   store.SetString("PlayerCoins", coins);
@@ -70,7 +70,7 @@ class CurrencyPanels : public testing::Test {
  protected:
   explicit CurrencyPanels(const std::string& coins = "25000") {
     fs::create_directories(save_);
-    SeedSave(save_, coins);
+    SeedCoinsSave(save_, coins);
     RegisterSceneArt(presentation_.art());
     session_ = std::make_unique<GameSession>(settings_, ReadRunOptions(settings_));
     Play(0.5f);

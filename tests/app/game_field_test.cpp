@@ -27,6 +27,7 @@
 #include "engine/sqlite_preferences.h"
 #include "engine/transform.h"
 #include "foundation/player_data.h"
+#include "frame_seconds.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
 
@@ -34,8 +35,6 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr float FrameSeconds = 1.0f / 60.0f;
 
 class GameField : public testing::Test {
  protected:

@@ -42,7 +42,7 @@ engine::Settings SettingsFor(const std::vector<std::string>& arguments) {
 
 // A saved game at player level 3 (six open slots, two rows) with four planes: two of level 2 side by
 // side in the weapon row, a level 5 beside them and a level 1 below; plane level 5 was reached.
-void SeedSave(const fs::path& saveFolder) {
+void SeedBoardSave(const fs::path& saveFolder) {
   engine::SqlitePreferences store(saveFolder / "preferences.db");
   store.SetInt("PlayerLevel", 3);
   store.SetInt("PlayerLevelUnlocked", 5);
@@ -93,7 +93,7 @@ TEST(GameScene, AHeadlessScriptedRunMergesAndMovesPlanesAndSavesTheBoard) {
   const engine::test_support::TestFolder folder;
   const fs::path save = folder.Path() / "save";
   fs::create_directories(save);
-  SeedSave(save);
+  SeedBoardSave(save);
   const fs::path script = folder.Write("merge.script", Script);
   const fs::path shot = folder.Path() / "board.png";
   const engine::Settings settings =

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Plays the game headless over the save folder and keeps its last frame, also as a PNG at `png`.
-Shot Play(const fs::path& save, const std::string& png, int frames) {
+Shot PlayStartScreen(const fs::path& save, const std::string& png, int frames) {
   const engine::Settings settings(app::GameSettings(),
                                   {"--headless", "--frames", std::to_string(frames), "--screenshot", png, "--save-dir",
                                    save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
@@ -34,8 +34,8 @@ TEST(HudStartScreen, AStartAfterTheGuideDrawsTheSamePixelsEveryTime) {
   SeedGuideDone(first.Path());
   SeedGuideDone(second.Path());
   const engine::test_support::ShotFolder shots;
-  const Shot a = Play(first.Path(), shots.Path("hud_start_screen.png"), 60);
-  const Shot b = Play(second.Path(), (second.Path() / "again.png").string(), 60);
+  const Shot a = PlayStartScreen(first.Path(), shots.Path("hud_start_screen.png"), 60);
+  const Shot b = PlayStartScreen(second.Path(), (second.Path() / "again.png").string(), 60);
   ASSERT_EQ(a.width, 540);
   ASSERT_EQ(a.height, 960);
   EXPECT_TRUE(a.rgb == b.rgb);
@@ -59,7 +59,7 @@ TEST(HudStartScreen, TheHudLeavesEverySlotOfAFullBoardInSight) {
     }
   }
   const engine::test_support::ShotFolder shots;
-  const Shot shot = Play(folder.Path(), shots.Path("hud_over_full_board.png"), 60);
+  const Shot shot = PlayStartScreen(folder.Path(), shots.Path("hud_over_full_board.png"), 60);
   ASSERT_EQ(shot.width, 540);
   // Slot (x, y) is seen at 270 + 115.2 × (x - 1.5), 480 + 48 × (3.45 + 2.1 × (y - 2)), its plane
   // 22 pixels above, its fuselage through the picture's centre in the plane's colours; the slot's

@@ -18,14 +18,13 @@
 #include "engine/settings.h"
 #include "engine/ui/text.h"
 #include "foundation/loading_manager.h"
+#include "frame_seconds.h"
 #include "support/data_folder.h"
 #include "support/test_folder.h"
 #include "ui/ui_loading_overlay.h"
 
 namespace app {
 namespace {
-
-constexpr float FrameSeconds = 1.0f / 60.0f;
 
 // What the overlay showed on one frame.
 struct Shown {

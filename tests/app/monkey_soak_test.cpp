@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* FrameSeconds = "0.05";
+constexpr const char* SoakFrameSeconds = "0.05";
 constexpr int CheckEvery = 25;    // frames between checks of the invariants
 constexpr int DrawEvery = 400;    // frames between drawings, which must not fail on whatever is shown
 constexpr int SettledAfter = 20;  // frames without a pointer event before the board counts as settled
@@ -152,7 +152,8 @@ class MonkeySoak : public testing::TestWithParam<SoakCase> {
  protected:
   MonkeySoak()
       : save(folder.Path() / "save"),
-        settings(GameSettings(), {"--headless", "--dt", FrameSeconds, "--seed", std::to_string(GetParam().seed), "--save-dir",
+        settings(GameSettings(),
+                 {"--headless", "--dt", SoakFrameSeconds, "--seed", std::to_string(GetParam().seed), "--save-dir",
                   save.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()}),
         options(ReadRunOptions(settings)) {
     {
@@ -172,7 +173,7 @@ class MonkeySoak : public testing::TestWithParam<SoakCase> {
     fs::copy_file(folder.Path() / "start.db", kept / "preferences.db", fs::copy_options::overwrite_existing);
     std::ofstream(kept / "monkey.script") << ScriptText(soak->played());
     std::cerr << "Replay the soak: cp " << (kept / "preferences.db") << " SAVE_DIR/ && squadron --headless --frames "
-              << soak->framesPlayed() << " --dt " << FrameSeconds << " --seed " << GetParam().seed << " --script "
+              << soak->framesPlayed() << " --dt " << SoakFrameSeconds << " --seed " << GetParam().seed << " --script "
               << (kept / "monkey.script") << " --save-dir SAVE_DIR\n";
   }
 

@@ -34,6 +34,7 @@
 #include "foundation/big_value_math.h"
 #include "foundation/player_data.h"
 #include "foundation/vector.h"
+#include "frame_seconds.h"
 #include "support/data_folder.h"
 #include "support/shot_folder.h"
 #include "support/test_folder.h"
@@ -51,7 +52,6 @@ namespace {
 namespace fs = std::filesystem;
 using TutorialId = TutorialEnums::TutorialId;
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int ReactionFrames = 20;  // a quick newcomer answers what appears within a third of a second
 constexpr engine::Vec2 SlotPressRaise{0.0f, 0.4f};  // onto the picture, which sits above the slot centre
 constexpr engine::Vec2 AnywhereOnScreen{270, 300};

@@ -32,8 +32,8 @@ constexpr const char* ShopOnLevel3 = "30 press 112 914\n31 release 112 914\n60 p
 
 // Plays `frames` frames of the game on a save seed() wrote, the guide behind the player, with the
 // script; returns the last frame, also as the PNG `name`.
-Shot Play(const std::function<void(engine::SqlitePreferences&)>& seed, const std::string& script,
-          const std::string& name, int frames) {
+Shot PlayPanelScreen(const std::function<void(engine::SqlitePreferences&)>& seed, const std::string& script,
+                     const std::string& name, int frames) {
   const engine::test_support::TestFolder folder;
   const engine::test_support::ShotFolder shots;
   const std::string png = shots.Path(name);
@@ -63,25 +63,25 @@ void ExpectPanel(const Shot& shot) {
 }
 
 TEST(PanelScreens, TheLevelUpAndUnlockPanelsShowAfterTheirMerge) {
-  const Shot levelUp = Play(
+  const Shot levelUp = PlayPanelScreen(
       [](engine::SqlitePreferences& store) {
         store.SetInt("PlayerExp", 12);
         store.SetInt("PlayerLevelUnlocked", 5);
       },
       Merge, "panel_level_up.png", 260);
   ExpectPanel(levelUp);
-  const Shot unlock = Play([](engine::SqlitePreferences& store) { store.SetInt("PlayerLevelUnlocked", 1); }, Merge,
-                           "panel_unlock.png", 150);
+  const Shot unlock = PlayPanelScreen([](engine::SqlitePreferences& store) { store.SetInt("PlayerLevelUnlocked", 1); },
+                                      Merge, "panel_unlock.png", 150);
   ExpectPanel(unlock);
 }
 
 TEST(PanelScreens, TheWelcomeBackPanelAndTheShopShowWhatTheyOffer) {
-  const Shot offline = Play(
-      [](engine::SqlitePreferences& store) { store.SetString("PlayerTimeOnline", "12/31/2024 21:00:00"); }, "# nothing to do\n",
-      "panel_offline.png", 40);
+  const Shot offline = PlayPanelScreen(
+      [](engine::SqlitePreferences& store) { store.SetString("PlayerTimeOnline", "12/31/2024 21:00:00"); },
+      "# nothing to do\n", "panel_offline.png", 40);
   ExpectPanel(offline);
-  const Shot shop = Play([](engine::SqlitePreferences& store) { store.SetInt("PlayerLevelUnlocked", 5); },
-                         ShopOnLevel3, "panel_shop.png", 90);
+  const Shot shop = PlayPanelScreen([](engine::SqlitePreferences& store) { store.SetInt("PlayerLevelUnlocked", 5); },
+                                    ShopOnLevel3, "panel_shop.png", 90);
   ExpectPanel(shop);
 }
 

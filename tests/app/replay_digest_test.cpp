@@ -25,14 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* FrameSeconds = "0.05";
+constexpr const char* ReplayFrameSeconds = "0.05";
 constexpr int Frames = 1500;
 constexpr std::uint64_t Seed = 21;
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 // A level with twelve open slots, a row of planes and coins to buy more.
-void SeedSave(const fs::path& folder) {
+void SeedReplaySave(const fs::path& folder) {
   engine::SqlitePreferences store(folder / "preferences.db");
   store.SetInt("PlayerLevel", 10);
   store.SetString("PlayerCoins", "50000");
@@ -50,7 +50,7 @@ std::string DigestOfReplay(const engine::test_support::TestFolder& folder, const
   const fs::path noConfig = folder.Write("empty.ini", "");
   // No reward backend: its answers would arrive whenever the network lets them.
   const std::string command = std::string(SQUADRON_EXECUTABLE) + " --headless --frames " + std::to_string(Frames) +
-                              " --dt " + FrameSeconds + " --seed " + std::to_string(seed) + " --script " +
+                              " --dt " + ReplayFrameSeconds + " --seed " + std::to_string(seed) + " --script " +
                               Quoted(script.string()) + " --save-dir " + Quoted(save.string()) + " --data-dir " +
                               Quoted(engine::test_support::ShippedDataFolder().string()) + " --config " +
                               Quoted(noConfig.string()) + " --backend-pass-phrase= --digest 2>" +
@@ -73,14 +73,15 @@ TEST(ReplayDigest, TheSameSeedAndScriptGiveTheSameSaveAndAnotherSeedAnother) {
   const engine::test_support::TestFolder folder;
   const fs::path start = folder.Path() / "start";
   fs::create_directories(start);
-  SeedSave(start);
+  SeedReplaySave(start);
 
   // The recording plays on a copy, so that every replay starts from the same save.
   const fs::path recorded = folder.Path() / "recorded";
   fs::create_directories(recorded);
   fs::copy_file(start / "preferences.db", recorded / "preferences.db");
-  const engine::Settings settings(app::GameSettings(), {"--headless", "--dt", FrameSeconds, "--seed", std::to_string(Seed), "--save-dir",
-                                   recorded.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
+  const engine::Settings settings(
+      app::GameSettings(), {"--headless", "--dt", ReplayFrameSeconds, "--seed", std::to_string(Seed), "--save-dir",
+                            recorded.string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
   fs::path script;
   {
     MonkeyRun recording(settings, ReadRunOptions(settings), Seed);

@@ -37,6 +37,7 @@
 #include "engine/ui/ui_pointer.h"
 #include "foundation/player_data.h"
 #include "foundation/time_text.h"
+#include "frame_seconds.h"
 #include "reward/backend_settings.h"
 #include "reward/firebase_manager.h"
 #include "reward/notification_controller.h"
@@ -57,7 +58,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr float VideoSeconds = 3.0f;
 
 // A device no earlier run has logged in with: every run starts with a fresh account.

@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double FrameSeconds = 1.0 / 60.0;  // the headless default
+constexpr double HeadlessFrameSeconds = 1.0 / 60.0;  // the headless default
 
 // One line of the probe: the state at the end of a frame.
 struct Report {
@@ -48,7 +48,7 @@ double Amount(const std::string& coins, int unit) { return std::stod(coins) * st
 
 // A player level with fifteen open slots, level 1 planes shooting from the weapon row and level 4
 // planes earning in the two rows below.
-void SeedSave(const fs::path& folder) {
+void SeedEarningsSave(const fs::path& folder) {
   engine::SqlitePreferences store(folder / "preferences.db");
   store.SetInt("PlayerLevel", 15);
   store.SetString("PlayerCoins", "300");
@@ -161,7 +161,7 @@ std::vector<Report> ReadReports(Probe& probe, std::size_t count) {
 TEST(SavedEarnings, AKillLosesAtMostTheLastTwoSecondsOfEarnings) {
   const engine::test_support::TestFolder folder;
   const fs::path save = folder.Path() / "save";
-  SeedSave(save);
+  SeedEarningsSave(save);
   Probe probe(folder, save, 100'000'000);
   std::vector<Report> reports = ReadReports(probe, 600);  // ten seconds of play
   ASSERT_EQ(reports.size(), 600u) << probe.Log();
@@ -175,7 +175,7 @@ TEST(SavedEarnings, AKillLosesAtMostTheLastTwoSecondsOfEarnings) {
   double lowest = HUGE_VAL;
   double highest = -HUGE_VAL;
   for (const Report& report : reports) {
-    if (static_cast<double>(last.frame - report.frame) * FrameSeconds > 2.0 + FrameSeconds) continue;
+    if (static_cast<double>(last.frame - report.frame) * HeadlessFrameSeconds > 2.0 + HeadlessFrameSeconds) continue;
     lowest = std::min(lowest, Amount(report.coins, report.unit));
     highest = std::max(highest, Amount(report.coins, report.unit));
   }
@@ -198,7 +198,7 @@ TEST(SavedEarnings, QuittingBySignalOrAtTheEndOfTheRunSavesEverythingAndStampsTh
     SCOPED_TRACE(c.name);
     const engine::test_support::TestFolder folder;
     const fs::path save = folder.Path() / "save";
-    SeedSave(save);
+    SeedEarningsSave(save);
     Probe probe(folder, save, c.frames);
     std::vector<Report> reports = ReadReports(probe, 600);  // ten seconds of play
     ASSERT_EQ(reports.size(), 600u) << probe.Log();
@@ -219,7 +219,7 @@ TEST(SavedEarnings, QuittingBySignalOrAtTheEndOfTheRunSavesEverythingAndStampsTh
 TEST(SavedEarnings, AWindowRunStampsTheLastOnlineTimeOnItsWayOut) {
   const engine::test_support::TestFolder folder;
   const fs::path save = folder.Path() / "save";
-  SeedSave(save);
+  SeedEarningsSave(save);
   // Two and a half seconds at the window's 60 frames a second: through the loading screen into the game.
   const engine::Settings settings(app::GameSettings(), {"--frames", "150", "--save-dir", save.string(), "--data-dir",
                                    engine::test_support::ShippedDataFolder().string()});

@@ -32,7 +32,7 @@ constexpr const char* ChooseGerman = "120 press 270 630\n121 release 270 630\n";
 constexpr const char* BackAndOpenSettingsAgain = "150 back\n190 press 492 150\n191 release 492 150\n";
 
 // Plays `frames` frames of a fresh game with the script and returns the last one, also as the PNG `name`.
-Shot Play(const std::string& script, const std::string& name, int frames) {
+Shot PlaySettingsScreen(const std::string& script, const std::string& name, int frames) {
   const engine::test_support::TestFolder folder;
   const engine::test_support::ShotFolder shots;
   const std::string png = shots.Path(name);
@@ -52,7 +52,7 @@ bool Grey(Rgb c) { return c.r > 100 && std::abs(c.r - c.g) < 25 && std::abs(c.g 
 bool Blue(Rgb c) { return c.b > 150 && c.b > c.r + 60; }
 
 TEST(SettingsScreens, TheSettingsShowEachSwitchClearlyOnOrOffOverADimmedBoard) {
-  const Shot shot = Play(OpenSettings, "settings_dialog.png", 80);
+  const Shot shot = PlaySettingsScreen(OpenSettings, "settings_dialog.png", 80);
   ASSERT_EQ(shot.width, 540);
   // The knobs sit at the right end of their tracks while on, at the left while off (the battery
   // saver); each is looked at below its mark, at its centre plus (7, 9).
@@ -62,8 +62,8 @@ TEST(SettingsScreens, TheSettingsShowEachSwitchClearlyOnOrOffOverADimmedBoard) {
   const Rgb tapBox = shot.At(212, 900);
   EXPECT_LT(tapBox.r + tapBox.g + tapBox.b, 400) << "the HUD under the dialog is dimmed";
 
-  const Shot german = Play(std::string(OpenSettings) + OpenPicker + ChooseGerman + BackAndOpenSettingsAgain,
-                           "settings_dialog_de.png", 230);
+  const Shot german = PlaySettingsScreen(
+      std::string(OpenSettings) + OpenPicker + ChooseGerman + BackAndOpenSettingsAgain, "settings_dialog_de.png", 230);
   EXPECT_TRUE(Green(german.At(446, 219))) << "the same switches in German";
   int differing = 0;
   for (int x = 130; x < 330; ++x) differing += shot.At(x, 450).r != german.At(x, 450).r ? 1 : 0;
@@ -71,9 +71,9 @@ TEST(SettingsScreens, TheSettingsShowEachSwitchClearlyOnOrOffOverADimmedBoard) {
 }
 
 TEST(SettingsScreens, ThePickerMarksTheLanguageInUseInEnglishAndInGerman) {
-  const Shot english = Play(std::string(OpenSettings) + OpenPicker, "language_picker_en.png", 110);
+  const Shot english = PlaySettingsScreen(std::string(OpenSettings) + OpenPicker, "language_picker_en.png", 110);
   const Shot german =
-      Play(std::string(OpenSettings) + OpenPicker + ChooseGerman, "language_picker_de.png", 150);
+      PlaySettingsScreen(std::string(OpenSettings) + OpenPicker + ChooseGerman, "language_picker_de.png", 150);
   // The rows of English and German, at their left ends beside the emblems.
   EXPECT_TRUE(Green(english.At(112, 355))) << "English in use";
   EXPECT_TRUE(Blue(english.At(112, 631)));

@@ -14,6 +14,7 @@
 #include "ui/dialog_art.h"
 #include "ui/dialog_frame.h"
 #include "ui/hud_widgets.h"
+#include "ui/panel_widgets.h"
 
 namespace {
 
@@ -27,15 +28,14 @@ constexpr Vec2 BalloonSize{1.5f, 2.0f};
 constexpr int BalloonOrder = 35;  // over the planes, the enemies and their effects
 
 // The offer's card (offsets from its centre, y down).
-constexpr Vec2 Card{420, 400};
-constexpr float RewardY = -60;
-constexpr float DescriptionY = 20;
-constexpr float WatchY = 105;
+constexpr Vec2 BonusCard{420, 400};
+constexpr float BonusRewardY = -60;
+constexpr float BonusDescriptionY = 20;
+constexpr float BonusWatchY = 105;
 constexpr Vec2 WatchSize{280, 80};
-constexpr engine::Color Gold{255, 220, 90, 255};
 
-engine::SpriteRenderer& Sprite(engine::Engine& engine, engine::Transform& parent, const char* name, Vec2 at, Vec2 size,
-                               int order) {
+engine::SpriteRenderer& ChildSprite(engine::Engine& engine, engine::Transform& parent, const char* name, Vec2 at,
+                                    Vec2 size, int order) {
   engine::GameObject& object = engine.CreateObject(name, &parent);
   object.transform().SetLocalPosition(at);
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
@@ -53,16 +53,17 @@ BonusManager& BuildBonus(engine::Engine& engine, engine::GameObject& managers, c
   drift.PositionEnd_ = {DriftHalfWidth, DriftY, 0.0f};
   drift.OffsetRandomUp_ = {0.0f, DriftSway, 0.0f};
   drift.OffsetRandomDown_ = {0.0f, DriftSway, 0.0f};
-  engine::SpriteRenderer& balloon = Sprite(engine, mover.transform(), "Balloon", {0, 0}, BalloonSize, BalloonOrder);
+  engine::SpriteRenderer& balloon =
+      ChildSprite(engine, mover.transform(), "Balloon", {0, 0}, BalloonSize, BalloonOrder);
   balloon.art.Set(boosts_art::Balloon);
   engine::SpriteRenderer& reward =
-      Sprite(engine, balloon.transform(), "Reward", {0.0f, 0.28f}, {0.85f, 0.85f}, BalloonOrder + 1);
+      ChildSprite(engine, balloon.transform(), "Reward", {0.0f, 0.28f}, {0.85f, 0.85f}, BalloonOrder + 1);
   engine::SpriteRenderer& currency =
-      Sprite(engine, balloon.transform(), "Currency", {0.42f, -0.2f}, {0.5f, 0.5f}, BalloonOrder + 2);
+      ChildSprite(engine, balloon.transform(), "Currency", {0.42f, -0.2f}, {0.5f, 0.5f}, BalloonOrder + 2);
   mover.SetActive(false);
 
-  DialogFrame& frame =
-      BuildDialogFrame(engine, {.name = "Bonus", .size = Card, .title = &ApplicationLanguage::Text_label_bonus_reward});
+  DialogFrame& frame = BuildDialogFrame(
+      engine, {.name = "Bonus", .size = BonusCard, .title = &ApplicationLanguage::Text_label_bonus_reward});
   engine::Transform& card = frame.content();
   auto& manager = managers.AddComponent<BonusManager>(frame, table);
   manager.transform_hub_reward = &card;
@@ -71,12 +72,14 @@ BonusManager& BuildBonus(engine::Engine& engine, engine::GameObject& managers, c
   manager.transform_bonus_coins = &balloon.transform();
   manager.icon_reward = &reward;
   manager.icon_currency = &currency;
-  manager.icon_currency_ui = &hud_widgets::Picture(engine, card, "Currency", nullptr, frame.At({-80, RewardY}), {64, 64});
-  manager.label_value_get = &hud_widgets::Label(engine, card, "Amount", frame.At({30, RewardY}), {200, 60},
-                                                hud_widgets::Bold(36), Gold);
-  manager.description_watch_ads = &boost_widgets::Line(engine, card, "Watch To Get", frame.At({0, DescriptionY}), 22);
+  manager.icon_currency_ui =
+      &hud_widgets::Picture(engine, card, "Currency", nullptr, frame.At({-80, BonusRewardY}), {64, 64});
+  manager.label_value_get = &hud_widgets::Label(engine, card, "Amount", frame.At({30, BonusRewardY}), {200, 60},
+                                                hud_widgets::Bold(36), panel_widgets::Gold);
+  manager.description_watch_ads =
+      &boost_widgets::Line(engine, card, "Watch To Get", frame.At({0, BonusDescriptionY}), 22);
   const boost_widgets::PriceButton watch = boost_widgets::BuildPriceButton(
-      engine, card, "Watch", dialog_art::ButtonGreen, boosts_art::Video, frame.At({0, WatchY}), WatchSize);
+      engine, card, "Watch", dialog_art::ButtonGreen, boosts_art::Video, frame.At({0, BonusWatchY}), WatchSize);
   watch.button->onClick.Add<&BonusManager::InteractWatchAdsForReward>(&manager);
   frame.Localise(*watch.label, ApplicationLanguage::Text_label_watch_now);
 

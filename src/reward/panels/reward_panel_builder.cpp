@@ -20,6 +20,7 @@
 #include "ui/dialog_widgets.h"
 #include "ui/hud_art.h"
 #include "ui/hud_widgets.h"
+#include "ui/panel_widgets.h"
 #include "ui/setting_art.h"
 
 namespace {
@@ -29,12 +30,12 @@ using engine::Vec2;
 using namespace hud_widgets;
 
 // The card, and its main page from the top down (offsets from the card's centre, y down).
-constexpr Vec2 Card{460, 760};
+constexpr Vec2 RewardCard{460, 760};
 constexpr float BalanceY = -250;
 constexpr Vec2 BalancePlate{412, 92};
-constexpr float RateY = -172;
+constexpr float RewardRateY = -172;
 constexpr Vec2 WideButton{380, 74};
-constexpr float WatchY = -84;
+constexpr float RewardWatchY = -84;
 constexpr float RedeemY = 4;
 constexpr float PagesY = 112;  // the first page button
 constexpr float PageStep = 84;
@@ -45,11 +46,9 @@ constexpr float PageTop = -330;
 constexpr Vec2 PageSize{428, 690};
 constexpr Vec2 BackButton{120, 50};
 constexpr Vec2 ListSize{400, 560};
-constexpr Vec2 MissionRow{392, 86};
+constexpr Vec2 RewardMissionRowSize{392, 86};
 
-constexpr Color Caption{236, 242, 255, 255};
-constexpr Color Quiet{170, 184, 220, 255};
-constexpr Color Gold{255, 214, 92, 255};
+constexpr Color PrizeGold{255, 214, 92, 255};
 
 class RewardPanelBuilder {
  public:
@@ -61,10 +60,10 @@ class RewardPanelBuilder {
         Panel(engine_, card_, "Balance", dialog_art::Row, frame_.At({0, BalanceY}), BalancePlate, dialog_art::RowBorder)
             .transform();
     Picture(engine_, plate, "Coin", hud_art::Coin, frame_.At({-160, BalanceY}), {60, 60}).raycastTarget = false;
-    panel_.playerCoins = &Label(engine_, plate, "Coins", frame_.At({30, BalanceY}), {320, 80}, Bold(38), Gold);
-    panel_.exchangeRate =
-        &Label(engine_, card_, "Exchange Rate", frame_.At({0, RateY}), {410, 56},
-               {.size = 20, .weight = engine::FontWeight::Bold, .wrap_width = 410, .outline = 2}, Caption);
+    panel_.playerCoins = &Label(engine_, plate, "Coins", frame_.At({30, BalanceY}), {320, 80}, Bold(38), PrizeGold);
+    panel_.exchangeRate = &Label(engine_, card_, "Exchange Rate", frame_.At({0, RewardRateY}), {410, 56},
+                                 {.size = 20, .weight = engine::FontWeight::Bold, .wrap_width = 410, .outline = 2},
+                                 panel_widgets::Caption);
   }
 
   // A wide button with an icon on its left and a caption; returns the caption.
@@ -80,8 +79,8 @@ class RewardPanelBuilder {
 
   void MainPage() {
     Balance();
-    panel_.watchVideoLabel = &Button("Watch Video", dialog_art::ButtonGreen, house_ad_art::Gift, WatchY, WideButton,
-                                     &RobuxController::WatchVideo);
+    panel_.watchVideoLabel = &Button("Watch Video", dialog_art::ButtonGreen, house_ad_art::Gift, RewardWatchY,
+                                     WideButton, &RobuxController::WatchVideo);
     panel_.Localise(Button("Redeem", dialog_art::ButtonOrange, hud_art::Coin, RedeemY, WideButton,
                            &RobuxController::OpenReddemLink),
                     "Text_label_redeem");
@@ -103,7 +102,8 @@ class RewardPanelBuilder {
     engine::Image& plate =
         Panel(engine_, card_, name, dialog_art::Card, frame_.At({0, centreY}), PageSize, dialog_art::CardBorder);
     engine::Transform& root = plate.transform();
-    engine::Text& heading = Label(engine_, root, "Heading", frame_.At({40, PageTop + 40}), {300, 50}, Bold(28), Gold);
+    engine::Text& heading =
+        Label(engine_, root, "Heading", frame_.At({40, PageTop + 40}), {300, 50}, Bold(28), PrizeGold);
     panel_.Localise(heading, headingKey);
     engine::Button& back = dialog_widgets::SinkingButton(engine_, root, "Back", dialog_art::ButtonBlue,
                                                          frame_.At({-PageSize.x / 2 + 76, PageTop + 40}), BackButton,
@@ -122,14 +122,14 @@ class RewardPanelBuilder {
         "Invite Friends Page", "Text_label_invite_friends", [this](engine::Transform& root) -> ReferralsController& {
           const auto line = [&](const char* name, const char* captionKey, float y, Color color) -> engine::Text& {
             panel_.Localise(Label(engine_, root, std::string(name) + " Caption", frame_.At({0, y - 34}), {400, 30},
-                                  {.size = 18, .weight = engine::FontWeight::Bold, .outline = 1}, Quiet),
+                                  {.size = 18, .weight = engine::FontWeight::Bold, .outline = 1}, panel_widgets::Quiet),
                             captionKey);
             return Label(engine_, root, name, frame_.At({0, y}), {400, 40},
                          {.size = 22, .weight = engine::FontWeight::Bold, .wrap_width = 400, .outline = 2}, color);
           };
-          engine::Text& code = line("Code", "Text_label_invitation_code", -190, Gold);
-          engine::Text& link = line("Link", "Text_label_invitation_link", -90, Caption);
-          engine::Text& players = line("Players", "Text_label_invited_players", 10, Gold);
+          engine::Text& code = line("Code", "Text_label_invitation_code", -190, PrizeGold);
+          engine::Text& link = line("Link", "Text_label_invitation_link", -90, panel_widgets::Caption);
+          engine::Text& players = line("Players", "Text_label_invited_players", 10, PrizeGold);
           auto& page = root.gameObject().AddComponent<ReferralsController>(code, link, players);
           engine::Button& share =
               dialog_widgets::SinkingButton(engine_, root, "Share", dialog_art::ButtonGreen, frame_.At({0, 140}),
@@ -137,9 +137,10 @@ class RewardPanelBuilder {
           share.onClick.Add<&ReferralsController::ShareInvitationLink>(&page);
           frame_.Localise(Label(engine_, share.transform(), "Label", frame_.At({0, 138}), WideButton, Bold(26)),
                           ApplicationLanguage::Text_label_share);
-          panel_.Localise(Label(engine_, root, "Hint", frame_.At({0, 240}), {380, 80},
-                                {.size = 18, .weight = engine::FontWeight::Regular, .wrap_width = 380}, Quiet),
-                          "Text_description_share_invitation");
+          panel_.Localise(
+              Label(engine_, root, "Hint", frame_.At({0, 240}), {380, 80},
+                    {.size = 18, .weight = engine::FontWeight::Regular, .wrap_width = 380}, panel_widgets::Quiet),
+              "Text_description_share_invitation");
           return page;
         });
   }
@@ -162,10 +163,10 @@ class RewardPanelBuilder {
     return Page<LeaderboardController>(
         "Leaderboard Page", "Text_label_leaderboard", [this](engine::Transform& root) -> LeaderboardController& {
           Picture(engine_, root, "Trophy", setting_art::Star, frame_.At({0, -120}), {120, 120}).raycastTarget = false;
-          panel_.Localise(
-              Label(engine_, root, "Empty", frame_.At({0, 20}), {380, 100},
-                    {.size = 22, .weight = engine::FontWeight::Bold, .wrap_width = 380, .outline = 2}, Caption),
-              "Text_description_leaderboard_empty");
+          panel_.Localise(Label(engine_, root, "Empty", frame_.At({0, 20}), {380, 100},
+                                {.size = 22, .weight = engine::FontWeight::Bold, .wrap_width = 380, .outline = 2},
+                                panel_widgets::Caption),
+                          "Text_description_leaderboard_empty");
           return root.gameObject().AddComponent<LeaderboardController>();
         });
   }
@@ -180,18 +181,19 @@ class RewardPanelBuilder {
 // One mission row under the list's content, at the list's next place.
 MissionController& BuildMissionRow(engine::Engine& engine, AchievementsController& list) {
   const Vec2 at = list.NextRowCentre();
-  engine::Image& plate =
-      Panel(engine, list.MissionsContainer(), "Mission", dialog_art::Row, at, MissionRow, dialog_art::RowBorder);
+  engine::Image& plate = Panel(engine, list.MissionsContainer(), "Mission", dialog_art::Row, at, RewardMissionRowSize,
+                               dialog_art::RowBorder);
   engine::Transform& row = plate.transform();
   auto& mission = row.gameObject().AddComponent<MissionController>();
   mission.missionIcon = &Picture(engine, row, "Icon", hud_art::IconMission, at + Vec2{-160, 0}, {52, 52});
   mission.missionIcon->raycastTarget = false;
   mission.missionTitle =
       &Label(engine, row, "Title", at + Vec2{-20, -16}, {220, 34},
-             {.size = 21, .weight = engine::FontWeight::Bold, .align = engine::TextAlign::Left, .outline = 2}, Caption);
-  mission.missionReward =
-      &Label(engine, row, "Reward", at + Vec2{-20, 18}, {220, 30},
-             {.size = 19, .weight = engine::FontWeight::Bold, .align = engine::TextAlign::Left, .outline = 1}, Gold);
+             {.size = 21, .weight = engine::FontWeight::Bold, .align = engine::TextAlign::Left, .outline = 2},
+             panel_widgets::Caption);
+  mission.missionReward = &Label(
+      engine, row, "Reward", at + Vec2{-20, 18}, {220, 30},
+      {.size = 19, .weight = engine::FontWeight::Bold, .align = engine::TextAlign::Left, .outline = 1}, PrizeGold);
   mission.missionProgress = &Label(engine, row, "Progress", at + Vec2{140, 0}, {100, 40}, Bold(24));
   engine::Text& done = Label(engine, row, "Complete", at + Vec2{140, 0}, {110, 40}, Bold(20), {120, 230, 120, 255});
   done.SetText(ApplicationLanguage::Text_label_completed);
@@ -203,7 +205,7 @@ MissionController& BuildMissionRow(engine::Engine& engine, AchievementsControlle
 
 RobuxController& BuildRewardPanel(engine::Engine& engine, const UrlOpener& opener) {
   DialogFrame& frame =
-      BuildDialogFrame(engine, {.name = "Reward Program", .size = Card, .title = &RobuxController::TitleText});
+      BuildDialogFrame(engine, {.name = "Reward Program", .size = RewardCard, .title = &RobuxController::TitleText});
   auto& panel = frame.gameObject().AddComponent<RobuxController>(frame, opener);
   RewardPanelBuilder build(engine, frame, panel);
   build.MainPage();
