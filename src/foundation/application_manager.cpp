@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -100,7 +100,7 @@ void ApplicationManager::UnSetDialog(IDialog* dialog) {
 
 IDialog* ApplicationManager::OpenDialog() const {
   // A panel destroyed with its scene while registered must not be closed again through a stale pointer.
-  if (!DialogObject_.IsNull() && engine().Resolve(DialogObject_) == nullptr) return nullptr;
+  if (!DialogObject_.IsNull() && engine::Resolve(engine(), DialogObject_) == nullptr) return nullptr;
   return IDialog_;
 }
 
@@ -249,7 +249,9 @@ engine::Routine ApplicationManager::SystemClean() {
   }
 }
 
-IMessageManager* ApplicationManager::MessageManager() const { return engine().FindObjectOfType<IMessageManager>(); }
+IMessageManager* ApplicationManager::MessageManager() const {
+  return engine::FindObjectOfType<IMessageManager>(engine());
+}
 
 void ApplicationManager::ShowMessage(std::string_view text) const {
   if (IMessageManager* messages = MessageManager()) messages->ShowMessage(text);

@@ -49,7 +49,7 @@ class WavesTest {
 
   std::vector<EnemyBehaviour*> Live() const {
     std::vector<EnemyBehaviour*> live;
-    scene.engine.FindObjectsOfType(live);
+    engine::FindObjectsOfType(scene.engine, live);
     return live;
   }
 
@@ -259,7 +259,7 @@ namespace {
 // A fast lone trap heading for a death zone across the field, on round 7 of a best 9 with 5000 coins.
 void SetUpDeathZoneRun(WavesTest& test) {
   test.rows[EnemyId::Trap].SpeedMoving = 6.0f;
-  engine::GameObject& zone = test.scene.engine.CreateObject("Death Zone");
+  engine::GameObject& zone = engine::CreateObject(test.scene.engine, "Death Zone");
   zone.transform().SetPosition({0.0f, 0.3f});
   zone.AddComponent<engine::BoxCollider>(engine::Vec2{12.0f, 0.4f}).isTrigger = true;
   test.scene.board->trigger_collider_box_death = &zone.AddComponent<TriggerCollider>();
