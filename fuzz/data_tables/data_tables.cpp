@@ -115,6 +115,7 @@ void LookUpEveryTable(const nlohmann::json& json) {
     for (int index = -1; index <= table.GetSize(); ++index) table.GetData(index);
     ForEachId<EquipmentEnums::AbilityId>(EquipmentEnums::GetLength(),
                                          [&](EquipmentEnums::AbilityId id) { table.GetData(id); });
+    table.MultiRewardData();
   });
   Try<Unit>(json, [](const Unit& table) {
     for (int id = -1; id <= static_cast<int>(table.UnitProperties().size()) + 1; ++id) table.GetExtensionWithIndex(id);

@@ -18,6 +18,7 @@
 #include "engine/game_object.h"
 #include "foundation/scene_setup.h"
 #include "missions/reward_grants.h"
+#include "ui/dialog_frame.h"
 #include "ui/tutorial_manager.h"
 #include "ui/ui_game_manager.h"
 
@@ -53,12 +54,16 @@ void SetUpBoosts(SceneSetup& scene) {
   RewardGrants::RefreshMultiRewardCoins = [] {
     if (MoreCashManager* manager = MoreCashManager::Instance) manager->RefreshMultiRewardCoins();
   };
-  // The guided first game's speed-up step presses the dialog's diamond price.
+  // The guided first game's speed-up step presses the dialog's diamond price, then its close button.
   TutorialManager::SpeedUp = {
       .IsOpen = [] { return SpeedUpManager::Instance != nullptr && SpeedUpManager::IsEnabled; },
       .PositionOfButton = [] {
         const SpeedUpManager* manager = SpeedUpManager::Instance;
         return manager != nullptr ? manager->GetPositionSpeedUpWithDiamonds() : engine::Vec2{};
+      },
+      .PositionOfClose = [] {
+        const SpeedUpManager* manager = SpeedUpManager::Instance;
+        return manager != nullptr ? manager->frame().PositionOfClose() : engine::Vec2{};
       }};
   if (UIGameManager* hud = UIGameManager::InstanceAwake()) {
     BuildSpeedUpHub(engine, *hud);

@@ -1,5 +1,8 @@
 #include "boosts/more_cash_manager.h"
 
+#include "engine/engine_calls.h"
+#include "engine/format.h"
+#include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -8,9 +11,9 @@
 #include "foundation/application_language.h"
 #include "foundation/contains.h"
 #include "foundation/game_config.h"
+#include "foundation/message_manager_interface.h"
 #include "foundation/player_data.h"
 #include "foundation/time_text.h"
-#include "engine/format.h"
 #include "services/rewarded_ad.h"
 #include "ui/dialog_frame.h"
 #include "ui/sound_manager_extension.h"
@@ -110,6 +113,14 @@ void MoreCashManager::AddMoreCashTime(int value) {
 
 void MoreCashManager::InteractWatchAds() {
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
+  if (!IsWatchAdsOffered()) {
+    // The greyed button still answers: with when the next video is offered.
+    const int wait = PlayerData::TotalTimeMoreCash - WatchAdsBelowSeconds + 1;
+    if (auto* messages = engine::FindObjectOfType<IMessageManager>(engine())) {
+      messages->ShowMessage(ApplicationLanguage::Text_description_will_available_in + " " + Helper::ConvertToTime(wait));
+    }
+    return;
+  }
   RewardedAd::Show(*this, [](MoreCashManager& self) { self.OnWatchAdsCompleted(); }, ReadyCheck::Alert);
 }
 
@@ -118,8 +129,10 @@ void MoreCashManager::OnWatchAdsCompleted() {
   RefreshWatchAds();
 }
 
+bool MoreCashManager::IsWatchAdsOffered() const { return PlayerData::TotalTimeMoreCash < WatchAdsBelowSeconds; }
+
 void MoreCashManager::RefreshWatchAds() {
-  if (button_watch_ads != nullptr) button_watch_ads->interactable = PlayerData::TotalTimeMoreCash < WatchAdsBelowSeconds;
+  if (button_watch_ads != nullptr) button_watch_ads->greyed = !IsWatchAdsOffered();
 }
 
 void MoreCashManager::EnableHud() {

@@ -65,10 +65,12 @@ class MoreCashManager final : public Singleton<MoreCashManager>, public IDialog 
   // Adds value seconds, up to TimeMoreCash, and starts the boost when none ran.
   void AddMoreCashTime(int value);
   // The dialog's video button: the tap sound, then a rewarded video that fills the boost once watched
-  // (or the no-video message).
+  // (or the no-video message); while no video is offered, a message with the time until one is.
   void InteractWatchAds();
   void OnWatchAdsCompleted();
-  // The video button works only below WatchAdsBelowSeconds left.
+  // A video is offered only below WatchAdsBelowSeconds left.
+  bool IsWatchAdsOffered() const;
+  // The video button looks greyed while no video is offered.
   void RefreshWatchAds();
 
   void EnableHud() override;

@@ -144,7 +144,7 @@ void SetUpCombat(SceneSetup& scene) {
   data.ItemMoving = &tables.ItemImages;
   data.ItemNodeIdleImage = &tables.ItemImages;
   data.EquipmentData = &combat.Equipment;
-  data.MultiRewardData = combat.Equipment.GetData(EquipmentEnums::AbilityId::MultiRewardCoins);
+  data.MultiRewardData = &combat.Equipment.MultiRewardData();
   data.NumberIcon = &tables.NumberIcons;
   data.LevelData = &tables.Levels;
   data.BulletsData = &combat.Bullets;

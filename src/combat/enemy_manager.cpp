@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "foundation/application_manager.h"
 #include "foundation/game_config.h"
 #include "foundation/player_data.h"
 #include "foundation/saturating.h"
@@ -39,6 +40,14 @@ PoolEnums::PoolId RandomPoolOf(EnemyId kind) {
 const ::WaveEnemyDataGroup* EnemyManager::Waves() const {
   const GameData* data = GameData::Instance;
   return data != nullptr ? data->WaveEnemyDataGroup : nullptr;
+}
+
+// A full-screen panel hides the field and takes every press, so the wave waits behind it. The unlock
+// and level-up panels come on their own right after the merge that emptied a weapon-row slot: a wave
+// marching on behind them went through the gap before the player could fill it.
+bool EnemyManager::PanelOverField() {
+  const ApplicationManager* application = ApplicationManager::Instance;
+  return application != nullptr && application->IsDialogEnable;
 }
 
 void EnemyManager::Start() {
@@ -86,7 +95,7 @@ void EnemyManager::RefreshLevelRound() {
 }
 
 void EnemyManager::Update() {
-  if (!IsReady) return;
+  if (!IsReady || PanelOverField()) return;
   IEnemy_.ForEach([](IEnemy& enemy) { enemy.IUpdate(); });
   SpawnWhenDue();
 }

@@ -35,7 +35,7 @@ class GameData final : public Singleton<GameData> {
   const EquipmentGroupData* EquipmentData = nullptr;
   const ::EquipmentIconData* EquipmentIconData = nullptr;
   const ::EquipmentImage* EquipmentImage = nullptr;
-  const ::EquipmentData* MultiRewardData = nullptr;  // the multiplied-reward bonus row
+  const ::EquipmentData* MultiRewardData = nullptr;  // the multiplied-reward bonus, never sold
   const ::ItemShopDetail* ItemShopDetail = nullptr;
   const ::ItemDiamondPrices* ItemDiamondPrices = nullptr;
   const ::BoostData* BoostData = nullptr;

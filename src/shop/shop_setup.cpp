@@ -8,6 +8,7 @@
 #include "shop/shop_manager.h"
 #include "shop/shop_tables.h"
 #include "shop/ui_item_view.h"
+#include "ui/dialog_frame.h"
 #include "ui/tutorial_manager.h"
 #include "ui/ui_game_manager.h"
 
@@ -31,11 +32,15 @@ void SetUpShop(SceneSetup& scene) {
     hud->SetPanelOpener(HudPanel::ItemShop, [&manager] { manager.EnableItemShop(); });
     hud->SetPanelOpener(HudPanel::EquipmentShop, [&manager] { manager.EnableEquipmentShop(); });
   }
-  // The guided first game's upgrade step presses the plane panel's upgrade price.
+  // The guided first game's upgrade step presses the plane panel's upgrade price, then its close button.
   TutorialManager::ItemShop = {
       .IsOpen = [] { return ShopManager::Instance != nullptr && ShopManager::IsEnabledItemShop; },
       .PositionOfButton = [] {
         const ShopManager* shown = ShopManager::Instance;
         return shown != nullptr ? shown->GetPositionUpgradeItems() : engine::Vec2{};
+      },
+      .PositionOfClose = [] {
+        const ShopManager* shown = ShopManager::Instance;
+        return shown != nullptr ? shown->frame().PositionOfClose() : engine::Vec2{};
       }};
 }

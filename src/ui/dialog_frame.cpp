@@ -17,6 +17,7 @@
 #include "foundation/dialog.h"
 #include "ui/dialog_art.h"
 #include "ui/dialog_widgets.h"
+#include "ui/hud_screen.h"
 #include "ui/hud_widgets.h"
 
 namespace {
@@ -35,6 +36,8 @@ DialogFrame::DialogFrame(const Parts& parts, const std::string* title) : Parts_(
 engine::Transform& DialogFrame::content() const { return *Parts_.card; }
 
 Vec2 DialogFrame::At(Vec2 offset) const { return Parts_.card->position() + offset; }
+
+Vec2 DialogFrame::PositionOfClose() const { return HudWorldOfScreen(Parts_.close->transform().position()); }
 
 void DialogFrame::Localise(engine::Text& label, const std::string& text) {
   label.SetText(text);

@@ -76,6 +76,8 @@ class DialogFrame final : public engine::Component {
   engine::Text* title() const { return Parts_.title; }
   // The close button.
   engine::Button& closeButton() const { return *Parts_.close; }
+  // Its world position, where the guide's hand points.
+  engine::Vec2 PositionOfClose() const;
 
   // Writes text on label now and again at every language change (text: a static of
   // ApplicationLanguage, which the language service rewrites).

@@ -1,26 +1,14 @@
 #include "ui/toast.h"
 
-#include <algorithm>
-
 #include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-namespace {
-
-constexpr float PaddingX = 28.0f;  // logical pixels around the text
-constexpr float PaddingY = 14.0f;
-constexpr float MinimumWidth = 120.0f;
-
-}  // namespace
-
-UIToast::UIToast(engine::CanvasGroup& group, engine::Text& label, engine::Image* background)
-    : Group_(&group), Label_(&label), Background_(background) {}
+UIToast::UIToast(engine::CanvasGroup& group, engine::Text& label) : Group_(&group), Label_(&label) {}
 
 void UIToast::Show(std::string_view text) {
   Label_->SetText(text);
@@ -30,13 +18,6 @@ void UIToast::Show(std::string_view text) {
 }
 
 bool UIToast::IsShowing() const { return Group_->gameObject().activeSelf(); }
-
-void UIToast::LateUpdate() {
-  if (Background_ == nullptr || !IsShowing()) return;
-  const engine::PointF textSize = Label_->renderedSize();
-  if (textSize.x <= 0) return;
-  Background_->size = {std::max(MinimumWidth, textSize.x + 2 * PaddingX), textSize.y + 2 * PaddingY};
-}
 
 engine::Routine UIToast::Run() {
   engine::GameObject& object = Group_->gameObject();

@@ -7,7 +7,6 @@
 
 namespace engine {
 class CanvasGroup;
-class Image;
 class Routine;
 class Text;
 }  // namespace engine
@@ -22,24 +21,20 @@ class UIToast final : public engine::Component {
   static constexpr float ShowSeconds = 2.0f;     // real seconds at full opacity
   static constexpr float FadeOutSeconds = 0.3f;  // real seconds
 
-  // group: the toast's object (shown only while a toast is up) and its opacity; label: its text;
-  // background: the pill behind the text, fitted to it, or nullptr.
-  UIToast(engine::CanvasGroup& group, engine::Text& label, engine::Image* background);
+  // group: the toast's object (shown only while a toast is up) and its opacity; label: its text
+  // (a pill behind it follows its size: engine::FitToText).
+  UIToast(engine::CanvasGroup& group, engine::Text& label);
 
   // Shows text; place this component on an object that stays active, such as the canvas.
   void Show(std::string_view text);
   // True while a toast is on screen.
   bool IsShowing() const;
 
-  // Fits the background to the text once the text has been drawn.
-  void LateUpdate() override;
-
  private:
   engine::Routine Run();
 
   engine::CanvasGroup* Group_;
   engine::Text* Label_;
-  engine::Image* Background_;
   engine::RoutineHandle Routine_;
 };
 

@@ -19,12 +19,14 @@ class Transform;
 class TutorialHandAnimation;
 
 // What the guided first game needs of a panel it points into (the item shop, the speed-up dialog):
-// whether the panel is open now, and the world position of the button in it to press next. The
-// panel's set-up fills it, with calls that find the panel of whatever scene is loaded; a panel that
-// is not in the game leaves both empty, and its step then ends after the press on its HUD button.
+// whether the panel is open now, and the world positions of the button in it to press next and of
+// its close button. The panel's set-up fills it, with calls that find the panel of whatever scene
+// is loaded; a panel that is not in the game leaves them empty, and its step then ends after the
+// press on its HUD button.
 struct TutorialPanelHook {
   std::function<bool()> IsOpen;
   std::function<engine::Vec2()> PositionOfButton;
+  std::function<engine::Vec2()> PositionOfClose;
 };
 
 // The guided first game and the idle hints. Its tools: a hand pointer that presses on, or slides
@@ -101,8 +103,8 @@ class TutorialManager final : public Singleton<TutorialManager> {
   engine::Routine TouchItemBackStep(bool locked);
   engine::Routine UpgradeItemsStep();
   engine::Routine SpeedUpStep();
-  // Presses the HUD button of a panel, then, once the panel is open, gives the gift and presses the
-  // button inside it.
+  // Presses the HUD button of a panel, then, once the panel is open, gives the gift, presses the
+  // button inside it and, while the panel stays open, its close button.
   engine::Routine PanelStep(engine::Vec2 hudButton, const TutorialPanelHook* panel, std::function<void()> gift);
   engine::Routine MessageSequence(std::vector<std::string> lines);
   // Lets the panels that asked to open during the last step (the unlock and level-up panels) open

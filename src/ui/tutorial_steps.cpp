@@ -227,5 +227,11 @@ engine::Routine TutorialManager::PanelStep(engine::Vec2 hudButton, const Tutoria
   co_await engine::WaitRealSeconds{DialogFrame::OpenSeconds};
   SetHandPress(panel->PositionOfButton ? panel->PositionOfButton() : hudButton);
   co_await WaitForPress();
+  // The guide's next line waits for the panel to close: the hand shows the way out rather than
+  // leaving the player under a panel with nothing to say what comes next.
+  if (isOpen() && panel->PositionOfClose) {
+    SetHandPress(panel->PositionOfClose());
+    while (isOpen()) co_await engine::NextFrame{};
+  }
   DisableHand();
 }

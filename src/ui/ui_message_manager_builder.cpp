@@ -7,10 +7,12 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/fit_to_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_canvas.h"
 #include "ui/message_manager.h"
+#include "ui/hud_layout.h"
 #include "ui/toast.h"
 #include "ui/ui_message_manager_art.h"
 
@@ -32,9 +34,16 @@ constexpr Color MaskColor{0, 0, 0, 165};
 
 constexpr Vec2 MessageCentre{270, 740};  // below the modal panels, so it never hides their words
 constexpr Vec2 MessageSize{480, 84};
+// The notice comes up over the HUD's side columns, so it fits between them: lying over a side button
+// it took the tap meant for that button (a player tapping Missions on "Mission complete!" closed the
+// notice and the missions stayed shut).
+constexpr float NoticeClearance = 8;  // from each side column
 constexpr Vec2 NoticeCentre{270, 190};
-constexpr Vec2 NoticeSize{480, 100};
+constexpr Vec2 NoticeSize{hud_layout::RightColumn - hud_layout::LeftColumn - hud_layout::SideButtonSize - 2 * NoticeClearance,
+                          100};
 constexpr Vec2 NoticeIconSize{68, 68};
+constexpr float NoticeInset = 16;  // of the icon and the text from the panel's edges, and between them
+constexpr int NoticeTextWidth = static_cast<int>(NoticeSize.x - NoticeIconSize.x - 3 * NoticeInset);
 constexpr Vec2 ForcePanelSize{480, 340};
 constexpr Vec2 RatePanelSize{480, 400};
 constexpr Vec2 WideButtonSize{280, 78};
@@ -42,10 +51,12 @@ constexpr Vec2 ToastCentre{270, 860};
 
 constexpr TextStyle BannerStyle{.size = 26, .weight = FontWeight::Bold, .wrap_width = 440, .outline = 2};
 constexpr TextStyle NoticeStyle{
-    .size = 24, .weight = FontWeight::Bold, .wrap_width = 360, .align = engine::TextAlign::Left, .outline = 2};
+    .size = 24, .weight = FontWeight::Bold, .wrap_width = NoticeTextWidth, .align = engine::TextAlign::Left, .outline = 2};
 constexpr TextStyle ButtonStyle{.size = 28, .weight = FontWeight::Bold, .outline = 2};
 constexpr TextStyle SmallButtonStyle{.size = 22, .weight = FontWeight::Bold, .outline = 2};
 constexpr TextStyle ToastStyle{.size = 22, .wrap_width = 440};
+constexpr Vec2 ToastPadding{28, 14};  // the pill around the toast's text
+constexpr float ToastMinimumWidth = 120;
 
 class OverlayBuilder {
  public:
@@ -134,11 +145,11 @@ MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayO
   Transform& notice = build.Node("Notice Hud", canvas, NoticeCentre).transform();
   Image& noticePanel = build.Picture("Panel", notice, {}, NoticeSize, MessageArt::Panel, MessageArt::PanelSlice);
   engine::Button& noticeButton = noticePanel.gameObject().AddComponent<engine::Button>();
-  const float iconX = -NoticeSize.x / 2 + 24 + NoticeIconSize.x / 2;
+  const float iconX = -NoticeSize.x / 2 + NoticeInset + NoticeIconSize.x / 2;
   parts.NoticeIcon_ = &build.Picture("Icon", notice, {iconX, 0}, NoticeIconSize, "", 0);
   parts.NoticeIcon_->raycastTarget = false;
-  const float noticeTextX = iconX + NoticeIconSize.x / 2 + 16 + NoticeStyle.wrap_width / 2.0f;
-  parts.NoticeText_ = &build.Label("Text", notice, {noticeTextX, 0}, {360, NoticeSize.y}, NoticeStyle);
+  const float noticeTextX = iconX + NoticeIconSize.x / 2 + NoticeInset + NoticeTextWidth / 2.0f;
+  parts.NoticeText_ = &build.Label("Text", notice, {noticeTextX, 0}, {NoticeTextWidth, NoticeSize.y}, NoticeStyle);
   parts.TransformNoticeHud_ = &notice;
 
   Transform& message = build.Node("Message Hud", canvas, MessageCentre).transform();
@@ -155,6 +166,9 @@ MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayO
       build.Picture("Pill", toastObject.transform(), {}, {200, 52}, MessageArt::ToastPill, MessageArt::ToastSlice);
   toastPill.raycastTarget = false;
   Text& toastText = build.Label("Text", toastObject.transform(), {0, -1}, {440, 52}, ToastStyle);
+  auto& toastFit = toastObject.AddComponent<engine::FitToText>(toastPill, toastText);
+  toastFit.padding = ToastPadding;
+  toastFit.minimum = {ToastMinimumWidth, 0};
   toastObject.SetActive(false);
 
   auto& view = root.AddComponent<UIMessageManager>(parts);
@@ -166,6 +180,6 @@ MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayO
   messageButton.onClick.Add<&UIMessageManager::CloseMessage>(&view);
   for (Transform* overlay : {&rate, &force, &notice, &message}) overlay->gameObject().SetActive(false);
 
-  root.AddComponent<UIToast>(toastGroup, toastText, &toastPill);
+  root.AddComponent<UIToast>(toastGroup, toastText);
   return root.AddComponent<MessageManager>(&view);
 }

@@ -29,6 +29,7 @@
 #include "game_invariants.h"
 #include "scripted_player.h"
 #include "support/data_folder.h"
+#include "support/shot_folder.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -94,7 +95,8 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
   bool checkReturn = false;
   int clearedAfterLoss = 0;
   bool shot = false;
-  const fs::path screenshot = fs::temp_directory_path() / "squadron-wave.png";
+  const engine::test_support::ShotFolder shots;
+  const std::string screenshot = shots.Path("squadron-wave.png");
 
   const int frames = static_cast<int>(SoakSeconds / FrameSeconds);
   for (int frame = 1; frame <= frames; ++frame) {
@@ -140,7 +142,7 @@ TEST(CombatSession, HalfAnHourClearsRoundsLosesWithoutShootersReturnsAndNeverSta
 
     if (!shot && now > 8.0f * 60.0f && EnemiesInView(session.engine()) >= 2 && BulletsManager::Instance->size() >= 4) {
       presentation.Draw(session.engine());
-      presentation.canvas().SaveScreenshot(screenshot.string());
+      presentation.canvas().SaveScreenshot(screenshot);
       shot = true;
     }
   }

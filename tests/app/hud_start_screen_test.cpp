@@ -11,6 +11,7 @@
 #include "guide_done.h"
 #include "png_shot.h"
 #include "support/data_folder.h"
+#include "support/shot_folder.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -32,7 +33,8 @@ TEST(HudStartScreen, AStartAfterTheGuideDrawsTheSamePixelsEveryTime) {
   const engine::test_support::TestFolder second;
   SeedGuideDone(first.Path());
   SeedGuideDone(second.Path());
-  const Shot a = Play(first.Path(), "/tmp/hud_start_screen.png", 60);
+  const engine::test_support::ShotFolder shots;
+  const Shot a = Play(first.Path(), shots.Path("hud_start_screen.png"), 60);
   const Shot b = Play(second.Path(), (second.Path() / "again.png").string(), 60);
   ASSERT_EQ(a.width, 540);
   ASSERT_EQ(a.height, 960);
@@ -56,7 +58,8 @@ TEST(HudStartScreen, TheHudLeavesEverySlotOfAFullBoardInSight) {
       }
     }
   }
-  const Shot shot = Play(folder.Path(), "/tmp/hud_over_full_board.png", 60);
+  const engine::test_support::ShotFolder shots;
+  const Shot shot = Play(folder.Path(), shots.Path("hud_over_full_board.png"), 60);
   ASSERT_EQ(shot.width, 540);
   // Slot (x, y) is seen at 270 + 115.2 × (x - 1.5), 480 + 48 × (3.45 + 2.1 × (y - 2)), its plane
   // 22 pixels above, its fuselage through the picture's centre in the plane's colours; the slot's

@@ -1,7 +1,7 @@
 // A newcomer's first minutes through the real game scene and the shipped tables, headless: a player
 // who follows the guide's hand and presses its lines away, then plays on by buying, opening and
 // merging; a newcomer who quits in the middle of the guide and comes back; and a returning player
-// buying, merging and levelling up until the board is full. Screenshots go to /tmp.
+// buying, merging and levelling up until the board is full. Screenshots: support/shot_folder.h.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +35,7 @@
 #include "foundation/player_data.h"
 #include "foundation/vector.h"
 #include "support/data_folder.h"
+#include "support/shot_folder.h"
 #include "support/test_folder.h"
 #include "ui/dialog_frame.h"
 #include "ui/hud_layout.h"
@@ -132,15 +133,20 @@ class NewcomerFirstMinutes : public testing::Test {
   // Closes the panel on screen (the new plane, the new level, the shop left open) with its close
   // button once it has played its opening, as a player does; false when none is open.
   bool ClosePanel() {
+    DialogFrame* open = OpenPanel();
+    if (open == nullptr) return false;
+    Play(PanelReadFrames);
+    Tap(open->closeButton().transform().position());
+    return true;
+  }
+  // The panel on screen, or nullptr.
+  DialogFrame* OpenPanel() const {
     std::vector<DialogFrame*> frames;
     engine::FindObjectsOfType(session->engine(), frames);
-    for (DialogFrame* open : frames) {
-      if (!open->IsOpen()) continue;
-      Play(PanelReadFrames);
-      Tap(open->closeButton().transform().position());
-      return true;
+    for (DialogFrame* each : frames) {
+      if (each->IsOpen()) return each;
     }
-    return false;
+    return nullptr;
   }
   int Planes() const {
     int planes = 0;
@@ -155,7 +161,7 @@ class NewcomerFirstMinutes : public testing::Test {
   }
   void Screenshot(const std::string& name) {
     presentation->Draw(session->engine());
-    presentation->canvas().SaveScreenshot("/tmp/newcomer_" + name + ".png");
+    presentation->canvas().SaveScreenshot(shots.Path("newcomer_" + name + ".png"));
   }
 
   // ---- What a newcomer sees ----
@@ -210,10 +216,10 @@ class NewcomerFirstMinutes : public testing::Test {
     const ApplicationManager* app = ApplicationManager::Instance;
     const char* where = app != nullptr && app->IsDialogEnable ? "_in_panel" : "";
     const std::string name = "step_" + std::to_string(PlayerData::TutorialPlayGameStep) + "_" + what + where;
-    for (const std::string& shot : shots) {
+    for (const std::string& shot : shotNames) {
       if (shot == name) return;
     }
-    shots.push_back(name);
+    shotNames.push_back(name);
     Screenshot(name);
   }
 
@@ -271,8 +277,29 @@ class NewcomerFirstMinutes : public testing::Test {
   int swallowedDrags = 0;
   bool enemiesDuringGuide = false;
   std::set<int> stepsSeen;
-  std::vector<std::string> shots;
+  std::vector<std::string> shotNames;
+  engine::test_support::ShotFolder shots;
 };
+
+// The guided presses in the shop and the speed-up dialog leave the panel open, and the guide's next
+// line waits for it to close: the hand then points at its close button, and following it goes on.
+TEST_F(NewcomerFirstMinutes, AfterTheGuidedPressInAPanelTheHandShowsTheWayOut) {
+  Start();
+  ASSERT_TRUE(IsGuiding());
+  std::set<int> stepsShowingTheWayOut;
+  while (Seconds() < 120.0f && IsGuiding()) {
+    const DialogFrame* open = OpenPanel();
+    if (open != nullptr && IsHandShown() &&
+        (HandPoint() - open->closeButton().transform().position()).Length() < 2.0f) {
+      if (stepsShowingTheWayOut.insert(PlayerData::TutorialPlayGameStep).second) {
+        Screenshot("way_out_step_" + std::to_string(PlayerData::TutorialPlayGameStep));
+      }
+    }
+    if (!FollowTheGuide()) Play(1);
+  }
+  EXPECT_FALSE(IsGuiding()) << "the guide ends";
+  EXPECT_EQ(stepsShowingTheWayOut, (std::set<int>{7, 9})) << "the upgrade and the speed-up steps";
+}
 
 TEST_F(NewcomerFirstMinutes, FollowingTheHandReachesALevelFivePlaneWithoutLosingAWave) {
   Start();

@@ -1,5 +1,6 @@
 // The level-up, unlock, welcome-back and shop panels as a player sees them: the game played headless
-// on a seeded save, the panel's moment saved as a PNG (in /tmp, to be looked at).
+// on a seeded save, the panel's moment saved as a PNG (to be looked at:
+// support/shot_folder.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "guide_done.h"
 #include "png_shot.h"
 #include "support/data_folder.h"
+#include "support/shot_folder.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -29,10 +31,12 @@ constexpr const char* ShopOnLevel3 = "30 press 112 914\n31 release 112 914\n60 p
                                      "70 press 446 280\n71 release 446 280\n";
 
 // Plays `frames` frames of the game on a save seed() wrote, the guide behind the player, with the
-// script; returns the last frame.
+// script; returns the last frame, also as the PNG `name`.
 Shot Play(const std::function<void(engine::SqlitePreferences&)>& seed, const std::string& script,
-          const std::string& png, int frames) {
+          const std::string& name, int frames) {
   const engine::test_support::TestFolder folder;
+  const engine::test_support::ShotFolder shots;
+  const std::string png = shots.Path(name);
   const fs::path save = folder.Path() / "save";
   SeedGuideDone(save);
   {
@@ -64,20 +68,20 @@ TEST(PanelScreens, TheLevelUpAndUnlockPanelsShowAfterTheirMerge) {
         store.SetInt("PlayerExp", 12);
         store.SetInt("PlayerLevelUnlocked", 5);
       },
-      Merge, "/tmp/panel_level_up.png", 260);
+      Merge, "panel_level_up.png", 260);
   ExpectPanel(levelUp);
   const Shot unlock = Play([](engine::SqlitePreferences& store) { store.SetInt("PlayerLevelUnlocked", 1); }, Merge,
-                           "/tmp/panel_unlock.png", 150);
+                           "panel_unlock.png", 150);
   ExpectPanel(unlock);
 }
 
 TEST(PanelScreens, TheWelcomeBackPanelAndTheShopShowWhatTheyOffer) {
   const Shot offline = Play(
       [](engine::SqlitePreferences& store) { store.SetString("PlayerTimeOnline", "12/31/2024 21:00:00"); }, "# nothing to do\n",
-      "/tmp/panel_offline.png", 40);
+      "panel_offline.png", 40);
   ExpectPanel(offline);
   const Shot shop = Play([](engine::SqlitePreferences& store) { store.SetInt("PlayerLevelUnlocked", 5); },
-                         ShopOnLevel3, "/tmp/panel_shop.png", 90);
+                         ShopOnLevel3, "panel_shop.png", 90);
   ExpectPanel(shop);
 }
 

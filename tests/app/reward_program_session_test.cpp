@@ -49,6 +49,7 @@
 #include "services/house_ad_view.h"
 #include "services/house_ads.h"
 #include "support/data_folder.h"
+#include "support/shot_folder.h"
 #include "ui/hud_panel.h"
 #include "ui/ui_game_manager.h"
 
@@ -146,7 +147,7 @@ class RewardProgramSession : public testing::Test {
   }
   void Screenshot(const std::string& name) {
     presentation_->Draw(*engine_);
-    presentation_->canvas().SaveScreenshot((fs::temp_directory_path() / ("squadron-reward-" + name + ".png")).string());
+    presentation_->canvas().SaveScreenshot(shots_.Path("squadron-reward-" + name + ".png"));
   }
 
   RobuxManager& account() const { return *RobuxManager::Instance; }
@@ -161,6 +162,7 @@ class RewardProgramSession : public testing::Test {
     return count;
   }
 
+  const engine::test_support::ShotFolder shots_;
   engine::Settings settings_;
   std::unique_ptr<Presentation> presentation_;  // its caches outlive the engine's objects
   engine::MainThreadQueue queue_{[](std::string_view warning) { engine::LogWarning("{0}", warning); }};

@@ -1,5 +1,6 @@
 // The settings dialog and the language picker as a player meets them: the game played headless, the
-// buttons tapped by a script, the last frame saved as a PNG (in /tmp, to be looked at).
+// buttons tapped by a script, the last frame saved as a PNG (to be looked at:
+// support/shot_folder.h).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "guide_done.h"
 #include "png_shot.h"
 #include "support/data_folder.h"
+#include "support/shot_folder.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -29,9 +31,11 @@ constexpr const char* OpenPicker = "80 press 386 530\n81 release 386 530\n";
 constexpr const char* ChooseGerman = "120 press 270 630\n121 release 270 630\n";
 constexpr const char* BackAndOpenSettingsAgain = "150 back\n190 press 492 150\n191 release 492 150\n";
 
-// Plays `frames` frames of a fresh game with the script and returns the last one, also at `png`.
-Shot Play(const std::string& script, const std::string& png, int frames) {
+// Plays `frames` frames of a fresh game with the script and returns the last one, also as the PNG `name`.
+Shot Play(const std::string& script, const std::string& name, int frames) {
   const engine::test_support::TestFolder folder;
+  const engine::test_support::ShotFolder shots;
+  const std::string png = shots.Path(name);
   const fs::path scriptFile = folder.Path() / "script.txt";
   std::ofstream(scriptFile) << script;
   SeedGuideDone(folder.Path() / "save");
@@ -48,7 +52,7 @@ bool Grey(Rgb c) { return c.r > 100 && std::abs(c.r - c.g) < 25 && std::abs(c.g 
 bool Blue(Rgb c) { return c.b > 150 && c.b > c.r + 60; }
 
 TEST(SettingsScreens, TheSettingsShowEachSwitchClearlyOnOrOffOverADimmedBoard) {
-  const Shot shot = Play(OpenSettings, "/tmp/settings_dialog.png", 80);
+  const Shot shot = Play(OpenSettings, "settings_dialog.png", 80);
   ASSERT_EQ(shot.width, 540);
   // The knobs sit at the right end of their tracks while on, at the left while off (the battery
   // saver); each is looked at below its mark, at its centre plus (7, 9).
@@ -59,7 +63,7 @@ TEST(SettingsScreens, TheSettingsShowEachSwitchClearlyOnOrOffOverADimmedBoard) {
   EXPECT_LT(tapBox.r + tapBox.g + tapBox.b, 400) << "the HUD under the dialog is dimmed";
 
   const Shot german = Play(std::string(OpenSettings) + OpenPicker + ChooseGerman + BackAndOpenSettingsAgain,
-                           "/tmp/settings_dialog_de.png", 230);
+                           "settings_dialog_de.png", 230);
   EXPECT_TRUE(Green(german.At(446, 219))) << "the same switches in German";
   int differing = 0;
   for (int x = 130; x < 330; ++x) differing += shot.At(x, 450).r != german.At(x, 450).r ? 1 : 0;
@@ -67,9 +71,9 @@ TEST(SettingsScreens, TheSettingsShowEachSwitchClearlyOnOrOffOverADimmedBoard) {
 }
 
 TEST(SettingsScreens, ThePickerMarksTheLanguageInUseInEnglishAndInGerman) {
-  const Shot english = Play(std::string(OpenSettings) + OpenPicker, "/tmp/language_picker_en.png", 110);
+  const Shot english = Play(std::string(OpenSettings) + OpenPicker, "language_picker_en.png", 110);
   const Shot german =
-      Play(std::string(OpenSettings) + OpenPicker + ChooseGerman, "/tmp/language_picker_de.png", 150);
+      Play(std::string(OpenSettings) + OpenPicker + ChooseGerman, "language_picker_de.png", 150);
   // The rows of English and German, at their left ends beside the emblems.
   EXPECT_TRUE(Green(english.At(112, 355))) << "English in use";
   EXPECT_TRUE(Blue(english.At(112, 631)));

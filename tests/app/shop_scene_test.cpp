@@ -13,8 +13,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "equipment/ui_equipment_view.h"
 #include "foundation/action_manager_extension.h"
 #include "foundation/application_language.h"
+#include "foundation/equipment_enums.h"
 #include "foundation/player_data.h"
 #include "panels_scene.h"
 #include "shop/equipment_group_data.h"
@@ -198,6 +200,10 @@ TEST_F(ShopScene, TheUpgradeButtonShowsARowPerAbilityAndBothBadgesLightOnceAnUpg
   EXPECT_TRUE(ShopManager::IsEnableEquipmentShop);
   EXPECT_FALSE(shop().item_transform->gameObject().activeSelf());
   EXPECT_EQ(static_cast<int>(shop().equipment_view_list.size()), GameData::Instance->EquipmentData->GetSize());
+  for (const UIEquipmentView* ability : shop().equipment_view_list) {
+    EXPECT_FALSE(ability->description_equipment->text().empty())
+        << EquipmentEnums::GetKey(ability->equipment_id) << ": a row on sale says what it gives";
+  }
 
   // Closed with too few coins for any upgrade, both badges are armed; coins that reach the prices
   // remembered then light them, once.

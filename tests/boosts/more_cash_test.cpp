@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "boosts/more_cash_manager.h"
@@ -49,7 +50,7 @@ TEST_F(MoreCash, AWatchedVideoTriplesTheEarningsUntilItsEnd) {
   EXPECT_DOUBLE_EQ(earnings().ProfitPerSec(), 30.0) << "the profit line counts three times the base";
   EXPECT_NE(ProfitLine(), before);
   EXPECT_DOUBLE_EQ(Lap(), 90.0) << "and so does every lap";
-  EXPECT_FALSE(manager().button_watch_ads->interactable) << "no second video while the boost is full";
+  EXPECT_TRUE(manager().button_watch_ads->greyed) << "no second video while the boost is full";
 
   Wait(GameConfig::TimeMoreCash - 1);
   EXPECT_DOUBLE_EQ(earnings().ProfitPerSec(), 30.0);
@@ -63,21 +64,29 @@ TEST_F(MoreCash, AWatchedVideoTriplesTheEarningsUntilItsEnd) {
 struct VideoCase {
   int left;
   bool offered;
+  const char* answer;  // what a tap on the video button says, with a video ready
 };
 
 class MoreCashVideo : public MoreCash, public testing::WithParamInterface<VideoCase> {};
 
 TEST_P(MoreCashVideo, IsOfferedBelowHalfTheBoostAndFillsItWhateverWasLeft) {
-  manager().AddMoreCashTime(GetParam().left);
+  const VideoCase& c = GetParam();
+  manager().AddMoreCashTime(c.left);
   OpenDialog();
-  EXPECT_EQ(manager().button_watch_ads->interactable, GetParam().offered);
+  EXPECT_EQ(manager().button_watch_ads->greyed, !c.offered);
+  ads().rewardedVideoReady = true;
+  TapElement(manager().text_watch_ads->transform());
+  EXPECT_EQ(LastAlert(), c.answer) << "a greyed button says when the next video is offered";
+  EXPECT_EQ(std::count(ads().calls.begin(), ads().calls.end(), "ShowRewardedVideo"), c.offered ? 1 : 0)
+      << "and shows none";
   manager().OnWatchAdsCompleted();
   EXPECT_EQ(PlayerData::TotalTimeMoreCash, GameConfig::TimeMoreCash);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeLeft, MoreCashVideo,
-                         testing::Values(VideoCase{500, false}, VideoCase{450, false}, VideoCase{449, true},
-                                         VideoCase{0, true}));
+                         testing::Values(VideoCase{500, false, "Available in 00:51"},
+                                         VideoCase{450, false, "Available in 00:01"}, VideoCase{449, true, ""},
+                                         VideoCase{0, true, ""}));
 
 struct RestoreCase {
   const char* name;

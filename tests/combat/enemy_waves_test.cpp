@@ -11,6 +11,8 @@
 #include "combat_scene.h"
 #include "engine/collider.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
+#include "foundation/application_manager.h"
 #include "foundation/player_data.h"
 
 namespace {
@@ -90,6 +92,30 @@ TEST(EnemyWaves, SpawnsEveryHalfSecondWhileTheScreenHasRoom) {
   test.scene.Play(0.45f);
   EXPECT_EQ(test.manager().size(), 2);
   test.scene.Play(0.1f);
+  EXPECT_EQ(test.manager().size(), 3);
+}
+
+// The unlock and level-up panels come on their own after a merge; a wave that marched on behind them
+// went through the weapon-row slot the merge had just emptied.
+TEST(EnemyWaves, NothingComesOrMovesWhileAPanelCoversTheField) {
+  WavesTest test({Level(1, 3, {Wave(1, EnemyId::Virus, 10, false)})});
+  test.rows[EnemyId::Virus].SpeedMoving = 1.0f;
+  ApplicationManager& application = *ApplicationManager::Instance;
+  application.IsDialogEnable = true;
+  test.scene.Play(2.0f);
+  EXPECT_EQ(test.manager().size(), 0) << "no spawn behind a panel";
+  application.IsDialogEnable = false;
+  test.scene.Play(0.6f);
+  ASSERT_EQ(test.manager().size(), 1);
+  const engine::Transform& enemy = test.Live().front()->transform();
+  const float before = enemy.position().y;
+  application.IsDialogEnable = true;
+  test.scene.Play(1.0f);
+  EXPECT_EQ(enemy.position().y, before) << "the enemy waits behind the panel";
+  EXPECT_EQ(test.manager().size(), 1);
+  application.IsDialogEnable = false;
+  test.scene.Play(1.0f);
+  EXPECT_LT(enemy.position().y, before) << "and comes on once it closes";
   EXPECT_EQ(test.manager().size(), 3);
 }
 

@@ -19,6 +19,7 @@
 #include "harness/owned_engine.h"
 #include "services/house_ad_art.h"
 #include "services/house_ad_view.h"
+#include "support/shot_folder.h"
 #include "ui/hud_layout.h"
 
 namespace {
@@ -189,23 +190,24 @@ TEST_F(HouseAdOverlayTest, ShowingsTakeTurnsWithTheTwoCreatives) {
 // What the player sees, saved for a look: the video halfway with its skip button, at its end with
 // the close button, the harbour interstitial, and the banner over an empty field.
 TEST_F(HouseAdOverlayTest, Screenshots) {
+  const engine::test_support::ShotFolder shots;
   ads_->ShowRewardedVideo();
   Wait(2.5f);
   Render();
-  canvas_.SaveScreenshot("/tmp/house_ad_video_countdown.png");
+  canvas_.SaveScreenshot(shots.Path("house_ad_video_countdown.png"));
   EXPECT_NE(PixelAt(270, 600).b, kBackdrop.b) << "the ad covers the whole screen";
   Wait(VideoSeconds);
   Render();
-  canvas_.SaveScreenshot("/tmp/house_ad_video_end.png");
+  canvas_.SaveScreenshot(shots.Path("house_ad_video_end.png"));
   Tap(ButtonCentre());
   ads_->ShowInterstitial();
   Wait(HouseAds::InterstitialCloseSeconds + 0.1f);
   Render();
-  canvas_.SaveScreenshot("/tmp/house_ad_interstitial.png");
+  canvas_.SaveScreenshot(shots.Path("house_ad_interstitial.png"));
   Tap(ButtonCentre());
   ads_->ShowBanner(BannerPosition::Bottom);
   Render();
-  canvas_.SaveScreenshot("/tmp/house_ad_banner.png");
+  canvas_.SaveScreenshot(shots.Path("house_ad_banner.png"));
   const Vec2 banner = BannerCentre(BannerPosition::Bottom);
   EXPECT_NE(PixelAt(static_cast<int>(banner.x), static_cast<int>(banner.y) + 20).r, kBackdrop.r);
   EXPECT_EQ(PixelAt(270, 480).r, kBackdrop.r) << "nothing else shows";

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "foundation/player_data.h"
 #include "hud_fixture.h"
+#include "support/shot_folder.h"
 
 namespace hud_test {
 namespace {
@@ -21,11 +22,13 @@ class HudScreenshot : public HudFixture {
     }
   }
 
-  std::vector<std::uint32_t> Shot(const char* path) {
+  std::vector<std::uint32_t> Shot(const char* name) {
     Render();
-    canvas.SaveScreenshot(path);
+    canvas.SaveScreenshot(shots.Path(name));
     return Pixels();
   }
+
+  engine::test_support::ShotFolder shots;
 };
 
 TEST_F(HudScreenshot, TheHudOverAnEmptyField) {
@@ -35,8 +38,8 @@ TEST_F(HudScreenshot, TheHudOverAnEmptyField) {
   PlayerData::Level = 2;
   BuildTheHud();
   Step(30);
-  const std::vector<std::uint32_t> first = Shot("/tmp/hud_empty_field.png");
-  const std::vector<std::uint32_t> again = Shot("/tmp/hud_empty_field.png");
+  const std::vector<std::uint32_t> first = Shot("hud_empty_field.png");
+  const std::vector<std::uint32_t> again = Shot("hud_empty_field.png");
   EXPECT_TRUE(first == again);
 }
 
@@ -56,7 +59,7 @@ TEST_F(HudScreenshot, EveryPanelInTheSceneWithMarkersEffectsAndTheWaveBanner) {
   ui.EnableLuckyWheel();
   ui.EnableNewWave("Wave 3");
   Step(40);
-  Shot("/tmp/hud_all_panels.png");
+  Shot("hud_all_panels.png");
 }
 
 TEST_F(HudScreenshot, TheGameOverBannerWithItsLossAndTip) {
@@ -64,7 +67,7 @@ TEST_F(HudScreenshot, TheGameOverBannerWithItsLossAndTip) {
   Step();
   ui.EnableGameOver("Wave 7 failed", "You lost 2% of your coins: $10000");
   StepSeconds(1.8f);
-  Shot("/tmp/hud_game_over.png");
+  Shot("hud_game_over.png");
   EXPECT_TRUE(ui.text_description_tips_game->gameObject().activeInHierarchy());
 }
 

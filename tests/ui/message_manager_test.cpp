@@ -9,8 +9,12 @@
 
 #include "engine/log.h"
 #include "engine/scene/art_ref.h"
+#include "engine/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_raycast.h"
 #include "message_fixture.h"
+#include "ui/hud_layout.h"
 #include "ui/message_manager_extension.h"
 
 namespace message_test {
@@ -113,6 +117,39 @@ TEST_F(NoticeTest, ANoticeAndAMessageKeepTheirOwnTimes) {
   EXPECT_TRUE(NoticeShown());
   Wait(1.0f);
   EXPECT_FALSE(NoticeShown());
+}
+
+// The mission notice comes when a mission completes, just when the player goes for the Missions
+// button: lying over a side button, the notice took that tap and the missions stayed shut.
+TEST_F(NoticeTest, APressOnAnySideButtonReachesTheButtonWhileTheNoticeIsUp) {
+  manager->ShowNotice("Mission completed!", engine::ArtRef("mission_merge"));
+  Wait(0.3f);  // popped in to its full size
+  ASSERT_TRUE(NoticeShown());
+  std::vector<engine::UICanvas*> canvases;
+  engine::CollectCanvases(engine_, canvases);
+  const engine::Transform& notice = *parts().TransformNoticeHud_;
+  const auto onNotice = [&](engine::Vec2 at) {
+    const engine::GameObject* target = engine::RaycastUI(canvases, at).target;
+    for (const engine::Transform* hit = target != nullptr ? &target->transform() : nullptr; hit != nullptr;
+         hit = hit->parent()) {
+      if (hit == &notice) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(onNotice(notice.position())) << "the notice itself still takes a tap";
+  using namespace hud_layout;
+  constexpr float Half = SideButtonSize / 2 - 1;
+  for (const float column : {LeftColumn, RightColumn}) {
+    for (int row = 0; row < 3; ++row) {
+      const engine::Vec2 centre{column, ColumnTop + ColumnStep * static_cast<float>(row)};
+      for (const float dx : {-Half, 0.0f, Half}) {
+        for (const float dy : {-Half, 0.0f, Half}) {
+          const engine::Vec2 at = centre + engine::Vec2{dx, dy};
+          EXPECT_FALSE(onNotice(at)) << "the notice covers " << at.x << "," << at.y;
+        }
+      }
+    }
+  }
 }
 
 class ForceMessageTest : public MessageFixture {

@@ -101,20 +101,30 @@ TextCache::Rendered TextCache::Render(std::string_view text, const TextStyle& st
   const LabelPixels label = raster_.Render(text, style);
   return {.texture = canvas_.CreateTexture(label.pixels, label.width, label.height),
           .width = label.width,
-          .height = label.height};
+          .height = label.height,
+          .ink_width = label.ink_width};
+}
+
+const TextCache::Rendered* TextCache::AcquireLive(TextSlot slot) {
+  Slot* found = Find(slot);
+  return found != nullptr ? Acquire(*found) : nullptr;
 }
 
 TextureHandle TextCache::Texture(TextSlot slot) {
-  Slot* found = Find(slot);
-  const Rendered* rendered = found != nullptr ? Acquire(*found) : nullptr;
+  const Rendered* rendered = AcquireLive(slot);
   return rendered != nullptr ? rendered->texture : TextureHandle{};
 }
 
 PointF TextCache::Size(TextSlot slot) {
-  Slot* found = Find(slot);
-  const Rendered* rendered = found != nullptr ? Acquire(*found) : nullptr;
+  const Rendered* rendered = AcquireLive(slot);
   if (rendered == nullptr) return {};
   return {static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+}
+
+PointF TextCache::InkSize(TextSlot slot) {
+  const Rendered* rendered = AcquireLive(slot);
+  if (rendered == nullptr) return {};
+  return {static_cast<float>(rendered->ink_width), static_cast<float>(rendered->height)};
 }
 
 bool TextCache::Draw(TextSlot slot, const TextDraw& draw) {

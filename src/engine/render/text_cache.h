@@ -51,6 +51,9 @@ class TextCache {
   TextureHandle Texture(TextSlot slot);
   // Size in logical pixels of the rendered label, rendering it if needed.
   PointF Size(TextSlot slot);
+  // The same with the width of its widest line: a wrapped label's texture is the whole wrap width,
+  // however short its lines (a backdrop fitted to the words wants this one).
+  PointF InkSize(TextSlot slot);
   // Draws the label; returns false (and warns) for a stale slot.
   bool Draw(TextSlot slot, const TextDraw& draw);
 
@@ -87,6 +90,7 @@ class TextCache {
     TextureHandle texture;
     int width = 0;
     int height = 0;
+    int ink_width = 0;
     int users = 0;
   };
   using RenderedMap = std::unordered_map<Key, Rendered, KeyHash, KeyEqual>;
@@ -102,6 +106,8 @@ class TextCache {
 
   Slot* Find(TextSlot slot);
   const Rendered* Acquire(Slot& slot);
+  // Acquire of a live slot; nullptr for a stale one.
+  const Rendered* AcquireLive(TextSlot slot);
   void Unhold(Slot& slot);
   Rendered Render(std::string_view text, const TextStyle& style);
 

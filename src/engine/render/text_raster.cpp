@@ -55,6 +55,7 @@ void TextRaster::RenderGlyphs(FontFace& face, std::string_view text, const TextS
   if (whole.width == 0) NothingToDraw(text);
   if (wrap_width <= 0) {
     Begin(out, whole.width, whole.height, colour);
+    out.ink_width = whole.width;
     DrawLine(face, whole.start_x, whole.start_y, out);
     return;
   }
@@ -66,8 +67,10 @@ void TextRaster::RenderGlyphs(FontFace& face, std::string_view text, const TextS
   const int width = line_count <= 1 && style.align == TextAlign::Left ? std::min(wrap_width, whole.width) : wrap_width;
   const int row_height = std::max(whole.height, face.LineSkip());
   Begin(out, width, row_height + face.LineSkip() * (line_count - 1), colour);
+  out.ink_width = 0;
   for (int i = 0; i < line_count; ++i) {
     const LineBox line = layout_.Line(face, lines[static_cast<std::size_t>(i)]);
+    out.ink_width = std::max(out.ink_width, std::min(width, line.width));
     int offset = 0;
     if (style.align == TextAlign::Right) offset = width - line.width;
     if (style.align == TextAlign::Centre) offset = width / 2 - line.width / 2;
@@ -78,7 +81,7 @@ void TextRaster::RenderGlyphs(FontFace& face, std::string_view text, const TextS
 LabelPixels TextRaster::Render(std::string_view text, const TextStyle& style) {
   FontFace& plain = fonts_.Face(style.size, style.weight, 0);
   RenderGlyphs(plain, text, style, style.wrap_width, kWhiteGlyphs, fill_);
-  if (style.outline <= 0) return {fill_.pixels.data(), fill_.width, fill_.height};
+  if (style.outline <= 0) return {fill_.pixels.data(), fill_.width, fill_.height, fill_.ink_width};
   // The outlined glyphs are larger by the outline on every side; the white fill goes on top.
   // Outlined glyphs are wider, so their lines wrap at a wrap width widened by as much.
   FontFace& outlined = fonts_.Face(style.size, style.weight, style.outline);
@@ -91,7 +94,7 @@ LabelPixels TextRaster::Render(std::string_view text, const TextStyle& style) {
                        outlined_.pixels.data() + static_cast<long>(row + style.outline) * outlined_.width + style.outline,
                        columns, kWhite);
   }
-  return {outlined_.pixels.data(), outlined_.width, outlined_.height};
+  return {outlined_.pixels.data(), outlined_.width, outlined_.height, outlined_.ink_width};
 }
 
 }  // namespace engine

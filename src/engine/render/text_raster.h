@@ -21,6 +21,7 @@ struct LabelPixels {
   const std::uint32_t* pixels = nullptr;
   int width = 0;
   int height = 0;
+  int ink_width = 0;  // of the widest line: a wrapped label spans the whole wrap width
 };
 
 class TextRaster {
@@ -36,6 +37,7 @@ class TextRaster {
     std::vector<std::uint32_t> pixels;
     int width = 0;
     int height = 0;
+    int ink_width = 0;
   };
   // The glyphs of `text` in `colour` (alpha from their coverage), on one line or wrapped.
   void RenderGlyphs(FontFace& face, std::string_view text, const TextStyle& style, int wrap_width, std::uint32_t colour,

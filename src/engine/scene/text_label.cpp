@@ -14,15 +14,24 @@ void TextLabel::SetStyle(const TextStyle& style) {
   changed_ = true;
 }
 
+void TextLabel::Bind(TextCache& texts) {
+  if (cache_ == &texts) return;
+  Release();
+  cache_ = &texts;
+  slot_ = texts.CreateSlot();
+  changed_ = true;
+}
+
 void TextLabel::Draw(TextCache& texts, const TextDraw& draw) {
-  if (cache_ != &texts) {
-    Release();
-    cache_ = &texts;
-    slot_ = texts.CreateSlot();
-    changed_ = true;
-  }
+  Bind(texts);
   Sync();
   if (!text_.empty()) texts.Draw(slot_, draw);
+}
+
+PointF TextLabel::Measure(TextCache& texts) {
+  Bind(texts);
+  Sync();
+  return texts.InkSize(slot_);
 }
 
 PointF TextLabel::RenderedSize() {

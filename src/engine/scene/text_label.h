@@ -30,10 +30,15 @@ class TextLabel {
   void Draw(TextCache& texts, const TextDraw& draw);
   // Size in logical pixels of the rendered label at scale 1 ({0, 0} before the first draw).
   PointF RenderedSize();
+  // The size its glyphs take (TextCache::InkSize) in logical pixels at scale 1, rendering the label
+  // into texts first when it has changed or was never drawn.
+  PointF Measure(TextCache& texts);
   // Frees the cache slot; the next draw makes a new one.
   void Release();
 
  private:
+  // Makes the slot in texts when the label has none there yet.
+  void Bind(TextCache& texts);
   // Hands a changed text or style to the cache.
   void Sync();
 

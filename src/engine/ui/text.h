@@ -26,6 +26,10 @@ class Text : public UIRect, public Fadable {
   const TextStyle& style() const { return label_.style(); }
   // Logical pixels the text takes at scale 1, known once it has been drawn ({0, 0} before).
   PointF renderedSize() { return label_.RenderedSize(); }
+  // Logical pixels its glyphs take at scale 1, the widest line by all lines (a wrapped text draws
+  // as wide as its wrap width), rendering it into texts first if needed: known in the frame the
+  // text changed, before the text itself is drawn.
+  PointF Measure(TextCache& texts) { return label_.Measure(texts); }
 
   float alpha() const override { return alpha_; }
   // Opacity 0..1 (clamped), multiplied with the colour's alpha and the enclosing groups.

@@ -4,6 +4,7 @@
 #include "engine/render/presentation_warnings.h"
 #include "engine/render/render_error.h"
 #include "engine/render/sample_art.h"
+#include "support/test_folder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -76,14 +77,14 @@ TEST_F(CanvasTest, StaleTextureHandleIsDetectedAndNotDrawn) {
 TEST_F(CanvasTest, ScreenshotIsAPngOfTheLogicalSize) {
   Canvas canvas(540, 960);
   canvas.BeginFrame({40, 60, 90, 255});
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "canvas_test_shot.png";
+  const test_support::TestFolder folder;
+  const std::filesystem::path path = folder.Path() / "canvas_test_shot.png";
   canvas.SaveScreenshot(path.string());
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   EXPECT_EQ(loaded->w, 540);
   EXPECT_EQ(loaded->h, 960);
   SDL_FreeSurface(loaded);
-  std::filesystem::remove(path);
 }
 
 TEST_F(CanvasTest, ScreenshotToAnUnwritablePathThrows) {

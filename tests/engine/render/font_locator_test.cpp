@@ -3,6 +3,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/render_error.h"
 #include "engine/render/text_cache.h"
+#include "support/test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,12 @@ namespace fs = std::filesystem;
 
 class FontLocatorTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           (std::string("font_locator_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "b");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::create_directories(dir_ / "b"); }
   void Touch(const fs::path& path) { std::ofstream(dir_ / path) << "x"; }
   std::string Path(const fs::path& path) const { return (dir_ / path).string(); }
 
-  fs::path dir_;
+  const test_support::TestFolder folder_;
+  const fs::path& dir_ = folder_.Path();
 };
 
 TEST_F(FontLocatorTest, PreferredPathThenCandidatesInOrder) {

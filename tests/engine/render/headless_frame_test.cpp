@@ -7,6 +7,7 @@
 #include "engine/render/sample_art.h"
 #include "engine/render/shape_mesh.h"
 #include "engine/render/text_cache.h"
+#include "support/shot_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,8 @@ std::vector<std::uint32_t> DrawHudFrame(const std::filesystem::path& screenshot 
 }
 
 TEST(HeadlessFrame, SameDrawsGiveTheSamePixels) {
-  const std::filesystem::path shot = std::filesystem::temp_directory_path() / "headless_frame.png";
-  const std::vector<std::uint32_t> first = DrawHudFrame(shot);
+  const test_support::ShotFolder shots;
+  const std::vector<std::uint32_t> first = DrawHudFrame(shots.Path("headless_frame.png"));
   const std::vector<std::uint32_t> second = DrawHudFrame();
   ASSERT_EQ(first.size(), 540u * 960u);
   EXPECT_EQ(Fnv1a(first), Fnv1a(second));

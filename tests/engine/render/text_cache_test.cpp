@@ -132,5 +132,21 @@ TEST_F(TextCacheTest, WrappedTextGrowsDownwards) {
   EXPECT_GT(cache_.Size(wrapped).y, 2 * cache_.Size(line).y);
 }
 
+// A wrapped label spans its whole wrap width; its ink is as wide as its widest line.
+TEST_F(TextCacheTest, TheInkOfAWrappedTextIsItsWidestLine) {
+  const TextSlot word = cache_.CreateSlot();
+  const TextSlot wrappedWord = cache_.CreateSlot();
+  const TextSlot wrapped = cache_.CreateSlot();
+  cache_.Set(word, "copied!", {.size = 20});
+  cache_.Set(wrappedWord, "copied!", {.size = 20, .wrap_width = 300});
+  cache_.Set(wrapped, "Not enough coins to buy this plane", {.size = 20, .wrap_width = 120});
+  EXPECT_FLOAT_EQ(cache_.Size(wrappedWord).x, 300);
+  EXPECT_FLOAT_EQ(cache_.InkSize(wrappedWord).x, cache_.Size(word).x);
+  EXPECT_FLOAT_EQ(cache_.InkSize(wrappedWord).y, cache_.Size(wrappedWord).y);
+  EXPECT_EQ(cache_.InkSize(word), cache_.Size(word)) << "one line: the ink is the label";
+  EXPECT_GT(cache_.InkSize(wrapped).x, 60);
+  EXPECT_LE(cache_.InkSize(wrapped).x, 120);
+}
+
 }  // namespace
 }  // namespace engine

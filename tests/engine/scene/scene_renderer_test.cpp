@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/scene/scene_fixture.h"
 #include "support/allocation_counter.h"
+#include "support/shot_folder.h"
 
 namespace engine {
 namespace {
@@ -117,7 +118,8 @@ TEST_F(SceneRendererTest, SameSceneDrawsTheSamePixels) {
   BuildDemoScene();
   Step();
   Render();
-  canvas_.SaveScreenshot((std::filesystem::temp_directory_path() / "scene_demo.png").string());
+  const test_support::ShotFolder shots;
+  canvas_.SaveScreenshot(shots.Path("scene_demo.png"));
   const std::uint64_t first = Fnv1a(pixels_);
   Step();
   Render();
