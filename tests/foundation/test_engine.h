@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/clock.h"
-#include "engine/game_object.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/memory_preferences.h"
 #include "engine/random.h"
 #include "harness/owned_engine.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/engine_calls.h"
-#include "engine/game_object.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
 #include "engine/ui/text.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/engine_calls.h"
-#include "engine/game_object.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/recording_ads.h"
 #include "harness/owned_engine.h"

@@ -8,8 +8,8 @@
 
 #include "board/board_art.h"
 #include "engine/engine_calls.h"
-#include "engine/game_object.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/time.h"
