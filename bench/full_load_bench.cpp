@@ -141,6 +141,7 @@ struct FullLoad {
     SeedFullBoard(save.Path());
     presentation = std::make_unique<app::Presentation>(settings);
     app::RegisterSceneArt(presentation->art());
+    PrepareAsTheLoadingScreenDoes();
     session = std::make_unique<app::GameSession>(settings, app::ReadRunOptions(settings));
     if (PlayerData::LevelRound != LateRound) throw std::runtime_error("full load: the saved round was not loaded");
     for (int frame = 0; frame < WarmUpFrames; ++frame) {
@@ -148,6 +149,14 @@ struct FullLoad {
       if (frame == 0) SwitchOffDeathLine(session->engine());  // the first frame built the scene
       presentation->Draw(session->engine());
     }
+  }
+  // A headless run starts straight into the game; a player's run made the art and the room for
+  // labels behind the loading screen first, a slice a frame.
+  void PrepareAsTheLoadingScreenDoes() {
+    const auto start = std::chrono::steady_clock::now();
+    while (presentation->PrepareForPlay() < 1.0f) ++preparingFrames;
+    ++preparingFrames;
+    preparingMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   ~FullLoad() {
     session.reset();  // the engine's objects go before the caches they drew with
@@ -169,6 +178,8 @@ struct FullLoad {
   std::unique_ptr<app::Presentation> presentation;
   std::unique_ptr<app::GameSession> session;
   WaveLoad waves;
+  int preparingFrames = 0;
+  double preparingMilliseconds = 0.0;
 };
 
 // Plays on without drawing until the simulation is steady: the art that the warm-up drew and no
@@ -230,10 +241,12 @@ void BM_FullLoadSimulation(benchmark::State& state) {
 BENCHMARK(BM_FullLoadSimulation)->Unit(benchmark::kMicrosecond)->Iterations(MeasuredFrames);
 
 // Software drawing of the frame, timed frame by frame: the median and the 99th percentile show
-// the usual frame and the slow one (a label re-rendered, a stretch made anew) apart. A frame that
-// generates art (an enemy kind on screen for the first time, or back after the clean-up let its
-// art go) allocates inside the rasteriser: those frames are counted apart, as the simulation
-// counts its saving frames apart, and the other frames' allocations are the steady figure.
+// the usual frame and the slow one (a label re-rendered, a stretch made anew) apart. The art was
+// made before play (as behind the loading screen: prepare_frames slices, prepare_ms in all); a
+// frame that still generates art (an enemy kind on screen for the first time, or back after the
+// clean-up let its art go) would allocate inside the rasteriser: such frames are counted apart
+// (art_frames, 0 when the preparation covers all the art), and the other frames' allocations are
+// the steady figure, 0 while the label pools made at start hold the busiest frames.
 void BM_FullLoadDrawing(benchmark::State& state) {
   FullLoad load;
   long long frames = 0;
@@ -263,6 +276,8 @@ void BM_FullLoadDrawing(benchmark::State& state) {
     ++frames;
   }
   load.Report(state, allocated, frames);
+  state.counters["prepare_frames"] = load.preparingFrames;
+  state.counters["prepare_ms"] = load.preparingMilliseconds;
   state.counters["art_frames"] = static_cast<double>(artFrames);
   state.counters["steady_allocs_per_frame"] =
       frames > artFrames ? static_cast<double>(allocated - allocatedMakingArt) / static_cast<double>(frames - artFrames)

@@ -21,6 +21,7 @@ int PlayHeadless(const engine::Settings& settings, const RunOptions& options, co
     Presentation presentation(settings);
     RegisterSceneArt(presentation.art());
     GameSession session(settings, options);
+    presentation.PrepareDuringLoads(session.engine());
     HeadlessRun run(session.engine(), *session.fakeClock(), std::move(script), options.frameSeconds,
                     [&session](float seconds) { session.Frame(seconds); });
     while (run.framesPlayed() < options.frames && engine::QuitSignal() == 0) {

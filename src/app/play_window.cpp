@@ -24,6 +24,7 @@ int PlayInWindow(const engine::Settings& settings, const RunOptions& options) {
   RegisterSceneArt(presentation.art());
   GameSession session(settings, options);
   engine::Engine& engine = session.engine();
+  presentation.PrepareDuringLoads(engine);
 
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();

@@ -1,5 +1,6 @@
 #include "app/presentation.h"
 
+#include "engine/engine_calls.h"
 #include "engine/render/font_locator.h"
 #include "engine/render/window.h"
 #include "engine/settings.h"
@@ -11,6 +12,11 @@ namespace {
 constexpr int kLogicalWidth = 540;
 constexpr int kLogicalHeight = 960;
 constexpr engine::Color kBackground{18, 28, 52, 255};
+// Art rasterised per frame of the loading screen: a few milliseconds, so the screen keeps moving.
+constexpr long long kArtTexelsPerSlice = 32 * 1024;
+// The most labels play shows at once, with room to spare: the full board at the enemy limit, its
+// hit numbers popping and every counter moving, holds about 105.
+constexpr int kBusiestLabels = 160;
 
 constexpr engine::TextSetting kFont{.name = "font",
                                     .help = "font file (TrueType or OpenType) of every text",
@@ -44,6 +50,20 @@ Presentation::Presentation(const engine::Settings& settings, std::unique_ptr<eng
 void Presentation::Draw(engine::Engine& engine) {
   canvas_->BeginFrame(kBackground);
   renderer_.Draw(engine, context_);
+}
+
+float Presentation::PrepareForPlay() {
+  if (labelsReserved_) return 1.0f;
+  const float art = art_.Prepare(kArtTexelsPerSlice);
+  if (art < 1.0f) return art;
+  // After the art, so that its small textures do not take the room made for labels.
+  texts_.Reserve(kBusiestLabels);
+  labelsReserved_ = true;
+  return 1.0f;
+}
+
+void Presentation::PrepareDuringLoads(engine::Engine& engine) {
+  engine::SetLoadWork(engine, [this] { return PrepareForPlay(); });
 }
 
 }  // namespace app

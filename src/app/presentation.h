@@ -41,6 +41,14 @@ class Presentation {
   // Draws one frame of the engine's scene (call before Present or a screenshot).
   void Draw(engine::Engine& engine);
 
+  // Makes ready, a slice a call, what play draws, so that no frame of play reaches the heap for
+  // it: the texture of every registered art, then room for the labels of the busiest play.
+  // Returns how far it has come (0 to 1); register the art first.
+  float PrepareForPlay();
+  // Has the engine's scene loads wait for PrepareForPlay, a slice a frame, behind the loading
+  // screen, whose bar shows how far it has come. The presentation must outlive the engine.
+  void PrepareDuringLoads(engine::Engine& engine);
+
  private:
   Presentation(const engine::Settings& settings, std::unique_ptr<engine::Canvas> canvas);
 
@@ -49,6 +57,7 @@ class Presentation {
   engine::TextCache texts_;
   engine::RenderContext context_;
   engine::SceneRenderer renderer_;
+  bool labelsReserved_ = false;
   engine::Subscription ReleaseListener_;  // last, so that it goes before the context it frees
 };
 

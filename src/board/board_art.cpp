@@ -9,15 +9,18 @@
 #include "board/plane_designs.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/sample_art.h"
+#include "engine/render/shape_layers.h"
 
 namespace {
 
-using engine::CircleLayer;
 using engine::Color;
+using engine::Disc;
 using engine::PointF;
+using engine::Polygon;
 using engine::PolygonLayer;
-using engine::RoundedRectLayer;
-using engine::StrokeLayer;
+using engine::Ring;
+using engine::Rounded;
+using engine::Stroke;
 
 constexpr int MaxLevel = 30;
 constexpr Color White{255, 255, 255, 255};
@@ -34,14 +37,8 @@ engine::ArtShape Badge(int level) {
   const Color ring{static_cast<std::uint8_t>(190 + 65 * t), static_cast<std::uint8_t>(195 + 10 * t),
                    static_cast<std::uint8_t>(210 - 150 * t), 255};
   const Color tint = PlaneDesignOf(level).body;
-  art.layers.push_back(CircleLayer{.centre = {24, 24},
-                                   .radius = 23,
-                                   .inner = engine::Shade(tint, 0.42f),
-                                   .outer = engine::Shade(tint, 0.22f),
-                                   .inner_radius = 0,
-                                   .segments = 0});
-  art.layers.push_back(CircleLayer{
-      .centre = {24, 24}, .radius = 23, .inner = ring, .outer = ring, .inner_radius = 19.5f, .segments = 0});
+  art.layers.push_back(Disc({24, 24}, 23, engine::Shade(tint, 0.42f), engine::Shade(tint, 0.22f)));
+  art.layers.push_back(Ring({24, 24}, 23, 19.5f, ring));
   return art;
 }
 
@@ -50,33 +47,26 @@ engine::ArtShape Box(Color body, Color ribbon) {
   engine::ArtShape art{.width = 96, .height = 96, .layers = {}};
   const Color dark{static_cast<std::uint8_t>(body.r * 0.6f), static_cast<std::uint8_t>(body.g * 0.6f),
                    static_cast<std::uint8_t>(body.b * 0.6f), 255};
-  art.layers.push_back(RoundedRectLayer{.rect = {10, 30, 76, 58}, .corner_radius = 6, .top = body, .bottom = dark});
-  art.layers.push_back(RoundedRectLayer{.rect = {6, 22, 84, 18}, .corner_radius = 5, .top = White, .bottom = body});
-  art.layers.push_back(RoundedRectLayer{.rect = {41, 22, 14, 66}, .corner_radius = 2, .top = ribbon, .bottom = ribbon});
+  art.layers.push_back(Rounded({10, 30, 76, 58}, 6, body, dark));
+  art.layers.push_back(Rounded({6, 22, 84, 18}, 5, White, body));
+  art.layers.push_back(Rounded({41, 22, 14, 66}, 2, ribbon, ribbon));
   for (const float side : {-1.0f, 1.0f}) {
-    art.layers.push_back(PolygonLayer{.points = {{48, 22}, {48 + side * 22, 6}, {48 + side * 18, 24}},
-                                      .top = ribbon,
-                                      .bottom = ribbon,
-                                      .colors = {}});
+    art.layers.push_back(Polygon({{48, 22}, {48 + side * 22, 6}, {48 + side * 18, 24}}, ribbon, ribbon));
   }
-  art.layers.push_back(
-      CircleLayer{.centre = {48, 22}, .radius = 6, .inner = White, .outer = ribbon, .inner_radius = 0, .segments = 0});
+  art.layers.push_back(Disc({48, 22}, 6, White, ribbon));
   return art;
 }
 
 engine::ArtShape RoundedPanel(int width, int height, float corner, Color top, Color bottom) {
   engine::ArtShape art{.width = width, .height = height, .layers = {}};
-  art.layers.push_back(RoundedRectLayer{.rect = {2, 2, static_cast<float>(width - 4), static_cast<float>(height - 4)},
-                                        .corner_radius = corner,
-                                        .top = top,
-                                        .bottom = bottom});
+  art.layers.push_back(
+      Rounded({2, 2, static_cast<float>(width - 4), static_cast<float>(height - 4)}, corner, top, bottom));
   return art;
 }
 
 engine::ArtShape Outline() {
   engine::ArtShape art{.width = 100, .height = 86, .layers = {}};
-  art.layers.push_back(StrokeLayer{
-      .points = {{5, 5}, {95, 5}, {95, 81}, {5, 81}}, .width = 5, .color = {120, 255, 140, 255}, .closed = true});
+  art.layers.push_back(Stroke({{5, 5}, {95, 5}, {95, 81}, {5, 81}}, 5, {120, 255, 140, 255}, true));
   return art;
 }
 
@@ -87,11 +77,9 @@ engine::ArtShape AwayMarker() {
   for (int i = 0; i < Dashes; ++i) {
     const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / Dashes;
     const float a1 = a0 + 0.3f;
-    art.layers.push_back(StrokeLayer{
-        .points = {{32 + 24 * std::cos(a0), 32 + 24 * std::sin(a0)}, {32 + 24 * std::cos(a1), 32 + 24 * std::sin(a1)}},
-        .width = 4,
-        .color = {255, 255, 255, 200},
-        .closed = false});
+    art.layers.push_back(Stroke({{32 + 24 * std::cos(a0), 32 + 24 * std::sin(a0)},
+                                 {32 + 24 * std::cos(a1), 32 + 24 * std::sin(a1)}},
+                                4, {255, 255, 255, 200}));
   }
   return art;
 }
@@ -99,23 +87,16 @@ engine::ArtShape AwayMarker() {
 engine::ArtShape DeleteArea() {
   engine::ArtShape art = RoundedPanel(120, 70, 14, {200, 60, 60, 200}, {120, 25, 30, 220});
   // A bin: lid, body and ribs.
-  art.layers.push_back(RoundedRectLayer{.rect = {44, 12, 32, 6}, .corner_radius = 2, .top = White, .bottom = White});
-  art.layers.push_back(PolygonLayer{
-      .points = {{47, 21}, {73, 21}, {70, 58}, {50, 58}}, .top = White, .bottom = {230, 230, 230, 255}, .colors = {}});
-  for (const float x : {55.0f, 60.0f, 65.0f}) {
-    art.layers.push_back(
-        StrokeLayer{.points = {{x, 26}, {x, 53}}, .width = 2, .color = {150, 40, 40, 255}, .closed = false});
-  }
+  art.layers.push_back(Rounded({44, 12, 32, 6}, 2, White, White));
+  art.layers.push_back(Polygon({{47, 21}, {73, 21}, {70, 58}, {50, 58}}, White, {230, 230, 230, 255}));
+  for (const float x : {55.0f, 60.0f, 65.0f}) art.layers.push_back(Stroke({{x, 26}, {x, 53}}, 2, {150, 40, 40, 255}));
   return art;
 }
 
 engine::ArtShape DeathLine() {
   engine::ArtShape art{.width = 256, .height = 8, .layers = {}};
   for (int x = 0; x < 256; x += 16) {
-    art.layers.push_back(RoundedRectLayer{.rect = {static_cast<float>(x) + 2, 1, 10, 6},
-                                          .corner_radius = 3,
-                                          .top = {255, 70, 70, 170},
-                                          .bottom = {200, 30, 30, 170}});
+    art.layers.push_back(Rounded({static_cast<float>(x) + 2, 1, 10, 6}, 3, {255, 70, 70, 170}, {200, 30, 30, 170}));
   }
   return art;
 }
@@ -125,15 +106,10 @@ engine::ArtShape Flower() {
   constexpr int Petals = 6;
   for (int i = 0; i < Petals; ++i) {
     const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / Petals;
-    art.layers.push_back(CircleLayer{.centre = {32 + 17 * std::cos(a), 32 + 17 * std::sin(a)},
-                                     .radius = 11,
-                                     .inner = {255, 240, 250, 230},
-                                     .outer = {255, 130, 200, 0},
-                                     .inner_radius = 0,
-                                     .segments = 0});
+    art.layers.push_back(
+        Disc({32 + 17 * std::cos(a), 32 + 17 * std::sin(a)}, 11, {255, 240, 250, 230}, {255, 130, 200, 0}));
   }
-  art.layers.push_back(CircleLayer{
-      .centre = {32, 32}, .radius = 9, .inner = {255, 250, 200, 255}, .outer = Gold, .inner_radius = 0, .segments = 0});
+  art.layers.push_back(Disc({32, 32}, 9, {255, 250, 200, 255}, Gold));
   return art;
 }
 
@@ -150,34 +126,21 @@ engine::ArtShape Sunshine() {
                                       .bottom = {255, 240, 150, 120},
                                       .colors = {{255, 250, 210, 220}, {255, 220, 90, 0}, {255, 220, 90, 0}}});
   }
-  art.layers.push_back(CircleLayer{.centre = {64, 64},
-                                   .radius = 26,
-                                   .inner = {255, 255, 230, 200},
-                                   .outer = {255, 230, 120, 0},
-                                   .inner_radius = 0,
-                                   .segments = 0});
+  art.layers.push_back(Disc({64, 64}, 26, {255, 255, 230, 200}, {255, 230, 120, 0}));
   return art;
 }
 
 engine::ArtShape Coin() {
   engine::ArtShape art = engine::SampleCircle(Gold, 48);
-  art.layers.push_back(StrokeLayer{.points = {{30, 16}, {20, 16}, {18, 22}, {30, 26}, {30, 32}, {18, 32}},
-                                   .width = 3,
-                                   .color = {150, 95, 10, 255},
-                                   .closed = false});
-  art.layers.push_back(
-      StrokeLayer{.points = {{24, 12}, {24, 36}}, .width = 2.5f, .color = {150, 95, 10, 255}, .closed = false});
+  constexpr Color Ink{150, 95, 10, 255};
+  art.layers.push_back(Stroke({{30, 16}, {20, 16}, {18, 22}, {30, 26}, {30, 32}, {18, 32}}, 3, Ink));
+  art.layers.push_back(Stroke({{24, 12}, {24, 36}}, 2.5f, Ink));
   return art;
 }
 
 engine::ArtShape Explosion() {
   engine::ArtShape art = engine::SampleStar({255, 250, 200, 255}, {255, 80, 20, 255}, 9, 96);
-  art.layers.push_back(CircleLayer{.centre = {48, 48},
-                                   .radius = 20,
-                                   .inner = {255, 255, 255, 255},
-                                   .outer = {255, 160, 40, 0},
-                                   .inner_radius = 0,
-                                   .segments = 0});
+  art.layers.push_back(Disc({48, 48}, 20, {255, 255, 255, 255}, {255, 160, 40, 0}));
   return art;
 }
 

@@ -2,21 +2,23 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "board/board_art.h"
 #include "combat/enemy_data.h"
 #include "combat/enemy_enums.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/sample_art.h"
+#include "engine/render/shape_layers.h"
 
 namespace {
 
-using engine::CircleLayer;
 using engine::Color;
+using engine::Disc;
 using engine::PointF;
-using engine::PolygonLayer;
-using engine::RoundedRectLayer;
-using engine::StrokeLayer;
+using engine::Polygon;
+using engine::Rounded;
+using engine::Stroke;
 
 constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
 
@@ -40,39 +42,15 @@ engine::ArtShape Virus(Color body, int spikes) {
   engine::ArtShape art{.width = 96, .height = 96, .layers = {}};
   for (int i = 0; i < spikes; ++i) {
     const float a = Tau * static_cast<float>(i) / static_cast<float>(spikes);
-    art.layers.push_back(StrokeLayer{.points = {OnCircle(48, 48, 26, a), OnCircle(48, 48, 40, a)},
-                                     .width = 5,
-                                     .color = Shade(body, 0.7f),
-                                     .closed = false});
-    art.layers.push_back(CircleLayer{.centre = OnCircle(48, 48, 40, a),
-                                     .radius = 5,
-                                     .inner = Shade(body, 1.2f),
-                                     .outer = Shade(body, 0.8f),
-                                     .inner_radius = 0,
-                                     .segments = 0});
+    art.layers.push_back(Stroke({OnCircle(48, 48, 26, a), OnCircle(48, 48, 40, a)}, 5, Shade(body, 0.7f)));
+    art.layers.push_back(Disc(OnCircle(48, 48, 40, a), 5, Shade(body, 1.2f), Shade(body, 0.8f)));
   }
-  art.layers.push_back(CircleLayer{.centre = {48, 48},
-                                   .radius = 30,
-                                   .inner = Shade(body, 1.3f),
-                                   .outer = Shade(body, 0.6f),
-                                   .inner_radius = 0,
-                                   .segments = 0});
+  art.layers.push_back(Disc({48, 48}, 30, Shade(body, 1.3f), Shade(body, 0.6f)));
   for (const float x : {38.0f, 58.0f}) {
-    art.layers.push_back(CircleLayer{.centre = {x, 44},
-                                     .radius = 7,
-                                     .inner = {255, 255, 255, 255},
-                                     .outer = {220, 220, 220, 255},
-                                     .inner_radius = 0,
-                                     .segments = 0});
-    art.layers.push_back(CircleLayer{.centre = {x, 46},
-                                     .radius = 3.5f,
-                                     .inner = {20, 20, 30, 255},
-                                     .outer = {20, 20, 30, 255},
-                                     .inner_radius = 0,
-                                     .segments = 0});
+    art.layers.push_back(Disc({x, 44}, 7, {255, 255, 255, 255}, {220, 220, 220, 255}));
+    art.layers.push_back(Disc({x, 46}, 3.5f, {20, 20, 30, 255}, {20, 20, 30, 255}));
   }
-  art.layers.push_back(
-      StrokeLayer{.points = {{38, 60}, {48, 64}, {58, 60}}, .width = 3, .color = {30, 20, 30, 255}, .closed = false});
+  art.layers.push_back(Stroke({{38, 60}, {48, 64}, {58, 60}}, 3, {30, 20, 30, 255}));
   return art;
 }
 
@@ -88,13 +66,10 @@ engine::ArtShape Rock(int variant) {
   }
   const Color stone{static_cast<std::uint8_t>(140 + 20 * variant), static_cast<std::uint8_t>(125 + 10 * variant), 110,
                     255};
-  art.layers.push_back(
-      PolygonLayer{.points = outline, .top = Shade(stone, 1.25f), .bottom = Shade(stone, 0.6f), .colors = {}});
-  art.layers.push_back(StrokeLayer{.points = outline, .width = 3, .color = Shade(stone, 0.45f), .closed = true});
-  art.layers.push_back(StrokeLayer{
-      .points = {{34, 36}, {46, 50}, {42, 62}}, .width = 2.5f, .color = Shade(stone, 0.4f), .closed = false});
-  art.layers.push_back(StrokeLayer{
-      .points = {{60, 30}, {56, 44}, {66, 52}}, .width = 2.5f, .color = Shade(stone, 0.4f), .closed = false});
+  art.layers.push_back(Polygon(outline, Shade(stone, 1.25f), Shade(stone, 0.6f)));
+  art.layers.push_back(Stroke(outline, 3, Shade(stone, 0.45f), true));
+  art.layers.push_back(Stroke({{34, 36}, {46, 50}, {42, 62}}, 2.5f, Shade(stone, 0.4f)));
+  art.layers.push_back(Stroke({{60, 30}, {56, 44}, {66, 52}}, 2.5f, Shade(stone, 0.4f)));
   return art;
 }
 
@@ -105,21 +80,13 @@ engine::ArtShape Trap(Color glow, int studs) {
   for (int i = 0; i < 6; ++i) hexagon.push_back(OnCircle(48, 48, 34, Tau * static_cast<float>(i) / 6.0f));
   for (int i = 0; i < studs; ++i) {
     const float a = Tau * (static_cast<float>(i) + 0.5f) / static_cast<float>(studs);
-    art.layers.push_back(PolygonLayer{
-        .points = {OnCircle(48, 48, 30, a - 0.18f), OnCircle(48, 48, 45, a), OnCircle(48, 48, 30, a + 0.18f)},
-        .top = {200, 205, 215, 255},
-        .bottom = {90, 95, 110, 255},
-        .colors = {}});
+    art.layers.push_back(
+        Polygon({OnCircle(48, 48, 30, a - 0.18f), OnCircle(48, 48, 45, a), OnCircle(48, 48, 30, a + 0.18f)},
+                {200, 205, 215, 255}, {90, 95, 110, 255}));
   }
-  art.layers.push_back(
-      PolygonLayer{.points = hexagon, .top = {150, 155, 170, 255}, .bottom = {60, 62, 75, 255}, .colors = {}});
-  art.layers.push_back(StrokeLayer{.points = hexagon, .width = 3, .color = {40, 40, 50, 255}, .closed = true});
-  art.layers.push_back(CircleLayer{.centre = {48, 48},
-                                   .radius = 15,
-                                   .inner = {255, 255, 240, 255},
-                                   .outer = glow,
-                                   .inner_radius = 0,
-                                   .segments = 0});
+  art.layers.push_back(Polygon(hexagon, {150, 155, 170, 255}, {60, 62, 75, 255}));
+  art.layers.push_back(Stroke(hexagon, 3, {40, 40, 50, 255}, true));
+  art.layers.push_back(Disc({48, 48}, 15, {255, 255, 240, 255}, glow));
   return art;
 }
 
@@ -127,31 +94,13 @@ engine::ArtShape Trap(Color glow, int studs) {
 engine::ArtShape Boss(Color armour) {
   engine::ArtShape art{.width = 160, .height = 128, .layers = {}};
   for (const float side : {-1.0f, 1.0f}) {
-    art.layers.push_back(RoundedRectLayer{.rect = {80 + side * 60 - 9, 70, 18, 40},
-                                          .corner_radius = 5,
-                                          .top = Shade(armour, 0.9f),
-                                          .bottom = Shade(armour, 0.5f)});
+    art.layers.push_back(Rounded({80 + side * 60 - 9, 70, 18, 40}, 5, Shade(armour, 0.9f), Shade(armour, 0.5f)));
   }
-  art.layers.push_back(PolygonLayer{.points = {{10, 64}, {40, 30}, {120, 30}, {150, 64}, {120, 96}, {40, 96}},
-                                    .top = Shade(armour, 1.3f),
-                                    .bottom = Shade(armour, 0.5f),
-                                    .colors = {}});
-  art.layers.push_back(StrokeLayer{.points = {{10, 64}, {40, 30}, {120, 30}, {150, 64}, {120, 96}, {40, 96}},
-                                   .width = 4,
-                                   .color = Shade(armour, 0.35f),
-                                   .closed = true});
-  art.layers.push_back(CircleLayer{.centre = {80, 62},
-                                   .radius = 22,
-                                   .inner = {255, 250, 200, 255},
-                                   .outer = {255, 40, 40, 255},
-                                   .inner_radius = 0,
-                                   .segments = 0});
-  art.layers.push_back(CircleLayer{.centre = {80, 62},
-                                   .radius = 8,
-                                   .inner = {30, 0, 0, 255},
-                                   .outer = {60, 0, 0, 255},
-                                   .inner_radius = 0,
-                                   .segments = 0});
+  const std::vector<PointF> hull{{10, 64}, {40, 30}, {120, 30}, {150, 64}, {120, 96}, {40, 96}};
+  art.layers.push_back(Polygon(hull, Shade(armour, 1.3f), Shade(armour, 0.5f)));
+  art.layers.push_back(Stroke(hull, 4, Shade(armour, 0.35f), true));
+  art.layers.push_back(Disc({80, 62}, 22, {255, 250, 200, 255}, {255, 40, 40, 255}));
+  art.layers.push_back(Disc({80, 62}, 8, {30, 0, 0, 255}, {60, 0, 0, 255}));
   return art;
 }
 
@@ -160,34 +109,22 @@ engine::ArtShape Bullet(int level) {
   const Color core = Hue(static_cast<float>(level - 1) / 30.0f);
   engine::ArtShape art{.width = 24, .height = 56, .layers = {}};
   if (level % 5 == 0) {
-    art.layers.push_back(PolygonLayer{.points = {{12, 0}, {20, 14}, {20, 44}, {4, 44}, {4, 14}},
-                                      .top = {240, 240, 250, 255},
-                                      .bottom = {140, 140, 160, 255},
-                                      .colors = {}});
     art.layers.push_back(
-        PolygonLayer{.points = {{4, 36}, {0, 50}, {4, 46}}, .top = core, .bottom = core, .colors = {}});
-    art.layers.push_back(
-        PolygonLayer{.points = {{20, 36}, {24, 50}, {20, 46}}, .top = core, .bottom = core, .colors = {}});
-    art.layers.push_back(CircleLayer{.centre = {12, 50},
-                                     .radius = 6,
-                                     .inner = {255, 250, 200, 255},
-                                     .outer = {255, 120, 20, 0},
-                                     .inner_radius = 0,
-                                     .segments = 0});
+        Polygon({{12, 0}, {20, 14}, {20, 44}, {4, 44}, {4, 14}}, {240, 240, 250, 255}, {140, 140, 160, 255}));
+    art.layers.push_back(Polygon({{4, 36}, {0, 50}, {4, 46}}, core, core));
+    art.layers.push_back(Polygon({{20, 36}, {24, 50}, {20, 46}}, core, core));
+    art.layers.push_back(Disc({12, 50}, 6, {255, 250, 200, 255}, {255, 120, 20, 0}));
     return art;
   }
-  art.layers.push_back(RoundedRectLayer{
-      .rect = {3, 4, 18, 48}, .corner_radius = 9, .top = Shade(core, 0.9f), .bottom = {core.r, core.g, core.b, 0}});
-  art.layers.push_back(RoundedRectLayer{
-      .rect = {7, 6, 10, 30}, .corner_radius = 5, .top = {255, 255, 255, 255}, .bottom = Shade(core, 1.2f)});
+  art.layers.push_back(Rounded({3, 4, 18, 48}, 9, Shade(core, 0.9f), {core.r, core.g, core.b, 0}));
+  art.layers.push_back(Rounded({7, 6, 10, 30}, 5, {255, 255, 255, 255}, Shade(core, 1.2f)));
   return art;
 }
 
 engine::ArtShape Glow(Color inner, Color outer, int size) {
   engine::ArtShape art{.width = size, .height = size, .layers = {}};
   const float half = static_cast<float>(size) / 2.0f;
-  art.layers.push_back(CircleLayer{
-      .centre = {half, half}, .radius = half - 1, .inner = inner, .outer = outer, .inner_radius = 0, .segments = 0});
+  art.layers.push_back(Disc({half, half}, half - 1, inner, outer));
   return art;
 }
 

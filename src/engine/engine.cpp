@@ -169,6 +169,8 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(std::string name) {
   return load;
 }
 
+void Engine::SetLoadWork(std::function<float()> work) { loadWork_ = std::move(work); }
+
 void Engine::Step(float realSeconds) {
   input_->BeginFrame();
   if (time_->frameCount == 0) AdvanceSceneLoads();
@@ -283,10 +285,15 @@ void Engine::AdvanceSceneLoads() {
     const std::string name = std::exchange(pendingScene_, {});
     SwitchScene(name);
   }
+  // One slice of the load work a frame, however many loads wait for it.
+  const bool anyWaiting = std::any_of(sceneLoads_.begin(), sceneLoads_.end(),
+                                      [](const std::shared_ptr<SceneLoad>& load) { return load->progress < 0.9f; });
+  const float worked = anyWaiting && loadWork_ ? std::clamp(loadWork_(), 0.0f, 1.0f) : 1.0f;
   for (std::size_t i = 0; i < sceneLoads_.size(); ++i) {
     SceneLoad& load = *sceneLoads_[i];
     if (load.progress < 0.9f) {
-      load.progress = 0.9f;  // the one frame of loading a scene of builders takes
+      // A scene of builders takes one frame to load; the load work may take more.
+      load.progress = 0.9f * worked;
     } else if (load.allowSceneActivation) {
       SwitchScene(load.sceneName);
       load.progress = 1.0f;

@@ -82,6 +82,11 @@ class Engine {
   void LoadScene(std::string name);
   // Starts a load that holds back activation while allowSceneActivation is false.
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string name);
+  // Work that loads started with LoadSceneAsync wait for (what the next scenes draw, made ready
+  // behind the loading screen): while a load is short of 0.9 it is called once a frame, does a
+  // slice and returns how far the whole of it has come (0 to 1), which the load's progress
+  // follows up to 0.9. Empty (the default), a load is ready after one frame.
+  void SetLoadWork(std::function<float()> work);
   const std::string& activeSceneName() const { return activeScene_; }
 
   // Runs one frame that took realSeconds: queued pointer events, Start of new components,
@@ -148,6 +153,7 @@ class Engine {
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string activeScene_;
   std::vector<std::shared_ptr<SceneLoad>> sceneLoads_;
+  std::function<float()> loadWork_;
 };
 
 }  // namespace engine

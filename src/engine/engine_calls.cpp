@@ -36,6 +36,7 @@ void LoadScene(Engine& engine, std::string name) { engine.LoadScene(std::move(na
 std::shared_ptr<SceneLoad> LoadSceneAsync(Engine& engine, std::string name) {
   return engine.LoadSceneAsync(std::move(name));
 }
+void SetLoadWork(Engine& engine, std::function<float()> work) { engine.SetLoadWork(std::move(work)); }
 const std::string& ActiveSceneName(const Engine& engine) { return engine.activeSceneName(); }
 
 void Step(Engine& engine, float realSeconds) { engine.Step(realSeconds); }

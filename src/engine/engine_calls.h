@@ -75,6 +75,7 @@ void RegisterScene(Engine& engine, std::string name, SceneBuilder builder);
 bool HasScene(const Engine& engine, std::string_view name);
 void LoadScene(Engine& engine, std::string name);
 std::shared_ptr<SceneLoad> LoadSceneAsync(Engine& engine, std::string name);
+void SetLoadWork(Engine& engine, std::function<float()> work);
 const std::string& ActiveSceneName(const Engine& engine);
 
 void Step(Engine& engine, float realSeconds);

@@ -22,7 +22,7 @@ constexpr Vec2 IconAt{-162, 0};
 constexpr float IconFrameSize = 78;
 constexpr float IconSize = 56;
 constexpr float TextLeft = -114;  // the texts' left edge
-constexpr float TextWidth = 200;
+constexpr float TextWidth = 188;  // ends 6 pixels short of the button (ButtonAt, ButtonSize), wrapping before it
 constexpr float DescriptionY = -14;
 constexpr float LevelY = 26;
 constexpr Vec2 ButtonAt{142, 0};
@@ -49,7 +49,7 @@ engine::GameObject& BuildRow(engine::Engine& engine, engine::Transform* parent) 
   view.icon_equipment = &Picture(engine, row, "Icon", nullptr, IconAt, {IconSize, IconSize}, engine::kTransparent);
   const float textX = TextLeft + TextWidth / 2;
   view.description_equipment = &Label(engine, row, "Description", {textX, DescriptionY}, {TextWidth, 48},
-                                      LeftText(18, static_cast<int>(TextWidth)), Description);
+                                      LeftText(16, static_cast<int>(TextWidth)), Description);
   view.level_equipment = &Label(engine, row, "Level", {textX, LevelY}, {TextWidth, 26}, LeftText(18, 0), Level);
 
   engine::Button& button = dialog_widgets::SinkingButton(engine, row, "Upgrade", dialog_art::ButtonGreen, ButtonAt,

@@ -26,6 +26,7 @@ using engine::Vec2;
 
 constexpr engine::Color BackdropColor{0, 0, 0, 160};
 constexpr Vec2 HeaderSize{300, 64};
+constexpr float TitleInset = 22;  // the ribbon's rounded ends, where a title's letters would spill over
 constexpr float CloseSize = 60;
 constexpr float ClosedScale = 0.85f;  // the card shrinks to this as it goes
 
@@ -133,7 +134,10 @@ DialogFrame& BuildDialogFrame(engine::Engine& engine, const DialogFrameDef& def)
   if (def.title != nullptr) {
     Panel(engine, card.transform(), "Header", dialog_art::Header, {centre.x, top + 4}, HeaderSize,
           dialog_art::HeaderBorder);
-    parts.title = &Label(engine, card.transform(), "Title", {centre.x, top + 1}, HeaderSize, Bold(30));
+    parts.title = &Label(engine, card.transform(), "Title", {centre.x, top + 1},
+                         HeaderSize - Vec2{2 * TitleInset, 0}, Bold(30));
+    // Translations run longer than the ribbon ("Tienda de diamantes"): they are drawn smaller.
+    parts.title->shrinkToFit = true;
   }
   parts.close = &dialog_widgets::SinkingButton(engine, card.transform(), "Close", dialog_art::Close,
                                                {centre.x + def.size.x / 2 - 18, top + 18}, {CloseSize, CloseSize});

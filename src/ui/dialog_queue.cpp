@@ -51,6 +51,7 @@ bool DialogQueue::OpenNext() {
     if (!next.object.IsNull() && engine::Resolve(engine(), next.object) == nullptr) continue;
     FreeSeconds_ = 0.0f;
     next.dialog->EnableHud();
+    if (ApplicationManager* app = ApplicationManager::InstanceAwake()) app->MarkOpenedUnasked(*next.dialog);
     return true;
   }
   return false;

@@ -1,5 +1,6 @@
 #pragma once
-// Small builders of shape layers shared by the HUD's art files.
+// Small builders of shape layers shared by the HUD's art files (the usual layers come from
+// engine/render/shape_layers.h).
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/shape.h"
+#include "engine/render/shape_layers.h"
 
 namespace hud_art_shapes {
 
@@ -16,27 +18,13 @@ using engine::PointF;
 
 using engine::Shade;
 
+using engine::Disc;
+using engine::Polygon;
+using engine::Ring;
+using engine::Rounded;
+using engine::Stroke;
+
 inline Color WithAlphaByte(Color color, std::uint8_t alpha) { return {color.r, color.g, color.b, alpha}; }
-
-inline engine::CircleLayer Disc(PointF centre, float radius, Color inner, Color outer) {
-  return {.centre = centre, .radius = radius, .inner = inner, .outer = outer, .inner_radius = 0, .segments = 0};
-}
-
-inline engine::CircleLayer Ring(PointF centre, float radius, float innerRadius, Color color) {
-  return {.centre = centre, .radius = radius, .inner = color, .outer = color, .inner_radius = innerRadius, .segments = 0};
-}
-
-inline engine::RoundedRectLayer Rounded(engine::RectF rect, float radius, Color top, Color bottom) {
-  return {.rect = rect, .corner_radius = radius, .top = top, .bottom = bottom};
-}
-
-inline engine::PolygonLayer Polygon(std::vector<PointF> points, Color top, Color bottom) {
-  return {.points = std::move(points), .top = top, .bottom = bottom, .colors = {}};
-}
-
-inline engine::StrokeLayer Stroke(std::vector<PointF> points, float width, Color color, bool closed = false) {
-  return {.points = std::move(points), .width = width, .color = color, .closed = closed};
-}
 
 // A star of `tips` points around `centre`, the first pointing straight up.
 inline std::vector<PointF> StarPoints(PointF centre, float outer, float inner, int tips) {

@@ -93,6 +93,7 @@ void Buttons(engine::Engine& engine, DialogFrame& frame, UIWheelLucky& view, Whe
   spin.onClick.Add<&WheelLuckyManager::DoSpinLuckyWheel>(&manager);
   view.spin_button = &spin;
   view.LabelFree_ = &Label(engine, spin.transform(), "Label", free + Vec2{0, -2}, ButtonSize - Vec2{16, 0}, Bold(22));
+  view.LabelFree_->shrinkToFit = true;  // "Une vidéo, un tour" is wider than the button
 
   const Vec2 gem = frame.At({ButtonX, ButtonsY});
   engine::Button& diamonds = dialog_widgets::SinkingButton(engine, card, "Spin For Diamonds", dialog_art::ButtonBlue, gem,

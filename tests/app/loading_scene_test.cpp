@@ -9,11 +9,13 @@
 
 #include "app/game_session.h"
 #include "app/game_settings.h"
+#include "app/presentation.h"
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "board/game_manager.h"
 #include "engine/engine_calls.h"
 #include "engine/game_object.h"
+#include "engine/render/art_cache.h"
 #include "engine/settings.h"
 #include "engine/ui/text.h"
 #include "foundation/loading_manager.h"
@@ -32,14 +34,20 @@ struct Shown {
   float progress = 0.0f;
   std::string percent;
   bool gameIn = false;  // the board exists behind the overlay
+  int art = 0;          // textures of the registered art made so far
 };
 
+// The bar follows the art being made behind the screen, and the board comes in only once all of
+// it is made: no frame of play makes art.
 TEST(LoadingScene, ShowsItsProgressUntilTheGameIsInThenFadesOverTheBoard) {
   const engine::test_support::TestFolder save;
   const engine::Settings settings(GameSettings(),
                                   {"--headless", "--scene", std::string(kLoadingScene), "--save-dir",
                                    save.Path().string(), "--data-dir", engine::test_support::ShippedDataFolder().string()});
+  Presentation presentation(settings);
+  RegisterSceneArt(presentation.art());
   GameSession session(settings, ReadRunOptions(settings));
+  presentation.PrepareDuringLoads(session.engine());
   session.Frame(FrameSeconds);
   LoadingManager* loader = LoadingManager::Instance;
   ASSERT_NE(loader, nullptr);
@@ -53,7 +61,8 @@ TEST(LoadingScene, ShowsItsProgressUntilTheGameIsInThenFadesOverTheBoard) {
     frames.push_back({.alpha = loader->OverlayAlpha(),
                       .progress = overlay->ShownProgress(),
                       .percent = overlay->Parts().progress_text->text(),
-                      .gameIn = GameManager::Instance != nullptr});
+                      .gameIn = GameManager::Instance != nullptr,
+                      .art = presentation.art().LiveTextureCount()});
   }
   ASSERT_LT(frames.size(), 600u) << "the loading screen never went away";
 
@@ -66,6 +75,10 @@ TEST(LoadingScene, ShowsItsProgressUntilTheGameIsInThenFadesOverTheBoard) {
     }
     if (frame.gameIn && !gameSeen) {
       EXPECT_EQ(frame.alpha, 1.0f) << "frame " << i << ": the board comes in behind an opaque overlay";
+      EXPECT_EQ(frame.art, presentation.art().Count()) << "frame " << i << ": the board comes in with all its art";
+    }
+    if (frame.art < presentation.art().Count()) {
+      EXPECT_LT(frame.progress, 0.9f) << "frame " << i << ": the bar waits for the art";
     }
     gameSeen = gameSeen || frame.gameIn;
     if (frame.alpha > 0.0f) {
@@ -74,6 +87,7 @@ TEST(LoadingScene, ShowsItsProgressUntilTheGameIsInThenFadesOverTheBoard) {
     }
   }
   EXPECT_TRUE(gameSeen);
+  EXPECT_GT(frames.back().art, frames.front().art + 100) << "the art is made while the screen shows";
   EXPECT_GE(percents.size(), 20u) << "the percent moves through the wait rather than jumping";
   EXPECT_TRUE(percents.contains("100%")) << "the bar is full before the overlay fades";
 

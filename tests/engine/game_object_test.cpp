@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/engine.h"
 #include "lifecycle_recorder.h"
@@ -300,6 +301,26 @@ TEST(Scene, AsyncLoadWaitsForActivation) {
   engine.Step(0.016f);
   EXPECT_TRUE(load->isDone);
   EXPECT_NE(engine.Find("from-a"), nullptr);
+}
+
+// What the next scene draws is made behind the loading screen, a slice a frame: the load's
+// progress follows the work, and the load is ready to switch only once the work is done.
+TEST(Scene, AsyncLoadWaitsForTheLoadWork) {
+  Engine engine;
+  engine.RegisterScene("A", [](Engine& e) { e.CreateObject("from-a"); });
+  int slices = 0;
+  engine.SetLoadWork([&slices] { return static_cast<float>(++slices) / 4.0f; });
+  engine.Step(0.016f);
+  EXPECT_EQ(slices, 0) << "no load waits for it";
+  auto load = engine.LoadSceneAsync("A");
+  std::vector<float> progress;
+  while (!load->isDone && progress.size() < 10) {
+    engine.Step(0.016f);
+    progress.push_back(load->progress);
+  }
+  EXPECT_EQ(progress, (std::vector<float>{0.9f * 0.25f, 0.9f * 0.5f, 0.9f * 0.75f, 0.9f, 1.0f}));
+  EXPECT_NE(engine.Find("from-a"), nullptr);
+  EXPECT_EQ(slices, 4) << "asked for only while the load waited below 0.9";
 }
 
 TEST(Scene, PrefabBuildsAFreshObjectEachTime) {

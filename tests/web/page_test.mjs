@@ -3,8 +3,9 @@
 // page pauses the game, schedules its reminder and saves it, and after a reload the board is as it
 // was; with a backend configured the game logs in through the page's fetch; nothing on the console
 // is an error or shows the backend's pass phrase. Screenshots of the start screen, the unlock panel
-// and the board in play go to SQUADRON_WEB_SHOTS (default /tmp/squadron-web), and the frame rate of
-// a full board is printed.
+// and the board in play go to SQUADRON_WEB_SHOTS, or else to a folder of this run's own (its path is
+// printed), so that runs side by side never write over each other's pictures; the frame rate of a
+// full board is printed.
 //
 // Settings (environment): SQUADRON_WEB_SITE the built page (build/web/site), SQUADRON_WEB_PORT the
 // loopback port to serve it on (8300), CHROMIUM the browser (chromium on PATH),
@@ -21,7 +22,7 @@ import puppeteer from "puppeteer-core";
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = path.resolve(root, process.env.SQUADRON_WEB_SITE || "build/web/site");
 const port = Number(process.env.SQUADRON_WEB_PORT || 8300);
-const shots = process.env.SQUADRON_WEB_SHOTS || "/tmp/squadron-web";
+const shots = process.env.SQUADRON_WEB_SHOTS || fs.mkdtempSync(path.join(os.tmpdir(), "squadron-web-shots-"));
 const backendUrl = process.env.SQUADRON_BACKEND_URL || "";
 const passPhrase = process.env.SQUADRON_BACKEND_PASS_PHRASE || "";
 const origin = `http://127.0.0.1:${port}`;
@@ -123,6 +124,7 @@ async function serve() {
 test("the web page plays like the desktop game", async (t) => {
   assert.ok(fs.existsSync(path.join(site, "squadron.wasm")), `no page in ${site}: build it with tools/web`);
   fs.mkdirSync(shots, {recursive: true});
+  t.diagnostic(`screenshots: ${shots}`);
   // The page's configuration: the backend the tests started, or none.
   fs.writeFileSync(path.join(site, "config.json"),
     JSON.stringify({settings: {"backend-url": backendUrl, "backend-pass-phrase": passPhrase}}, null, 2));

@@ -9,7 +9,9 @@
 #include "board/game_manager.h"
 #include "engine/camera.h"
 #include "engine/format.h"
+#include "engine/game_object.h"
 #include "engine/render/letterbox.h"
+#include "foundation/loading_manager.h"
 
 extern "C" {
 
@@ -26,7 +28,8 @@ EMSCRIPTEN_KEEPALIVE double squadron_frame_work_ms() {
   return game != nullptr ? game->frameWorkMs : 0.0;
 }
 
-// The board as JSON: {"ready": whether it takes touches now, "slots": [{"x", "y" (column and row),
+// The board as JSON: {"ready": whether it takes touches now (the loading screen, which takes every
+// press while it fades, gone), "slots": [{"x", "y" (column and row),
 // "left", "top" (the slot's centre in the canvas's CSS pixels), "item": "" | "box" | "plane",
 // "level"}]}; {"ready": false, "slots": []} before the board exists. The text lives until the
 // next call.
@@ -37,7 +40,9 @@ EMSCRIPTEN_KEEPALIVE const char* squadron_board() {
   const app::PageGame* game = app::RunningPageGame();
   const engine::Camera* camera = engine::Camera::main();
   if (board == nullptr || game == nullptr || camera == nullptr) return (json += "false,\"slots\":[]}").c_str();
-  json += board->IsReady() && board->IsTouchReady() ? "true" : "false";
+  const LoadingManager* loader = LoadingManager::Instance;
+  const bool loading = loader != nullptr && loader->gameObject().activeSelf();
+  json += !loading && board->IsReady() && board->IsTouchReady() ? "true" : "false";
   json += ",\"slots\":[";
   const engine::Letterbox letterbox = game->window.CurrentLetterbox();
   bool first = true;

@@ -86,6 +86,7 @@ PageGame::PageGame(const engine::Settings& settings, const RunOptions& options)
     : window({.title = "Squadron"}), presentation(settings, window), lastFrameMs(emscripten_get_now()) {
   RegisterSceneArt(presentation.art());
   session = std::make_unique<GameSession>(settings, options);
+  presentation.PrepareDuringLoads(session->engine());
 }
 
 PageGame* RunningPageGame() { return page; }

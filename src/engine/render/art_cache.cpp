@@ -15,7 +15,7 @@ ArtId ArtCache::Register(std::string_view name, ArtShape shape) {
     Drop(entry);
     entry.shape = std::move(shape);
     entry.released_by_sweep = false;
-    entry.comes_back = false;
+    entry.kept = false;
     return {found->second};
   }
   entries_.push_back({.name = std::string(name), .shape = std::move(shape), .texture = {}});
@@ -39,11 +39,31 @@ TextureHandle ArtCache::Texture(ArtId id) {
   Entry& entry = entries_[id.index - 1];
   entry.used_since_sweep = true;
   if (!canvas_.IsLive(entry.texture)) {
-    entry.comes_back = entry.released_by_sweep;
-    const SurfacePtr pixels = RasterizeShape(entry.shape, supersample_);
-    entry.texture = canvas_.CreateTexture(pixels.get());
+    entry.kept = entry.kept || entry.released_by_sweep;
+    Build(entry);
   }
   return entry.texture;
+}
+
+void ArtCache::Build(Entry& entry) {
+  const SurfacePtr pixels = RasterizeShape(entry.shape, supersample_);
+  entry.texture = canvas_.CreateTexture(pixels.get());
+}
+
+float ArtCache::Prepare(long long texels) {
+  long long built = 0;
+  int live = 0;
+  for (Entry& entry : entries_) {
+    if (!canvas_.IsLive(entry.texture) && (built == 0 || built < texels)) {
+      Build(entry);
+      built += static_cast<long long>(entry.shape.width) * entry.shape.height;
+    }
+    if (canvas_.IsLive(entry.texture)) {
+      entry.kept = true;
+      ++live;
+    }
+  }
+  return entries_.empty() ? 1.0f : static_cast<float>(live) / static_cast<float>(entries_.size());
 }
 
 int ArtCache::Width(ArtId id) const {
@@ -64,7 +84,7 @@ void ArtCache::Drop(Entry& entry) {
 int ArtCache::ReleaseUnused() {
   int released = 0;
   for (Entry& entry : entries_) {
-    if (!entry.used_since_sweep && !entry.comes_back && canvas_.IsLive(entry.texture)) {
+    if (!entry.used_since_sweep && !entry.kept && canvas_.IsLive(entry.texture)) {
       Drop(entry);
       entry.released_by_sweep = true;
       ++released;

@@ -4,7 +4,8 @@
 // the previous clean-up (the next draw rebuilds them, the same pixels again). Art that is drawn
 // again after the clean-up let it go comes back by itself (an enemy kind of the next waves, the
 // bonus balloon): the clean-up keeps it from then on, since rebuilding it costs a frame hundreds
-// of heap allocations each time it returns.
+// of heap allocations each time it returns. A game builds all of it in advance behind its loading
+// screen (Prepare), so that no frame of play pays for it; the clean-up keeps what was built so.
 
 #include "engine/render/shape.h"
 #include "engine/render/texture_handle.h"
@@ -50,13 +51,20 @@ class ArtCache {
   int Width(ArtId id) const;
   int Height(ArtId id) const;
 
+  // Builds the textures of registered art that has none, in order of registration, a slice of
+  // about `texels` texels per call (at least one shape); the clean-up keeps every texture built
+  // so. Returns the share of the registered art that has its texture now (1 when there is none).
+  float Prepare(long long texels);
+
   // Releases the textures nobody asked for since the previous call, except those of art that
-  // came back after an earlier call had released it; returns how many.
+  // came back after an earlier call had released it or that Prepare built; returns how many.
   int ReleaseUnused();
   // Releases every texture (shapes stay registered).
   void ReleaseAll();
   // Number of shapes whose texture is alive.
   int LiveTextureCount() const;
+  // Number of shapes registered.
+  int Count() const { return static_cast<int>(entries_.size()); }
 
  private:
   struct Entry {
@@ -65,13 +73,14 @@ class ArtCache {
     TextureHandle texture;
     bool used_since_sweep = false;
     bool released_by_sweep = false;
-    bool comes_back = false;  // drawn again after a clean-up released it: kept by later ones
+    bool kept = false;  // prepared, or drawn again after a clean-up released it: kept by later ones
   };
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   const Entry* Get(ArtId id) const;
+  void Build(Entry& entry);
   void Drop(Entry& entry);
 
   Canvas& canvas_;

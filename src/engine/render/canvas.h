@@ -76,6 +76,9 @@ class Canvas {
   TextureHandle CreateTexture(SDL_Surface* surface);
   // Copies `width` x `height` ARGB pixels (row after row, no gaps) into a new texture.
   TextureHandle CreateTexture(const std::uint32_t* pixels, int width, int height);
+  // Makes room for `count` more textures at once, small ones (a label) without reaching the heap
+  // when headless (see TextureStore::Reserve).
+  void ReserveTextures(int count) { textures_.Reserve(count, software_ != nullptr); }
   // Frees a texture now; returns false for a stale or empty handle.
   bool ReleaseTexture(TextureHandle texture);
   bool IsLive(TextureHandle texture) const { return textures_.IsLive(texture); }

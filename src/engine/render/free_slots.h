@@ -37,6 +37,9 @@ class FreeSlots {
   // Marks `index` free for a later Take.
   void Give(std::uint32_t index) { free_.push_back(index); }
 
+  // Makes room to hold `count` free indices without reaching the heap.
+  void Reserve(std::size_t count) { free_.reserve(count); }
+
  private:
   std::vector<std::uint32_t> free_;
 };

@@ -24,7 +24,8 @@ struct NineSlicePart {
 };
 
 // The nine parts, row by row from the top-left; a border wider than half the texture or the
-// destination shrinks to fit, and empty parts have zero size.
+// destination shrinks to fit, and empty parts have zero size. The parts' edges are rounded to whole
+// pixels, so that neighbouring parts meet without a gap wherever the destination lies.
 std::array<NineSlicePart, 9> ComputeNineSlice(const NineSliceDraw& draw, int texture_w, int texture_h);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/presentation_warnings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::size_t kSpareEntries = 256;  // a periodic clean-up lets go of many at once
 constexpr std::size_t kExpectedTexts = 512;  // the map does not rehash while the game shows fewer
+constexpr std::size_t kReservedTextBytes = 32;  // a reserved entry holds a counter's text or a short caption
 
 }  // namespace
 
@@ -25,9 +27,27 @@ std::size_t TextCache::KeyHash::operator()(const KeyView& key) const {
   return hash;
 }
 
-TextCache::TextCache(Canvas& canvas, const FontSearch& search) : canvas_(canvas), fonts_(search) {
+TextCache::TextCache(Canvas& canvas, const FontSearch& search)
+    : canvas_(canvas), fonts_(search), spare_limit_(kSpareEntries) {
   spare_entries_.reserve(kSpareEntries);
   rendered_.reserve(kExpectedTexts);
+}
+
+void TextCache::Reserve(int labels) {
+  const std::size_t added = static_cast<std::size_t>(std::max(labels, 0));
+  slots_.reserve(slots_.size() + added);
+  free_slots_.Reserve(slots_.capacity());
+  rendered_.reserve(std::max(kExpectedTexts, rendered_.size() + spare_entries_.size() + added));
+  spare_limit_ = std::max(spare_limit_, spare_entries_.size() + added);
+  spare_entries_.reserve(spare_limit_);
+  // Entries are made in a map of their own and taken out, so that no key can meet a live label's.
+  RenderedMap making;
+  for (std::size_t i = 0; i < added; ++i) {
+    Key key{.text = std::to_string(i), .style = {}};
+    key.text.reserve(kReservedTextBytes);
+    spare_entries_.push_back(making.extract(making.emplace(std::move(key), Rendered{}).first));
+  }
+  canvas_.ReserveTextures(labels);
 }
 
 TextCache::~TextCache() {
@@ -72,7 +92,7 @@ void TextCache::Unhold(Slot& slot) {
   if (--slot.rendered->second.users > 0) return;
   canvas_.ReleaseTexture(slot.rendered->second.texture);
   RenderedMap::node_type entry = rendered_.extract(slot.rendered);
-  if (spare_entries_.size() < kSpareEntries) spare_entries_.push_back(std::move(entry));
+  if (spare_entries_.size() < spare_limit_) spare_entries_.push_back(std::move(entry));
 }
 
 const TextCache::Rendered* TextCache::Acquire(Slot& slot) {

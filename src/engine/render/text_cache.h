@@ -57,6 +57,11 @@ class TextCache {
   // Draws the label; returns false (and warns) for a stale slot.
   bool Draw(TextSlot slot, const TextDraw& draw);
 
+  // Makes room for `labels` more labels shown at once: their slots, map entries and textures (a
+  // label of a few words), so that a game sized so draws its busiest frames without reaching the
+  // heap, as its object pools are made at start for the busiest play.
+  void Reserve(int labels);
+
   // Frees the textures of labels not drawn or asked for since the previous call; returns how
   // many textures were freed.
   int ReleaseUnused();
@@ -117,10 +122,11 @@ class TextCache {
   std::vector<Slot> slots_;
   FreeSlots free_slots_;
   RenderedMap rendered_;
-  // Map entries of the last textures let go, kept for the next new texts: labels whose text
-  // changes every frame (running counters, two of them showing the same number) then reuse
-  // entries and their keys' storage.
+  // Map entries of the last textures let go (and those Reserve made), kept for the next new
+  // texts: labels whose text changes every frame (running counters, two of them showing the same
+  // number) then reuse entries and their keys' storage.
   std::vector<RenderedMap::node_type> spare_entries_;
+  std::size_t spare_limit_;
 };
 
 }  // namespace engine

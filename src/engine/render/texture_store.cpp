@@ -53,6 +53,17 @@ TextureHandle TextureStore::AddPixels(const std::uint32_t* pixels, int width, in
   return handle;
 }
 
+void TextureStore::Reserve(int count, bool pixels) {
+  const std::size_t added = static_cast<std::size_t>(std::max(count, 0));
+  slots_.reserve(slots_.size() + added);
+  free_slots_.Reserve(slots_.size() + added);  // every slot may be free at once
+  for (std::size_t i = 0; i < added; ++i) {
+    slots_.emplace_back();
+    if (pixels) slots_.back().pixels.reserve(kSmallestPixelSlot);
+    free_slots_.Give(static_cast<std::uint32_t>(slots_.size() - 1));
+  }
+}
+
 bool TextureStore::Release(TextureHandle handle) {
   if (Find(handle) == nullptr) return false;
   Slot& slot = slots_[handle.index - 1];

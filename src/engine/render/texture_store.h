@@ -27,6 +27,11 @@ class TextureStore {
   // Keeps a copy of `pixels` (ARGB, `width` x `height`, `stride` words per row).
   TextureHandle AddPixels(const std::uint32_t* pixels, int width, int height, int stride);
 
+  // Adds `count` free slots, each with the pixel memory of a label of a few words when `pixels`,
+  // so that as many more textures than today's (labels, the popping numbers of a busy wave) come
+  // and go without reaching the heap, an SDL texture's own memory aside.
+  void Reserve(int count, bool pixels);
+
   // Destroys the texture; a stale or empty handle is ignored and returns false.
   bool Release(TextureHandle handle);
 

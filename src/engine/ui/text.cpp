@@ -12,8 +12,12 @@ void Text::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
 void Text::DrawUI(RenderContext& context, const UIPaint& paint) {
   const Vec2 scale = transform().lossyScale();
-  const float textScale = 0.5f * (std::fabs(scale.x) + std::fabs(scale.y));
+  float textScale = 0.5f * (std::fabs(scale.x) + std::fabs(scale.y));
   if (textScale <= 0) return;
+  if (shrinkToFit && size.x > 0) {
+    const float width = Measure(context.texts()).x;
+    if (width > size.x) textScale *= size.x / width;
+  }
   float pivotX = 0.5f;
   if (style().align == TextAlign::Left) pivotX = 0;
   if (style().align == TextAlign::Right) pivotX = 1;

@@ -17,6 +17,9 @@ class Text : public UIRect, public Fadable {
   Text() : UIRect(false) {}
 
   Color color = kWhite;  // tint of the glyphs (an outline stays black); its alpha multiplies alpha()
+  // A text wider than its rect is drawn smaller, down to the rect's width: for a caption whose
+  // translations run longer than the ribbon or button it sits on. Off: a text keeps its size.
+  bool shrinkToFit = false;
 
   // Changes the text (UTF-8); the same text again costs nothing.
   void SetText(std::string_view text) { label_.SetText(text); }

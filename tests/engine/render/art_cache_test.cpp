@@ -90,6 +90,25 @@ TEST(ArtCache, ArtThatComesBackAfterACleanUpIsKeptByTheLaterOnes) {
   EXPECT_EQ(art.LiveTextureCount(), 1) << "the panel, never drawn again, stays released";
 }
 
+// Behind the loading screen the art is made a slice at a time; art made so stays through every
+// clean-up, so that an enemy kind first shown long into play costs its frame no heap.
+TEST(ArtCache, PreparedArtIsMadeInSlicesAndKeptThroughTheCleanUps) {
+  Canvas canvas(128, 128);
+  ArtCache art(canvas);
+  EXPECT_EQ(art.Prepare(1), 1.0f) << "nothing registered, nothing to wait for";
+  const ArtId enemy = art.Register("enemy", SamplePlane(kWhite, kBlack));  // 128 x 128 texels
+  art.Register("coin", SampleCircle(kWhite, 16));
+  art.Register("boss", SampleCircle(kBlack, 64));
+  EXPECT_FLOAT_EQ(art.Prepare(1), 1.0f / 3.0f) << "at least one shape a slice";
+  EXPECT_FLOAT_EQ(art.Prepare(16 * 16 + 1), 1.0f) << "the slice goes on until its texels are spent";
+  EXPECT_EQ(art.LiveTextureCount(), 3);
+  for (int sweep = 0; sweep < 3; ++sweep) EXPECT_EQ(art.ReleaseUnused(), 0) << "sweep " << sweep;
+  const test_support::AllocationCounter allocations;
+  canvas.BeginFrame(kBlack);
+  canvas.DrawTexture(art.Texture(enemy), {.centre = {64, 64}, .size = {128, 128}});
+  EXPECT_EQ(allocations.Count(), 0u);
+}
+
 TEST(ArtCache, RegisteringANameAgainReplacesTheShapeUnderTheSameId) {
   Canvas canvas(16, 16);
   ArtCache art(canvas);

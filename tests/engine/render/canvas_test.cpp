@@ -4,6 +4,7 @@
 #include "engine/render/presentation_warnings.h"
 #include "engine/render/render_error.h"
 #include "engine/render/sample_art.h"
+#include "support/allocation_counter.h"
 #include "support/test_folder.h"
 
 #include <SDL.h>
@@ -52,6 +53,18 @@ TEST_F(CanvasTest, FillsBackgroundRectsAndBlends) {
   // Half-transparent white over the background lands half-way.
   const std::uint32_t blended = PixelAt(canvas, 40, 4);
   EXPECT_NEAR(static_cast<int>((blended >> 16) & 0xff), (10 + 255) / 2, 2);
+}
+
+// A burst spun behind a level-up is the largest sprite play turns, and it shows rarely: the
+// memory for turning a sprite as large as the screen is there from the start.
+TEST_F(CanvasTest, TheFirstLargeTurnedSpriteReachesNoHeap) {
+  Canvas canvas(64, 64);
+  ArtCache art(canvas);
+  const TextureHandle burst = art.Texture(art.Register("burst", SampleStar(kWhite, kWhite, 8, 40)));
+  const test_support::AllocationCounter allocations;
+  canvas.BeginFrame(kBlack);
+  EXPECT_TRUE(canvas.DrawTexture(burst, {.centre = {32, 32}, .size = {40, 40}, .rotation_degrees = 30}));
+  EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(CanvasTest, StaleTextureHandleIsDetectedAndNotDrawn) {

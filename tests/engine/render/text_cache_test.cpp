@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -97,6 +100,39 @@ TEST_F(TextCacheTest, CountersChangingEveryFrameDrawWithoutAllocating) {
   for (int value = 600; value < 700; ++value) draw_frame(value);
   EXPECT_EQ(allocations.Count(), 0u);
   EXPECT_EQ(cache_.LiveTextureCount(), 2);
+}
+
+// A wave's hit numbers pop in a crowd larger than any before it: with room made at start for the
+// busiest play, the labels' slots, entries and textures come from it and not from the heap.
+TEST_F(TextCacheTest, ReservedRoomHoldsTheLargestCrowdOfLabelsWithoutAllocating) {
+  constexpr int kCrowd = 40;
+  const TextStyle number{.size = 20, .weight = FontWeight::Bold, .outline = 2};
+  const auto numberText = [](int value, char (&text)[16]) {
+    return std::string_view(text, static_cast<std::size_t>(std::to_chars(text, text + 16, value).ptr - text));
+  };
+  {  // the glyphs and the raster's own memory, as the first frames of play make them
+    const TextSlot warm = cache_.CreateSlot();
+    cache_.Set(warm, "+1234567890", number);
+    cache_.Draw(warm, {});
+    cache_.DestroySlot(warm);
+  }
+  cache_.Reserve(kCrowd);
+  std::vector<TextSlot> crowd;
+  crowd.reserve(kCrowd);
+  const test_support::AllocationCounter allocations;
+  for (int frame = 0; frame < 3; ++frame) {
+    canvas_.BeginFrame(kBlack);
+    if (frame == 0) {
+      for (int i = 0; i < kCrowd; ++i) crowd.push_back(cache_.CreateSlot());
+    }
+    for (int i = 0; i < kCrowd; ++i) {
+      char text[16];
+      cache_.Set(crowd[static_cast<std::size_t>(i)], numberText(1000 * frame + i, text), number);
+      cache_.Draw(crowd[static_cast<std::size_t>(i)], {.position = {100, 50}});
+    }
+  }
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(cache_.LiveTextureCount(), kCrowd);
 }
 
 TEST_F(TextCacheTest, DestroyedSlotIsStaleAndEmptyTextDrawsNothing) {

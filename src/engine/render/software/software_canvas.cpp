@@ -33,7 +33,12 @@ PixelRect InsideTexture(const TexelRect& from, const ConstPixelSpan& texture) {
 
 }  // namespace
 
-SoftwareCanvas::SoftwareCanvas(PixelSpan frame) : frame_(frame), clip_(frame.Bounds()) {}
+SoftwareCanvas::SoftwareCanvas(PixelSpan frame) : frame_(frame), clip_(frame.Bounds()) {
+  // Room for a sprite turned as large as the screen, so that the largest one play turns (a
+  // spinning burst behind a level-up) does not reach the heap the first time it shows; pages
+  // that no turned copy reaches are never touched.
+  turned_.reserve(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height));
+}
 
 void SoftwareCanvas::BeginFrame(Color background) {
   ClearClip();

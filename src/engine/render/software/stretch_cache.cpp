@@ -76,26 +76,34 @@ void StretchCache::Reindex() {
   }
 }
 
-// An entry for a new stretch of `pixel_count` pixels: a dropped one whose memory is large enough
-// if there is one, else a new one while there is room, else the dropped or least recently used
-// one with the most memory.
+// An entry for a new stretch of `pixel_count` pixels, reaching the heap only when no memory held
+// fits it: a dropped entry whose memory is large enough if there is one, else a new one while
+// there is room, else the least recently used one whose memory is large enough; failing those,
+// the dropped or least recently used one with the most memory grows.
 int StretchCache::Claim(std::size_t pixel_count) {
   int fitting = -1;
   int roomiest = -1;
   int oldest = -1;
+  int oldest_fitting = -1;
+  const auto older = [this](int entry, int than) {
+    const auto used = [this](int index) { return entries_[static_cast<std::size_t>(index)].last_used; };
+    return than < 0 || used(entry) < used(than);
+  };
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& entry = entries_[i];
+    const int index = static_cast<int>(i);
+    const std::size_t capacity = entry.pixels.capacity();
     if (entry.live) {
-      if (oldest < 0 || entry.last_used < entries_[static_cast<std::size_t>(oldest)].last_used) oldest = static_cast<int>(i);
+      if (older(index, oldest)) oldest = index;
+      if (capacity >= pixel_count && older(index, oldest_fitting)) oldest_fitting = index;
       continue;
     }
-    const std::size_t capacity = entry.pixels.capacity();
     if (capacity >= pixel_count &&
         (fitting < 0 || capacity < entries_[static_cast<std::size_t>(fitting)].pixels.capacity())) {
-      fitting = static_cast<int>(i);
+      fitting = index;
     }
     if (roomiest < 0 || capacity > entries_[static_cast<std::size_t>(roomiest)].pixels.capacity()) {
-      roomiest = static_cast<int>(i);
+      roomiest = index;
     }
   }
   if (fitting >= 0) return fitting;
@@ -103,12 +111,12 @@ int StretchCache::Claim(std::size_t pixel_count) {
     entries_.emplace_back();
     return static_cast<int>(entries_.size() - 1);
   }
-  if (roomiest >= 0) return roomiest;
-  Entry& evicted = entries_[static_cast<std::size_t>(oldest)];
-  evicted.live = false;
+  if (oldest_fitting < 0 && roomiest >= 0) return roomiest;
+  const int evicted = oldest_fitting >= 0 ? oldest_fitting : oldest;
+  entries_[static_cast<std::size_t>(evicted)].live = false;
   --live_count_;
   Reindex();
-  return oldest;
+  return evicted;
 }
 
 ConstPixelSpan StretchCache::Get(TextureHandle texture, ConstPixelSpan texels, PixelRect from, int width, int height) {

@@ -6,7 +6,9 @@
 // hit) is stretched into a buffer that the next such stretch reuses, so a crowd of them neither
 // pushes the steady stretches out nor reaches the heap. A kept stretch nobody asked for during
 // the last second is dropped and its memory serves the next new one, so a size that comes round
-// again and again (a pulsing button) reuses memory instead of reaching the heap.
+// again and again (a pulsing button) reuses memory instead of reaching the heap. When more are in
+// use than the cache holds (a crowded wave), a new one takes the place of the least recently used
+// one whose memory fits it.
 
 #include <array>
 #include <cstdint>

@@ -78,5 +78,25 @@ TEST_F(StretchCacheTest, OneOffSizesKeepNothingAndLeaveTheSteadyStretchesKept) {
   EXPECT_EQ(cache_.Count(), kSteady);
 }
 
+// A crowded wave keeps more stretches in use at once than the cache holds, at sizes of every
+// kind: each new one takes the place of the least recently used one whose memory fits it, so a
+// full cache that keeps turning over reaches the heap no more.
+TEST_F(StretchCacheTest, AFullCacheTurningOverReusesMemoryThatFits) {
+  constexpr int kNewPerFrame = 8;  // each in use for a few frames: more than the cache holds
+  const auto frame = [this](int number) {
+    cache_.NextFrame();
+    for (int i = 0; i < kNewPerFrame; ++i) {
+      const int key = number * kNewPerFrame + i;
+      const TextureHandle texture{static_cast<std::uint32_t>(key + 1), 1};
+      const int size = 10 + 10 * (key % 5);
+      for (int request = 0; request < 2; ++request) cache_.Get(texture, Texels(), {0, 0, 16, 16}, size, size);
+    }
+  };
+  for (int number = 0; number < 60; ++number) frame(number);
+  const test_support::AllocationCounter allocations;
+  for (int number = 60; number < 200; ++number) frame(number);
+  EXPECT_EQ(allocations.Count(), 0u);
+}
+
 }  // namespace
 }  // namespace engine::software
