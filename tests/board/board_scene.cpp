@@ -27,13 +27,13 @@ namespace {
 
 using PoolId = PoolEnums::PoolId;
 
-constexpr int Levels = 30;
+constexpr int LevelCount = 30;
 constexpr engine::Vec2 SlotSize{2.1f, 1.8f};
 constexpr float SlotGap = 0.3f;
 
 std::vector<ItemNodeData> PlaneRows() {
   std::vector<ItemNodeData> rows;
-  for (int level = 1; level <= Levels; ++level) {
+  for (int level = 1; level <= LevelCount; ++level) {
     rows.push_back({.ItemPoolId = static_cast<PoolId>(static_cast<int>(PoolId::Item_1) + level - 1),
                     .Level = level,
                     .PerCircleTime = 3.0f,
@@ -46,7 +46,7 @@ std::vector<ItemNodeData> PlaneRows() {
 
 std::vector<ItemNodeImage::ItemProperties> PlaneImageRows() {
   std::vector<ItemNodeImage::ItemProperties> rows;
-  for (int level = 1; level <= Levels; ++level) rows.push_back({level, "plane_" + std::to_string(level)});
+  for (int level = 1; level <= LevelCount; ++level) rows.push_back({level, "plane_" + std::to_string(level)});
   return rows;
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "support/data_folder.h"
@@ -20,6 +21,17 @@
 #include "ui/dialog_fixture.h"
 
 namespace boosts_test {
+
+// A boost's time restored at start: a former run saved `saved` seconds left at a stamp `stampAge`
+// seconds before now (negative: after now, as with a clock set back since), and `left` remain.
+struct RestoreCase {
+  const char* name;
+  int saved;
+  double stampAge;
+  int left;
+};
+
+inline void PrintTo(const RestoreCase& c, std::ostream* out) { *out << c.name; }
 
 // Clears the ads' two events around a test, as no AdManager outlives its scene.
 struct ClearedAdEvents {

@@ -88,15 +88,6 @@ INSTANTIATE_TEST_SUITE_P(TimeLeft, MoreCashVideo,
                                          VideoCase{450, false, "Available in 00:01"}, VideoCase{449, true, ""},
                                          VideoCase{0, true, ""}));
 
-struct RestoreCase {
-  const char* name;
-  int saved;
-  double stampAge;  // s before now that it was saved
-  int left;
-};
-
-void PrintTo(const RestoreCase& c, std::ostream* out) { *out << c.name; }
-
 class MoreCashRestored : public MoreCash, public testing::WithParamInterface<RestoreCase> {
  protected:
   MoreCashRestored()

@@ -125,17 +125,6 @@ TEST_F(SpeedUp, AClockSetBackNeverLengthensTheBoost) {
   EXPECT_EQ(PlayerData::TotalTimeSpeedUp, GameConfig::TimeSpeedUp - 10) << "and the count goes on from there";
 }
 
-// A former run saved `saved` seconds left at a stamp `stampAge` seconds before now (negative: after
-// now, as with a clock set back since).
-struct RestoreCase {
-  const char* name;
-  int saved;
-  double stampAge;
-  int left;
-};
-
-void PrintTo(const RestoreCase& c, std::ostream* out) { *out << c.name; }
-
 class SpeedUpRestored : public SpeedUp, public testing::WithParamInterface<RestoreCase> {
  protected:
   SpeedUpRestored()

@@ -14,7 +14,7 @@ struct Equipment {
   float critAmount = 0.0f;
 };
 
-struct Case {
+struct DamageCase {
   const char* name;
   BulletsData bullet;
   int upgrades;
@@ -39,7 +39,7 @@ TEST(CalculateDamage, GrowsWithUpgradesAndEquipmentThenRollsTheCriticalAndTheSpr
   big.DamageUnit = 2;
   BulletsData bigger = big;
   bigger.Damage = 2.0f;
-  const Case cases[] = {
+  const DamageCase cases[] = {
       {"upgrades", plain, 2, {}, 0.0f, 0.0f, 121.0, 0, false},
       {"no crit at chance 0, even for a roll of 0", plain, 0, {}, 0.0f, 0.0f, 100.0, 0, false},
       {"equipment damage", plain, 2, {.damage = 0.5f}, 0.0f, 0.0f, 181.5, 0, false},
@@ -52,7 +52,7 @@ TEST(CalculateDamage, GrowsWithUpgradesAndEquipmentThenRollsTheCriticalAndTheSpr
       {"a small mantissa is written two units lower", big, 0, {}, 0.0f, 1.0f, 600000.0, 0, false},
       {"and stops at a mantissa of 1000", bigger, 0, {}, 0.0f, 0.5f, 1500.0, 1, false},
   };
-  for (const Case& c : cases) {
+  for (const DamageCase& c : cases) {
     Contains::EquipmentPercentIncreaseDamage = c.equipment.damage;
     Contains::EquipmentPercentIncreaseCritRate = c.equipment.critRate;
     Contains::EquipmentPercentIncreaseCritAmount = c.equipment.critAmount;

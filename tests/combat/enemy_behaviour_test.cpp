@@ -18,7 +18,7 @@ namespace {
 using EnemyId = EnemyEnums::EnemyId;
 using PoolId = PoolEnums::PoolId;
 
-double Coins() { return PlayerData::Coins * std::pow(1000.0, PlayerData::CoinUnit); }
+double CoinBalance() { return PlayerData::Coins * std::pow(1000.0, PlayerData::CoinUnit); }
 
 // Enemies on a field with a board, so that the field's edges count: y from -10 to 10, x within
 // 5.625 of the centre. No waves: the tests place the enemies.
@@ -69,7 +69,7 @@ TEST_F(EnemyBehaviourTest, HitPointsAndCoinsGrowWithTheRoundLevel) {
   scene.PlayFrames(1);
   first.OnHit(15.0, 0);
   EXPECT_FALSE(first.gameObject().activeSelf());
-  EXPECT_DOUBLE_EQ(Coins(), 6.0) << "a round-1 enemy pays for itself: 3 x 2 x 1";
+  EXPECT_DOUBLE_EQ(CoinBalance(), 6.0) << "a round-1 enemy pays for itself: 3 x 2 x 1";
 
   PlayerData::LevelRound = 4;
   EnemyBehaviour& trapped = scene.PlaceEnemy(PoolId::TrapEnemy_1, {0.0f, 5.0f});
@@ -95,7 +95,7 @@ TEST_F(EnemyBehaviourTest, ADestroyedEnemyPaysItsCoinsWithTheEarningBonuses) {
   EXPECT_TRUE(trapped.gameObject().activeSelf());
   trapped.OnHit(1.0, 0);
   EXPECT_FALSE(trapped.gameObject().activeSelf());
-  EXPECT_DOUBLE_EQ(Coins(), 72.0);  // 3 x 2 x 4, tripled by the more-cash boost
+  EXPECT_DOUBLE_EQ(CoinBalance(), 72.0);  // 3 x 2 x 4, tripled by the more-cash boost
   Contains::MultiRewardFromCoins = 0.0f;
 }
 
@@ -133,7 +133,7 @@ TEST_F(EnemyBehaviourTest, AtTheBottomEdgeAVirusComesBackAndARockIsGoneWithoutPa
   EXPECT_FALSE(stone.gameObject().activeSelf());
   EXPECT_EQ(scene.enemies->TotalInLevel() - scene.enemies->SpawnedInLevel(), owed + 1) << "the virus is owed again";
   EXPECT_EQ(scene.enemies->DestroyedInLevel(), 1) << "the rock counts";
-  EXPECT_DOUBLE_EQ(Coins(), 0.0);
+  EXPECT_DOUBLE_EQ(CoinBalance(), 0.0);
 }
 
 TEST_F(EnemyBehaviourTest, AZigzaggingVirusTurnsAtTheSideEdges) {

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 using test_support::LifecycleRecorder;
-using Log = std::vector<std::string>;
+using EventLog = std::vector<std::string>;
 
 struct Marker : Component {};
 
@@ -47,21 +47,21 @@ struct ActivityProbe : Component {
 };
 
 TEST(GameObject, LifecycleRunsInCreationOrder) {
-  Log log;  // outlives the engine, whose teardown still logs
+  EventLog log;  // outlives the engine, whose teardown still logs
   Engine engine;
   engine.CreateObject("a").AddComponent<LifecycleRecorder>(log);
   engine.CreateObject("b").AddComponent<LifecycleRecorder>(log);
-  EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  EXPECT_EQ(log, (EventLog{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
   log.clear();
   engine.Step(0.016f);
-  EXPECT_EQ(log, (Log{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  EXPECT_EQ(log, (EventLog{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
   log.clear();
   engine.Step(0.016f);
-  EXPECT_EQ(log, (Log{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  EXPECT_EQ(log, (EventLog{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST(GameObject, DisablingAParentDisablesItsChildren) {
-  Log log;  // outlives the engine, whose teardown still logs
+  EventLog log;  // outlives the engine, whose teardown still logs
   Engine engine;
   GameObject& parent = engine.CreateObject("p");
   GameObject& child = engine.CreateObject("c", &parent.transform());
@@ -73,7 +73,7 @@ TEST(GameObject, DisablingAParentDisablesItsChildren) {
   log.clear();
 
   parent.SetActive(false);
-  EXPECT_EQ(log, (Log{"p.OnDisable", "c.OnDisable"}));
+  EXPECT_EQ(log, (EventLog{"p.OnDisable", "c.OnDisable"}));
   EXPECT_TRUE(child.activeSelf());
   EXPECT_FALSE(child.activeInHierarchy());
   log.clear();
@@ -81,14 +81,14 @@ TEST(GameObject, DisablingAParentDisablesItsChildren) {
   EXPECT_TRUE(log.empty()) << "inactive objects get no Start or Update";
 
   parent.SetActive(true);
-  EXPECT_EQ(log, (Log{"p.OnEnable", "c.OnEnable"})) << "a child inactive by itself stays inactive";
+  EXPECT_EQ(log, (EventLog{"p.OnEnable", "c.OnEnable"})) << "a child inactive by itself stays inactive";
   log.clear();
   engine.Step(0.016f);
-  EXPECT_EQ(log, (Log{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"}));
+  EXPECT_EQ(log, (EventLog{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST(GameObject, ObjectsActivatedOrDestroyedDuringUpdateKeepCreationOrder) {
-  Log log;  // outlives the engine, whose teardown still logs
+  EventLog log;  // outlives the engine, whose teardown still logs
   Engine engine;
   GameObject& a = engine.CreateObject("a");
   a.AddComponent<LifecycleRecorder>(log);
@@ -110,7 +110,7 @@ TEST(GameObject, ObjectsActivatedOrDestroyedDuringUpdateKeepCreationOrder) {
   log.clear();
 
   engine.Step(0.016f);
-  EXPECT_EQ(log, (Log{"b.Update", "a.OnEnable", "c.OnEnable", "c.Update", "a.LateUpdate", "b.LateUpdate",
+  EXPECT_EQ(log, (EventLog{"b.Update", "a.OnEnable", "c.OnEnable", "c.Update", "a.LateUpdate", "b.LateUpdate",
                       "c.LateUpdate", "d.OnDisable", "d.OnDestroy"}))
       << "a, already passed, waits for the next frame; c, still ahead, updates in this one";
 }
@@ -139,7 +139,7 @@ TEST(GameObject, PooledObjectsUpdateOnlyWhileActiveAndTogglingThemAllocatesNothi
 }
 
 TEST(GameObject, ActiveInHierarchyFollowsAncestorsAndParentsBeforeAnyHookRuns) {
-  Log log;  // outlives the engine, whose teardown still logs
+  EventLog log;  // outlives the engine, whose teardown still logs
   Engine engine;
   GameObject& top = engine.CreateObject("top");
   GameObject& middle = engine.CreateObject("middle", &top.transform());
@@ -165,11 +165,11 @@ TEST(GameObject, ActiveInHierarchyFollowsAncestorsAndParentsBeforeAnyHookRuns) {
   EXPECT_FALSE(leaf.activeInHierarchy());
   elsewhere.SetActive(true);
   EXPECT_TRUE(leaf.activeInHierarchy());
-  EXPECT_EQ(log, (Log{"leaf.OnDisable", "leaf.OnEnable", "leaf.OnDisable", "leaf.OnEnable"}));
+  EXPECT_EQ(log, (EventLog{"leaf.OnDisable", "leaf.OnEnable", "leaf.OnDisable", "leaf.OnEnable"}));
 }
 
 TEST(GameObject, DisabledComponentStartsWhenFirstEnabled) {
-  Log log;  // outlives the engine, whose teardown still logs
+  EventLog log;  // outlives the engine, whose teardown still logs
   Engine engine;
   auto& recorder = engine.CreateObject("a").AddComponent<LifecycleRecorder>(log);
   recorder.SetEnabled(false);
@@ -177,11 +177,11 @@ TEST(GameObject, DisabledComponentStartsWhenFirstEnabled) {
   log.clear();
   recorder.SetEnabled(true);
   engine.Step(0.016f);
-  EXPECT_EQ(log, (Log{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+  EXPECT_EQ(log, (EventLog{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
 TEST(GameObject, DestructionTakesEffectAtTheEndOfTheFrame) {
-  Log log;  // outlives the engine, whose teardown still logs
+  EventLog log;  // outlives the engine, whose teardown still logs
   Engine engine;
   GameObject& parent = engine.CreateObject("p");
   parent.AddComponent<LifecycleRecorder>(log);
@@ -194,7 +194,7 @@ TEST(GameObject, DestructionTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(engine.Resolve(parentRef), &parent) << "still there until the frame ends";
   EXPECT_TRUE(parent.isDestroying());
   engine.Step(0.016f);
-  EXPECT_EQ(log, (Log{"p.OnDisable", "p.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
+  EXPECT_EQ(log, (EventLog{"p.OnDisable", "p.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
   EXPECT_EQ(engine.Resolve(parentRef), nullptr);
   EXPECT_TRUE(engine.objects().empty());
 
@@ -204,13 +204,13 @@ TEST(GameObject, DestructionTakesEffectAtTheEndOfTheFrame) {
 }
 
 TEST(GameObject, ObjectCreatedAndDestroyedInOneFrameNeverStarts) {
-  Log log;  // outlives the engine, whose teardown still logs
+  EventLog log;  // outlives the engine, whose teardown still logs
   Engine engine;
   GameObject& object = engine.CreateObject("a");
   object.AddComponent<LifecycleRecorder>(log);
   engine.Destroy(object);
   engine.Step(0.016f);
-  EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(log, (EventLog{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST(GameObject, TransformComposesParentPlacement) {

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-using Log = std::vector<std::string>;
+using EventLog = std::vector<std::string>;
 using Kind = ColliderShape::Kind;
 
 constexpr float Tolerance = 1e-4f;
@@ -198,7 +198,7 @@ TEST_F(PhysicsFixture, OverlapPointFindsTheColliderUnderAPoint) {
 // Writes "<object>.Enter(<other>)" and "<object>.Exit(<other>)" to a shared log.
 class TriggerRecorder : public Component {
  public:
-  explicit TriggerRecorder(Log& log) : log_(&log) {}
+  explicit TriggerRecorder(EventLog& log) : log_(&log) {}
   std::function<void(Collider& other)> onEnter;
 
   void OnTriggerEnter(Collider& other) override {
@@ -211,12 +211,12 @@ class TriggerRecorder : public Component {
   void Write(const char* what, Collider& other) {
     log_->push_back(gameObject().name() + "." + what + "(" + other.gameObject().name() + ")");
   }
-  Log* log_;
+  EventLog* log_;
 };
 
 // A base of its own so that the log outlives the engine, whose teardown still reports exits.
 struct TriggerLog {
-  Log log;
+  EventLog log;
 };
 
 struct TriggerFixture : TriggerLog, PhysicsFixture {
@@ -226,7 +226,7 @@ struct TriggerFixture : TriggerLog, PhysicsFixture {
     return collider;
   }
   // Steps frames and returns what they reported.
-  Log Frames(int count = 1) {
+  EventLog Frames(int count = 1) {
     log.clear();
     for (int i = 0; i < count; ++i) engine.Step(1.0f / 60.0f);
     return log;
@@ -236,13 +236,13 @@ struct TriggerFixture : TriggerLog, PhysicsFixture {
 TEST_F(TriggerFixture, ContactEntersOnceAndExitsOnce) {
   BoxCollider& zone = Recorded(Box("zone", {0, 0}, {4, 1}, true));
   CircleCollider& enemy = Recorded(Circle("enemy", {0, 3}, 0.5f));
-  EXPECT_EQ(Frames(2), Log{});
+  EXPECT_EQ(Frames(2), EventLog{});
   enemy.transform().SetPosition({0, 1});
-  EXPECT_EQ(Frames(), (Log{"zone.Enter(enemy)", "enemy.Enter(zone)"}));
+  EXPECT_EQ(Frames(), (EventLog{"zone.Enter(enemy)", "enemy.Enter(zone)"}));
   enemy.transform().SetPosition({1, 0.5f});
-  EXPECT_EQ(Frames(3), Log{}) << "staying inside reports nothing";
+  EXPECT_EQ(Frames(3), EventLog{}) << "staying inside reports nothing";
   enemy.transform().SetPosition({0, -3});
-  EXPECT_EQ(Frames(2), (Log{"zone.Exit(enemy)", "enemy.Exit(zone)"}));
+  EXPECT_EQ(Frames(2), (EventLog{"zone.Exit(enemy)", "enemy.Exit(zone)"}));
   (void)zone;
 }
 
@@ -256,12 +256,12 @@ TEST_F(TriggerFixture, ContactsBeginEndAndContinueTogetherInWorldOrder) {
   arrives.transform().SetPosition({1, 0});
   leaves.transform().SetPosition({0, -5});
   late.transform().SetPosition({1.5f, 0});
-  EXPECT_EQ(Frames(), (Log{"zone.Exit(leaves)", "leaves.Exit(zone)", "zone.Enter(arrives)", "arrives.Enter(zone)",
+  EXPECT_EQ(Frames(), (EventLog{"zone.Exit(leaves)", "leaves.Exit(zone)", "zone.Enter(arrives)", "arrives.Enter(zone)",
                            "zone.Enter(late)", "late.Enter(zone)", "arrives.Enter(late)", "late.Enter(arrives)"}))
       << "a trigger touches any collider, another trigger included";
   leaves.transform().SetPosition({0, 0});
   stays.transform().SetPosition({-1.5f, 0});
-  EXPECT_EQ(Frames(2), (Log{"zone.Enter(leaves)", "leaves.Enter(zone)"}));
+  EXPECT_EQ(Frames(2), (EventLog{"zone.Enter(leaves)", "leaves.Enter(zone)"}));
 }
 
 TEST_F(TriggerFixture, OnlyPairsWithATriggerOnDifferentObjectsReport) {
@@ -270,7 +270,7 @@ TEST_F(TriggerFixture, OnlyPairsWithATriggerOnDifferentObjectsReport) {
   BoxCollider& own = Box("own", {5, 0}, {1, 1}, true);
   Recorded(own);
   own.gameObject().AddComponent<BoxCollider>();
-  EXPECT_EQ(Frames(), Log{});
+  EXPECT_EQ(Frames(), EventLog{});
 }
 
 TEST_F(TriggerFixture, InactiveCollidersReportNothingUntilTheyTakePart) {
@@ -279,9 +279,9 @@ TEST_F(TriggerFixture, InactiveCollidersReportNothingUntilTheyTakePart) {
   BoxCollider& off = Recorded(Box("off", {1, 0}));
   hidden.gameObject().SetActive(false);
   off.SetEnabled(false);
-  EXPECT_EQ(Frames(2), Log{});
+  EXPECT_EQ(Frames(2), EventLog{});
   hidden.gameObject().SetActive(true);
-  EXPECT_EQ(Frames(), (Log{"zone.Enter(hidden)", "hidden.Enter(zone)"}));
+  EXPECT_EQ(Frames(), (EventLog{"zone.Enter(hidden)", "hidden.Enter(zone)"}));
 }
 
 TEST_F(TriggerFixture, LeavingTheWorldEndsTheContactAtOnce) {
@@ -291,13 +291,13 @@ TEST_F(TriggerFixture, LeavingTheWorldEndsTheContactAtOnce) {
   Frames();
   log.clear();
   pooled.gameObject().SetActive(false);
-  EXPECT_EQ(log, (Log{"zone.Exit(pooled)"})) << "an inactive object is not told";
+  EXPECT_EQ(log, (EventLog{"zone.Exit(pooled)"})) << "an inactive object is not told";
   log.clear();
   switched.SetEnabled(false);
-  EXPECT_EQ(log, (Log{"zone.Exit(switched)", "switched.Exit(zone)"})) << "its object's other components are";
-  EXPECT_EQ(Frames(2), Log{}) << "exits are not repeated";
+  EXPECT_EQ(log, (EventLog{"zone.Exit(switched)", "switched.Exit(zone)"})) << "its object's other components are";
+  EXPECT_EQ(Frames(2), EventLog{}) << "exits are not repeated";
   pooled.gameObject().SetActive(true);
-  EXPECT_EQ(Frames(), (Log{"zone.Enter(pooled)", "pooled.Enter(zone)"})) << "reused from a pool: a new contact";
+  EXPECT_EQ(Frames(), (EventLog{"zone.Enter(pooled)", "pooled.Enter(zone)"})) << "reused from a pool: a new contact";
 }
 
 TEST_F(TriggerFixture, DestroyedColliderIsForgottenSafely) {
@@ -305,10 +305,10 @@ TEST_F(TriggerFixture, DestroyedColliderIsForgottenSafely) {
   BoxCollider& enemy = Recorded(Box("enemy", {0, 0}));
   Frames();
   engine.Destroy(enemy.gameObject());
-  EXPECT_EQ(Frames(), (Log{"zone.Exit(enemy)"})) << "reported as the object goes, at the end of the frame";
+  EXPECT_EQ(Frames(), (EventLog{"zone.Exit(enemy)"})) << "reported as the object goes, at the end of the frame";
   EXPECT_EQ(physics().colliders(), (std::vector<Collider*>{&zone}));
   zone.transform().SetPosition({0, 0.5f});
-  EXPECT_EQ(Frames(3), Log{});  // under ASan, any touch of the freed collider fails here
+  EXPECT_EQ(Frames(3), EventLog{});  // under ASan, any touch of the freed collider fails here
   EXPECT_EQ(physics().BoxCast({0, -5}, {1, 1}, 0, {0, 1}, 10).collider, &zone);
 }
 
@@ -323,15 +323,15 @@ TEST_F(TriggerFixture, ObjectDestroyedByTheFirstEnterIsNotReportedAgain) {
       engine.Destroy(*engine.Find("second"));
     }
   };
-  EXPECT_EQ(Frames(), (Log{"zone.Enter(first)", "zone.Exit(first)"})) << "neither enemy is told of a contact it never had";
-  EXPECT_EQ(Frames(2), Log{});
+  EXPECT_EQ(Frames(), (EventLog{"zone.Enter(first)", "zone.Exit(first)"})) << "neither enemy is told of a contact it never had";
+  EXPECT_EQ(Frames(2), EventLog{});
 }
 
 TEST_F(TriggerFixture, ContactEndedByTheFirstSideIsNotReportedToTheSecond) {
   BoxCollider& zone = Recorded(Box("zone", {0, 0}, {4, 1}, true));
   BoxCollider& enemy = Recorded(Box("enemy", {0, 0}));
   zone.gameObject().GetComponent<TriggerRecorder>()->onEnter = [&enemy](Collider&) { enemy.SetEnabled(false); };
-  EXPECT_EQ(Frames(), (Log{"zone.Enter(enemy)", "zone.Exit(enemy)"}));
+  EXPECT_EQ(Frames(), (EventLog{"zone.Enter(enemy)", "zone.Exit(enemy)"}));
 }
 
 TEST_F(TriggerFixture, SceneChangeAndTeardownEndContactsSafely) {

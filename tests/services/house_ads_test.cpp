@@ -105,8 +105,8 @@ class HouseAdOverlayTest : public engine::test_support::SceneFixture {
   Vec2 ButtonCentre() const { return parts().button->transform().position(); }
   std::string Countdown() const { return parts().countdown->text(); }
   bool ShowsSkip() const { return parts().buttonGlyph->art.name() == house_ad_art::SkipGlyph; }
-  void Wait(float seconds) {
-    for (float waited = 0; waited < seconds; waited += kFrameSeconds) Step();
+  void Wait(float duration) {
+    for (float waited = 0; waited < duration; waited += kFrameSeconds) Step();
   }
 
   static constexpr float VideoSeconds = 5;

@@ -15,7 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr int Floor26(long value) { return static_cast<int>((value & -64) / 64); }
 constexpr int Ceil26(long value) { return Floor26(value + 63); }
 constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
 

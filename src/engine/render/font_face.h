@@ -15,6 +15,9 @@ struct hb_font_t;
 
 namespace engine {
 
+// The whole pixels of a 26.6 fixed-point length (FreeType's and HarfBuzz's unit), rounded down.
+constexpr int Floor26(long value) { return static_cast<int>((value & -64) / 64); }
+
 class FontFace {
  public:
   // The box a glyph takes in a line's layout, in pixels from the pen (y up).

@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr int Floor26(int value) { return (value & -64) / 64; }
 constexpr std::uint32_t kUnknownCharacter = 0xFFFD;
 constexpr std::uint32_t kByteOrderMark = 0xFEFF;
 constexpr std::uint32_t kSwappedByteOrderMark = 0xFFFE;

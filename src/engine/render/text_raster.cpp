@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr int Floor26(int value) { return (value & -64) / 64; }
 constexpr std::uint32_t kWhiteGlyphs = 0x00ffffffu;
 constexpr std::uint32_t kBlackGlyphs = 0x00000000u;
 
