@@ -1,6 +1,6 @@
 #include "app/presentation.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/render/font_locator.h"
 #include "engine/render/window.h"
 #include "engine/settings.h"
@@ -65,7 +65,7 @@ float Presentation::PrepareForPlay() {
 }
 
 void Presentation::PrepareDuringLoads(engine::Engine& engine) {
-  engine.SetLoadWork([this] { return PrepareForPlay(); });
+  engine::SetLoadWork(engine, [this] { return PrepareForPlay(); });
 }
 
 }  // namespace app

@@ -9,7 +9,7 @@
 #include "combat/game_action_manager.h"
 #include "engine/camera.h"
 #include "engine/ease.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/if_alive.h"
 #include "engine/input.h"
@@ -57,14 +57,14 @@ void GameManager::LateUpdate() {
 
 engine::Vec2 GameManager::ConvertScreenTouchToPosition() const {
   const engine::Vec2 screen = input().pointerPosition();
-  const engine::GameObject* camera = engine().Resolve(MainCamera_);
+  const engine::GameObject* camera = engine::Resolve(engine(), MainCamera_);
   const engine::Camera* view = camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr;
   return view != nullptr ? view->ScreenToWorldPoint(screen) : screen;
 }
 
 // Presses on the HUD and on dialogs belong to them, not to the board under them.
 bool GameManager::IsPressOnUI() const {
-  const auto* pointer = engine().FindObjectOfType<engine::UIPointer>();
+  const auto* pointer = engine::FindObjectOfType<engine::UIPointer>(engine());
   return pointer != nullptr && pointer->IsPointerOverUI();
 }
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -102,13 +102,13 @@ void ApplicationManager::UnSetDialog(IDialog* dialog) {
 
 IDialog* ApplicationManager::OpenDialog() const {
   // A panel destroyed with its scene while registered must not be closed again through a stale pointer.
-  if (!DialogObject_.IsNull() && engine().Resolve(DialogObject_) == nullptr) return nullptr;
+  if (!DialogObject_.IsNull() && engine::Resolve(engine(), DialogObject_) == nullptr) return nullptr;
   return IDialog_;
 }
 
 bool ApplicationManager::IsUnaskedPanelOpen() const {
   if (IsDialogEnable && UnaskedDialog_ != nullptr && OpenDialog() == UnaskedDialog_) return true;
-  const engine::GameObject* prompt = UnaskedPrompt_.IsNull() ? nullptr : engine().Resolve(UnaskedPrompt_);
+  const engine::GameObject* prompt = UnaskedPrompt_.IsNull() ? nullptr : engine::Resolve(engine(), UnaskedPrompt_);
   return prompt != nullptr && prompt->activeInHierarchy();
 }
 
@@ -261,7 +261,9 @@ engine::Routine ApplicationManager::SystemClean() {
   }
 }
 
-IMessageManager* ApplicationManager::MessageManager() const { return engine().FindObjectOfType<IMessageManager>(); }
+IMessageManager* ApplicationManager::MessageManager() const {
+  return engine::FindObjectOfType<IMessageManager>(engine());
+}
 
 void ApplicationManager::ShowMessage(std::string_view text) const {
   if (IMessageManager* messages = MessageManager()) messages->ShowMessage(text);

@@ -20,7 +20,7 @@ struct SavedRanges {
 // each save operation writes back key by key at the moment of change. Features read and assign the
 // fields directly, then call the matching save.
 //
-// The store is always the preferences of the running engine (engine::Engine::Get().preferences()), so
+// The store is always the preferences of the running engine (engine::LiveEngine()), so
 // an engine must exist for Load and every save; a test or a soak run picks the store by giving the
 // engine one. A write the store refuses throws its engine::PreferencesError to the caller (a store held
 // by another program keeps the write instead, see engine::Preferences). Reading never fails: an absent

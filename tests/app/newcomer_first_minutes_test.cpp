@@ -20,7 +20,7 @@
 #include "board/node_component.h"
 #include "combat/enemy_manager.h"
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/render/canvas.h"
@@ -94,11 +94,11 @@ class NewcomerFirstMinutes : public testing::Test {
   }
   float Seconds() const { return static_cast<float>(frame) * FrameSeconds; }
   engine::Vec2 ScreenOf(engine::Vec2 world) {
-    return session->engine().FindObjectOfType<engine::Camera>()->WorldToScreenPoint(world);
+    return engine::FindObjectOfType<engine::Camera>(session->engine())->WorldToScreenPoint(world);
   }
   void Feed(engine::PointerPhase phase, engine::Vec2 screen, int frames = 1) {
     if (phase == engine::PointerPhase::Down) lastPress = Seconds();
-    session->engine().input().Feed({phase, screen});
+    engine::InputOf(session->engine()).Feed({phase, screen});
     Play(frames);
   }
   void Tap(engine::Vec2 screen, int after = 30) {
@@ -142,7 +142,7 @@ class NewcomerFirstMinutes : public testing::Test {
   // The panel on screen, or nullptr.
   DialogFrame* OpenPanel() const {
     std::vector<DialogFrame*> frames;
-    session->engine().FindObjectsOfType(frames);
+    engine::FindObjectsOfType(session->engine(), frames);
     for (DialogFrame* each : frames) {
       if (each->IsOpen()) return each;
     }
