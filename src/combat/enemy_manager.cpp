@@ -42,12 +42,13 @@ const ::WaveEnemyDataGroup* EnemyManager::Waves() const {
   return data != nullptr ? data->WaveEnemyDataGroup : nullptr;
 }
 
-// A full-screen panel hides the field and takes every press, so the wave waits behind it. The unlock
-// and level-up panels come on their own right after the merge that emptied a weapon-row slot: a wave
-// marching on behind them went through the gap before the player could fill it.
-bool EnemyManager::PanelOverField() {
+// The unlock and level-up panels (and the rating prompt after them) come on their own right after the
+// merge that emptied a weapon-row slot, and take every press: a wave marching on behind them went
+// through the gap before the player could fill it, so it waits. Behind a panel the player opened
+// himself (the shop, the wheel, a video offer) the game runs on, as it does while he is away.
+bool EnemyManager::UnaskedPanelOverField() {
   const ApplicationManager* application = ApplicationManager::Instance;
-  return application != nullptr && application->IsDialogEnable;
+  return application != nullptr && application->IsUnaskedPanelOpen();
 }
 
 void EnemyManager::Start() {
@@ -95,7 +96,7 @@ void EnemyManager::RefreshLevelRound() {
 }
 
 void EnemyManager::Update() {
-  if (!IsReady || PanelOverField()) return;
+  if (!IsReady || UnaskedPanelOverField()) return;
   IEnemy_.ForEach([](IEnemy& enemy) { enemy.IUpdate(); });
   SpawnWhenDue();
 }

@@ -101,7 +101,7 @@ class EnemyManager final : public Singleton<EnemyManager> {
 
  private:
   const ::WaveEnemyDataGroup* Waves() const;
-  static bool PanelOverField();
+  static bool UnaskedPanelOverField();
   // Level current_wave_level of the round: its limit and total, counters at zero.
   void RefreshData();
   // Sub-wave current_wave_index: its kind and spawn target.

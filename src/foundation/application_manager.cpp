@@ -88,6 +88,7 @@ void ApplicationManager::SetDialog(IDialog* iDialog) {
   if (IDialog* open = OpenDialog()) open->DisableHud();
   IDialog_ = iDialog;
   DialogObject_ = ObjectOf(iDialog);
+  UnaskedDialog_ = nullptr;
   IsDialogEnable = true;
 }
 
@@ -96,6 +97,7 @@ void ApplicationManager::UnSetDialog(IDialog* dialog) {
     IDialog_ = nullptr;
     DialogObject_ = {};
   }
+  UnaskedDialog_ = nullptr;
   IsDialogEnable = false;
 }
 
@@ -103,6 +105,16 @@ IDialog* ApplicationManager::OpenDialog() const {
   // A panel destroyed with its scene while registered must not be closed again through a stale pointer.
   if (!DialogObject_.IsNull() && engine().Resolve(DialogObject_) == nullptr) return nullptr;
   return IDialog_;
+}
+
+bool ApplicationManager::IsUnaskedPanelOpen() const {
+  if (IsDialogEnable && UnaskedDialog_ != nullptr && OpenDialog() == UnaskedDialog_) return true;
+  const engine::GameObject* prompt = UnaskedPrompt_.IsNull() ? nullptr : engine().Resolve(UnaskedPrompt_);
+  return prompt != nullptr && prompt->activeInHierarchy();
+}
+
+void ApplicationManager::MarkOpenedUnasked(const IDialog& dialog) {
+  if (IsDialogEnable && OpenDialog() == &dialog) UnaskedDialog_ = &dialog;
 }
 
 bool ApplicationManager::IsMinusCurrency(double value, int unit, CurrencyEnums::CurrencyId id) {

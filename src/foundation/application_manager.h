@@ -63,6 +63,15 @@ class ApplicationManager final : public Singleton<ApplicationManager> {
   void UnSetDialog(IDialog* dialog);
   // The open panel, or nullptr (also once its object was destroyed).
   IDialog* OpenDialog() const;
+  // A panel the player did not ask for covers the field: one the dialog queue opened in its turn
+  // (unlock, level-up, offline earnings, update), or a prompt that came up by itself (the rating
+  // prompt). A panel the player opened with a button is not one of them.
+  bool IsUnaskedPanelOpen() const;
+  // The dialog queue has just opened dialog in its turn (called after its EnableHud).
+  void MarkOpenedUnasked(const IDialog& dialog);
+  // An overlay that comes up by itself without being a dialog: it counts as an unasked panel
+  // whenever its object is active.
+  void SetUnaskedPrompt(engine::ObjectRef prompt) { UnaskedPrompt_ = prompt; }
 
   // Takes a price of value at unit in currency id when the player can pay it: diamonds (value truncated,
   // unit ignored), Coca (posts RefreshUICoca) or cash, each saved at once. Ads is always payable and
@@ -143,5 +152,7 @@ class ApplicationManager final : public Singleton<ApplicationManager> {
   std::function<bool(std::string_view)> OpenUrl_;
   IDialog* IDialog_ = nullptr;
   engine::ObjectRef DialogObject_;  // the open panel's object, when the panel is a component
+  const IDialog* UnaskedDialog_ = nullptr;  // the open panel, when the dialog queue opened it
+  engine::ObjectRef UnaskedPrompt_;
   bool IsUpdate_ = false;
 };

@@ -160,6 +160,14 @@ bool BoardHand::FillFrontRow() {
   return true;
 }
 
+bool BoardHand::FrontRowHasGap() const {
+  const GameManager& board = Board();
+  for (int x = 0; x < board.Column(); ++x) {
+    if (!board.IsOutOfMaxBase(x, 0) && board.GetNodeInGrid(x, 0) == nullptr) return true;
+  }
+  return false;
+}
+
 const NodeComponent* BoardHand::Weakest(int lowest, bool withFrontRow) const {
   const NodeComponent* weakest = nullptr;
   ForEachPlane(Board(), [&](const NodeComponent& node, int, int y) {

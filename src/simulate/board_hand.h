@@ -51,6 +51,8 @@ class BoardHand {
   bool Merge(bool withinFrontRow);
   // Puts the strongest plane off the weapon row into the row's empty or weakest slot.
   bool FillFrontRow();
+  // A weapon-row slot is open and empty.
+  bool FrontRowHasGap() const;
   // Moves the weapon row's planes behind it, deleting the weakest plane there when no slot is free.
   bool ClearFrontRow();
   // On a full board, deletes the weakest plane behind the weapon row of those from level lowest to

@@ -7,6 +7,7 @@
 #include "board/game_manager.h"
 #include "board/node_component.h"
 #include "combat/earning_manager.h"
+#include "foundation/application_manager.h"
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
 #include "missions/mission_manager.h"
@@ -19,6 +20,30 @@ constexpr const char* PanelNames[] = {"shop",      "item shop", "equipment", "sp
                                       "diamond shop", "lucky wheel", "settings",  "missions", "more cash",
                                       "boosts",    "reward program"};
 static_assert(std::size(PanelNames) == HudPanelCount);
+
+// A merge in the weapon row empties a slot, and a new plane waits behind the row, for the few frames
+// the hand takes to move; a gap that lasts longer than this was left by the player.
+constexpr double MergeSeconds = 1.0;
+
+WeaponRowLook LookAtWeaponRow(const GameManager& board) {
+  WeaponRowLook look;
+  for (int x = 0; x < board.Column(); ++x) {
+    if (board.IsOutOfMaxBase(x, 0)) continue;
+    ++look.open;
+    const NodeComponent* node = board.GetNodeInGrid(x, 0);
+    if (node == nullptr || node->IsBusy()) continue;
+    ++look.filled;
+    look.weakest = look.weakest == 0 ? node->GetLevel() : std::min(look.weakest, node->GetLevel());
+    look.strongest = std::max(look.strongest, node->GetLevel());
+  }
+  for (int x = 0; x < board.Column(); ++x) {
+    for (int y = 1; y < board.Row(); ++y) {
+      const NodeComponent* node = board.GetNodeInGrid(x, y);
+      if (node != nullptr && !node->IsBusy()) look.bestBehind = std::max(look.bestBehind, node->GetLevel());
+    }
+  }
+  return look;
+}
 
 double AsNumber(double value, int unit) { return value * std::pow(1000.0, unit); }
 
@@ -48,10 +73,12 @@ void RunRecorder::Opened(double now) {
   now_ = now;
   seen_ = false;
   inWaveEnd_ = false;
+  row_ = {};
 }
 
 void RunRecorder::Observe(double now, double play) {
   // The quiet stretch is counted in play, so that a player away for hours is not "bored".
+  const double dt = seen_ ? now - now_ : 0.0;
   now_ = now;
   play_ = play;
   facts_.runSeconds = now;
@@ -99,6 +126,7 @@ void RunRecorder::Observe(double now, double play) {
   const int missions = MissionLevels();
   if (missions > missions_) SomethingNew("mission reward");
   missions_ = missions;
+  WatchRow(dt);
   CheckWaveEnd();
   if (now >= nextSample_) {
     WriteRow(true);
@@ -142,43 +170,52 @@ void RunRecorder::CheckWaveEnd() {
     }
   }
   if (!inWaveEnd) round_ = PlayerData::LevelRound;
+  if (inWaveEnd) row_ = {};  // the next wave is judged on its own
   inWaveEnd_ = inWaveEnd;
 }
 
+void RunRecorder::WatchRow(double dt) {
+  const GameManager* board = GameManager::Instance;
+  if (board == nullptr || inWaveEnd_) return;
+  // Behind a panel that came on its own the wave stands still, and a gap in the row is no danger.
+  const ApplicationManager* application = ApplicationManager::Instance;
+  if (application != nullptr && application->IsUnaskedPanelOpen()) return;
+  const WeaponRowLook look = LookAtWeaponRow(*board);
+  RowWatch& watch = row_;
+  watch.emptyNow = look.Full() ? 0.0 : watch.emptyNow + dt;
+  watch.behindNow = look.StrongerBehind() ? watch.behindNow + dt : 0.0;
+  if (watch.emptyNow > watch.longestEmpty) {
+    watch.longestEmpty = watch.emptyNow;
+    watch.emptiest = look;
+  }
+  if (watch.behindNow > watch.longestBehind) {
+    watch.longestBehind = watch.behindNow;
+    watch.behind = look;
+  }
+  if (look.Full() && look.open > 0 && (watch.weakest.open == 0 || look.weakest < watch.weakest.weakest)) {
+    watch.weakest = look;
+  }
+}
+
 WaveLoss RunRecorder::DescribeLoss() const {
-  const GameManager& board = *GameManager::Instance;
-  int open = 0;
-  int filled = 0;
-  int weakest = 0;
-  int strongest = 0;
-  for (int x = 0; x < board.Column(); ++x) {
-    if (board.IsOutOfMaxBase(x, 0)) continue;
-    ++open;
-    const NodeComponent* node = board.GetNodeInGrid(x, 0);
-    if (node == nullptr || node->IsBusy()) continue;
-    ++filled;
-    weakest = weakest == 0 ? node->GetLevel() : std::min(weakest, node->GetLevel());
-    strongest = std::max(strongest, node->GetLevel());
-  }
-  int bestBehind = 0;
-  for (int x = 0; x < board.Column(); ++x) {
-    for (int y = 1; y < board.Row(); ++y) {
-      const NodeComponent* node = board.GetNodeInGrid(x, y);
-      if (node != nullptr && !node->IsBusy()) bestBehind = std::max(bestBehind, node->GetLevel());
-    }
-  }
+  const WeaponRowLook now = LookAtWeaponRow(*GameManager::Instance);
+  const RowWatch& watch = row_;
   WaveLoss loss{.at = now_, .wave = PlayerData::LevelRound, .neglected = true, .cause = {}, .detail = {}};
-  char text[160];
-  if (filled < open) {
+  char text[200];
+  if (watch.longestEmpty > MergeSeconds) {
     loss.cause = "weapon row not full";
-    std::snprintf(text, sizeof text, "%d of %d slots filled", filled, open);
-  } else if (bestBehind > weakest) {
+    std::snprintf(text, sizeof text, "%d of %d slots filled for %.0f s of the wave", watch.emptiest.filled,
+                  watch.emptiest.open, watch.longestEmpty);
+  } else if (watch.longestBehind > MergeSeconds) {
     loss.cause = "a stronger plane behind the weapon row";
-    std::snprintf(text, sizeof text, "the row's weakest level %d, a level %d behind it", weakest, bestBehind);
+    std::snprintf(text, sizeof text, "the row's weakest level %d, a level %d behind it for %.0f s of the wave",
+                  watch.behind.weakest, watch.behind.bestBehind, watch.longestBehind);
   } else {
     loss.cause = "outgunned with the weapon row kept";
     loss.neglected = false;
-    std::snprintf(text, sizeof text, "the row full with levels %d-%d", weakest, strongest);
+    const WeaponRowLook& weakest = watch.weakest.open > 0 ? watch.weakest : now;
+    std::snprintf(text, sizeof text, "the row full all wave, at its weakest levels %d-%d", weakest.weakest,
+                  weakest.strongest);
   }
   loss.detail = text;
   return loss;

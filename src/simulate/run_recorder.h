@@ -6,13 +6,27 @@
 #include <string>
 #include <vector>
 
-// A wave the enemies won, and what the weapon row held then.
+// A wave the enemies won, and what the weapon row held while the wave was on the field.
 struct WaveLoss {
   double at = 0.0;          // s of the run
   int wave = 0;             // the round lost
-  bool neglected = false;   // the weapon row had an empty slot or a stronger plane waited behind it
+  bool neglected = false;   // during the wave a row slot stood empty, or a stronger plane waited behind
+                            // the row, for longer than a merge takes
   std::string cause;        // short, the same for losses of a kind
-  std::string detail;       // what the row held
+  std::string detail;       // what the row held at its weakest
+};
+
+// The weapon row (row 0) at one moment: its open slots, the planes in them and the best plane
+// waiting on the rest of the board.
+struct WeaponRowLook {
+  int open = 0;
+  int filled = 0;
+  int weakest = 0;  // level, 0 when the row is empty
+  int strongest = 0;
+  int bestBehind = 0;
+
+  bool Full() const { return filled == open; }
+  bool StrongerBehind() const { return Full() && bestBehind > weakest; }
 };
 
 // What a simulated run reached and when, in seconds of the run (play seconds: only while the game
@@ -60,6 +74,8 @@ class RunRecorder {
   void SomethingNew(const std::string& what);
   void CheckWaveEnd();
   void WriteRow(bool playing);
+  // Follows the weapon row through the wave on the field, frame by frame.
+  void WatchRow(double dt);
   WaveLoss DescribeLoss() const;
 
   std::ostream& csv_;
@@ -77,5 +93,13 @@ class RunRecorder {
   int bestWave_ = 0;
   int missions_ = 0;  // MissionLevels() at the last frame
   bool inWaveEnd_ = false;
+  // The weapon row since the wave on the field began (counted only while the wave moves): the
+  // longest runs of seconds with a slot empty and with a stronger plane left behind it, those runs
+  // now, the row's look at the end of each longest run, and its weakest full look.
+  struct RowWatch {
+    double emptyNow = 0.0, longestEmpty = 0.0;
+    double behindNow = 0.0, longestBehind = 0.0;
+    WeaponRowLook emptiest, behind, weakest;
+  } row_;
   bool seen_ = false;  // the first frame of a session sets the values compared against
 };

@@ -62,6 +62,7 @@ void SimulatedPlayer::Frame(double now) {
     return;
   }
   if (hand_.FillFrontRow()) return;
+  if (strategy_.buys && BuyForFrontRow()) return;
   if (strategy_.watchesVideos && TakeOffers(now)) return;
   if (strategy_.buys && Shop(now)) return;
   if (strategy_.deletesToMakeRoom && MakeRoom()) return;
@@ -134,6 +135,18 @@ bool SimulatedPlayer::TapBonus() {
   if (bonus == nullptr || !bonus->is_enabled_bonus_currency || bonus->transform_bonus_coins == nullptr) return false;
   hand_.TapWorld(bonus->transform_bonus_coins->position());
   ++tally_.bonusesTapped;
+  return true;
+}
+
+// A gap in the weapon row that no plane on the board can fill (a merge within the row left it) is
+// filled from the tap box before any offer or shop visit: the player keeps the row full while the
+// wave comes on.
+bool SimulatedPlayer::BuyForFrontRow() {
+  const UIGameManager* hud = UIGameManager::Instance;
+  if (hud == nullptr || hud->transform_box == nullptr || hud->level_buying == 0 || !hand_.FrontRowHasGap()) return false;
+  if (!Helper::IsEqualOrSmaller(PlayerData::Coins, PlayerData::CoinUnit, hud->price, hud->price_unit)) return false;
+  hand_.TapScreen(hud->transform_box->position());
+  ++tally_.bought;
   return true;
 }
 

@@ -66,6 +66,7 @@ class SimulatedPlayer {
   bool TakeOffers(double now);
   bool Shop(double now);
   bool TapBonus();
+  bool BuyForFrontRow();
   bool MakeRoom();
   void Blocked(double now);
 

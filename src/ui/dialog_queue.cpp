@@ -50,6 +50,7 @@ bool DialogQueue::OpenNext() {
     if (!next.object.IsNull() && engine().Resolve(next.object) == nullptr) continue;
     FreeSeconds_ = 0.0f;
     next.dialog->EnableHud();
+    if (ApplicationManager* app = ApplicationManager::InstanceAwake()) app->MarkOpenedUnasked(*next.dialog);
     return true;
   }
   return false;

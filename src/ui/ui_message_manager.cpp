@@ -25,7 +25,14 @@ void UIMessageManager::EnableMessageHud() { PopIn(Parts_.TransformMessageHud_); 
 
 void UIMessageManager::EnableNoticeHud() { PopIn(Parts_.TransformNoticeHud_); }
 
-void UIMessageManager::EnableRateHud() { PopIn(Parts_.transform_rate_hud); }
+// The rating prompt comes up by itself after a level-up or an unlock, over the field.
+void UIMessageManager::EnableRateHud() {
+  if (Parts_.transform_rate_hud == nullptr) return;
+  if (ApplicationManager* application = ApplicationManager::InstanceAwake()) {
+    application->SetUnaskedPrompt(Parts_.transform_rate_hud->gameObject().ref());
+  }
+  PopIn(Parts_.transform_rate_hud);
+}
 
 void UIMessageManager::EnableForceHud() {
   if (Parts_.TransformForceGroup_ != nullptr) Parts_.TransformForceGroup_->gameObject().SetActive(true);

@@ -13,7 +13,9 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "foundation/application_manager.h"
+#include "foundation/dialog.h"
 #include "foundation/player_data.h"
+#include "ui/dialog_queue.h"
 
 namespace {
 
@@ -95,28 +97,64 @@ TEST(EnemyWaves, SpawnsEveryHalfSecondWhileTheScreenHasRoom) {
   EXPECT_EQ(test.manager().size(), 3);
 }
 
+// A full-screen panel that registers itself as the open one.
+class Panel final : public engine::Component, public IDialog {
+ public:
+  void EnableHud() override { ApplicationManager::Instance->SetDialog(this); }
+  void DisableHud() override { ApplicationManager::Instance->UnSetDialog(this); }
+};
+
 // The unlock and level-up panels come on their own after a merge; a wave that marched on behind them
-// went through the weapon-row slot the merge had just emptied.
-TEST(EnemyWaves, NothingComesOrMovesWhileAPanelCoversTheField) {
-  WavesTest test({Level(1, 3, {Wave(1, EnemyId::Virus, 10, false)})});
-  test.rows[EnemyId::Virus].SpeedMoving = 1.0f;
-  ApplicationManager& application = *ApplicationManager::Instance;
-  application.IsDialogEnable = true;
-  test.scene.Play(2.0f);
-  EXPECT_EQ(test.manager().size(), 0) << "no spawn behind a panel";
-  application.IsDialogEnable = false;
-  test.scene.Play(0.6f);
-  ASSERT_EQ(test.manager().size(), 1);
-  const engine::Transform& enemy = test.Live().front()->transform();
-  const float before = enemy.position().y;
-  application.IsDialogEnable = true;
-  test.scene.Play(1.0f);
-  EXPECT_EQ(enemy.position().y, before) << "the enemy waits behind the panel";
-  EXPECT_EQ(test.manager().size(), 1);
-  application.IsDialogEnable = false;
-  test.scene.Play(1.0f);
-  EXPECT_LT(enemy.position().y, before) << "and comes on once it closes";
-  EXPECT_EQ(test.manager().size(), 3);
+// went through the weapon-row slot the merge had just emptied. Behind a panel the player opened, the
+// game runs on.
+TEST(EnemyWaves, OnlyAPanelThatCameOnItsOwnHoldsTheWave) {
+  struct Case {
+    const char* panel;
+    bool holds;
+    void (*open)(Panel& panel, engine::GameObject& prompt);
+    void (*close)(Panel& panel, engine::GameObject& prompt);
+  };
+  const Case cases[] = {
+      {"unlock, level-up or offline earnings: opened by the dialog queue in its turn", true,
+       [](Panel& panel, engine::GameObject&) { DialogQueue::Instance->Request(panel); },
+       [](Panel& panel, engine::GameObject&) { panel.DisableHud(); }},
+      {"the rating prompt", true,
+       [](Panel&, engine::GameObject& prompt) {
+         ApplicationManager::Instance->SetUnaskedPrompt(prompt.ref());
+         prompt.SetActive(true);
+       },
+       [](Panel&, engine::GameObject& prompt) { prompt.SetActive(false); }},
+      {"shop, missions, wheel, boosts or settings: opened by the player", false,
+       [](Panel& panel, engine::GameObject&) { panel.EnableHud(); },
+       [](Panel& panel, engine::GameObject&) { panel.DisableHud(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    WavesTest test({Level(1, 3, {Wave(1, EnemyId::Virus, 10, false)})});
+    test.rows[EnemyId::Virus].SpeedMoving = 1.0f;
+    test.scene.engine.CreateObject("Dialogs").AddComponent<DialogQueue>();
+    Panel& panel = test.scene.engine.CreateObject("Panel").AddComponent<Panel>();
+    engine::GameObject& prompt = test.scene.engine.CreateObject("Prompt");
+    prompt.SetActive(false);
+    test.scene.Play(0.6f);
+    ASSERT_EQ(test.manager().size(), 1);
+    const engine::Transform& enemy = test.Live().front()->transform();
+    const float before = enemy.position().y;
+    c.open(panel, prompt);
+    test.scene.Play(1.0f);
+    if (c.holds) {
+      EXPECT_EQ(enemy.position().y, before) << "the enemy waits behind the panel";
+      EXPECT_EQ(test.manager().size(), 1) << "and none spawns";
+    } else {
+      EXPECT_LT(enemy.position().y, before) << "the enemy comes on";
+      EXPECT_EQ(test.manager().size(), 3) << "and the rest of the wave with it";
+    }
+    c.close(panel, prompt);
+    const float closed = enemy.position().y;
+    test.scene.Play(1.0f);
+    EXPECT_LT(enemy.position().y, closed) << "the wave comes on once the panel is closed";
+    EXPECT_EQ(test.manager().size(), 3);
+  }
 }
 
 TEST(EnemyWaves, TheScreenLimitGrowsWithTheRoundUpToTen) {

@@ -43,6 +43,7 @@ class RatePromptTest : public MessageFixture {
 TEST_F(RatePromptTest, PopsInWithItsTextsAndLaterLetsItComeBack) {
   manager->ShowRate(false);
   ASSERT_TRUE(RateShown());
+  EXPECT_TRUE(application.IsUnaskedPanelOpen()) << "it came by itself: the waves wait behind it";
   EXPECT_FALSE(manager->IsCheckEnableRate());
   EXPECT_EQ(parts().Description_Rate_->text(), "Enjoying the game? Rate us!");
   EXPECT_EQ(parts().label_rate_now->text(), "Rate now");
@@ -50,6 +51,7 @@ TEST_F(RatePromptTest, PopsInWithItsTextsAndLaterLetsItComeBack) {
   Wait(0.25f);
   Tap(LaterButton());
   EXPECT_FALSE(RateShown());
+  EXPECT_FALSE(application.IsUnaskedPanelOpen());
   EXPECT_EQ(SoundCount(SoundId::TapOnButton), 1);
   EXPECT_FALSE(PlayerData::IsOpenRate());
   manager->ShowRate(false);
