@@ -407,6 +407,8 @@ TEST_F(NewcomerFirstMinutes, AfterTheGuideAnIdlePlayerIsShownTheHandAgain) {
   EXPECT_GE(Seconds() - idleFrom, guide->TimeForRecallBack_ - 1.0f);
   Play(ReactionFrames);
   Screenshot("idle_hint");
+  // A press while a wave ends or starts is the board's alone; the hint waits for the next.
+  while (board->IsGameOverLoading() && IsHandShown()) Play(1);
   Tap(AnywhereOnScreen, 30);
   EXPECT_FALSE(IsHandShown()) << "a press sends the hint away";
 }
