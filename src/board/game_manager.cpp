@@ -52,6 +52,11 @@ void GameManager::Start() {
   InstanceBase();
   InitFreeList();
   LoadBase();
+  DropOwedRewardBoxes();
+  ApplicationManager* application = ApplicationManager::Instance;
+  if (PlayerData::OwedRewardBoxes > 0 && application != nullptr) {
+    application->AlertBoxesWait(PlayerData::OwedRewardBoxes);
+  }
   LoadRevenueOffline();
   SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, false);
   RegisterAction();
@@ -156,7 +161,10 @@ void GameManager::InitFreeList() {
   });
 }
 
-void GameManager::UpdateFreeList() { InitFreeList(); }
+void GameManager::UpdateFreeList() {
+  InitFreeList();
+  DropOwedRewardBoxes();
+}
 
 void GameManager::LoadBase() {
   if (ItemNodeGroupData_ == nullptr) {

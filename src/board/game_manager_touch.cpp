@@ -214,6 +214,8 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
   TutorialManagerExtension::PostCompletedTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
+  // Owed boxes before the tap-box timer, which takes the freed slot next frame.
+  DropOwedRewardBoxes();
   RefreshHudRewardCondition();
 }
 
@@ -246,6 +248,7 @@ void GameManager::Delete(NodeComponent& dragged) {
   SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapFlower(position_delete_house);
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
+  DropOwedRewardBoxes();
   RefreshHudRewardCondition();
 }
 

@@ -21,6 +21,7 @@
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
 #include "foundation/saturating.h"
+#include "foundation/string_extensions.h"
 #include "foundation/unit.h"
 
 namespace {
@@ -153,6 +154,14 @@ bool ApplicationManager::AlertLevelRequire(int level) {
 void ApplicationManager::AlertNoAdsAvailable() { ShowMessage(ApplicationLanguage::Text_description_no_more_ads); }
 
 void ApplicationManager::AlertNoMorePark() { ShowMessage(ApplicationLanguage::Text_description_no_more_park); }
+
+void ApplicationManager::AlertBoxesWait(int count) {
+  if (count == 1) {
+    ShowMessage(StringExtensions::Localize("Text_description_box_waits"));
+  } else {
+    ShowMessage(engine::Format(StringExtensions::Localize("Text_description_boxes_wait"), count));
+  }
+}
 
 void ApplicationManager::AlertCompletedMission() {
   ShowMessage(ApplicationLanguage::Text_description_mission_not_complete);

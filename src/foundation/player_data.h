@@ -44,6 +44,8 @@ struct PlayerData {
   static inline int Exp = 0;                        // experience toward the next level
   static inline int LastNumberTurnSpin_ = 3;        // lucky-wheel spins
   static inline bool IsWatchAdsForSpin = false;
+  // Reward boxes paid while the board had no free slot: each drops as soon as a slot frees.
+  static inline int OwedRewardBoxes = 0;
 
   // UTC time texts (utc_time.h); the daily quest holds a date only.
   static inline std::string LastTimeForSpeedUp_ = "01/01/2000";
@@ -105,6 +107,9 @@ struct PlayerData {
   static void SaveTotalTimeMoreCash();
   static void SaveTotalTimeMultiRewardCoins();
   static void SaveNumberTurnSpin();
+  static void SaveOwedRewardBoxes();
+  // Adds count (saturating) to OwedRewardBoxes and writes it.
+  static void AddOwedRewardBoxes(int count);
 
   // Each writes its text field as the caller has set it.
   static void SaveLastTimeOnline();

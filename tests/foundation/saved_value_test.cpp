@@ -87,6 +87,7 @@ TEST(SavedValue, ABadValueOfAnyKeyTakesItsDefaultWithOneWarningNamingTheKey) {
       {"TutorialId-1", "2", [] { return std::to_string(PlayerData::TutorialId[1]); }, "0", "(2, not 0 to 1)"},
       {"MissionLevel-3", "-4", [] { return std::to_string(PlayerData::MissionLevel[3]); }, "0", "(-4, not at least 0)"},
       {"PlayerWatchForSpin", "5", Shows(PlayerData::IsWatchAdsForSpin), "0", "(5, not 0 to 1)"},
+      {"PlayerOwedRewardBoxes", "-2", Shows(PlayerData::OwedRewardBoxes), "0", "(-2, not at least 0)"},
       {"PlayerLanguage", "5", Shows(PlayerData::DefaultLanguage), "en", "(the whole number 5, not a text): using en"},
       {"PlayerTimeSpin", "'12/31/9999 23:59:59'", Shows(PlayerData::LastTimeSpinLucky_), "01/01/2000",
        "is unreadable (\"12/31/9999 23:59:59\")"},
