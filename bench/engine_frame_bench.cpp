@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "support/allocation_counter.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -13,7 +14,7 @@ namespace {
 struct Drifter : engine::Component {
   float phase = 0.0f;
   void Update() override {
-    phase += engine().time().deltaTime;
+    phase += engine::TimeOf(engine()).deltaTime;
     transform().SetLocalPosition({phase, -phase});
   }
 };
@@ -31,18 +32,18 @@ void BM_EngineFrame(benchmark::State& state) {
   engine::Engine engine;
   int ticks = 0;
   for (int i = 0; i < 1000; ++i) {
-    auto& drifter = engine.CreateObject("object").AddComponent<Drifter>();
+    auto& drifter = engine::CreateObject(engine, "object").AddComponent<Drifter>();
     if (i < 100) drifter.StartRoutine(Ticker(ticks));
     if (i >= 800) {
-      engine.tweens().Scale(drifter.gameObject(), 1.5f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+      engine::TweensOf(engine).Scale(drifter.gameObject(), 1.5f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
     }
   }
-  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // warm up: every Start has run
+  for (int i = 0; i < 120; ++i) engine::Step(engine, 1.0f / 60.0f);  // warm up: every Start has run
 
   const engine::test_support::AllocationCounter allocations;
   long long frames = 0;
   for (auto _ : state) {
-    engine.Step(1.0f / 60.0f);
+    engine::Step(engine, 1.0f / 60.0f);
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);

@@ -32,6 +32,7 @@
 #include "combat/enemy_manager.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
@@ -74,7 +75,7 @@ void SeedFullBoard(const std::filesystem::path& folder) {
 // Enemies that live long enough to fill the screen reach the board's death line, and a lost wave
 // clears the screen; with the line's trigger off they go past it and come round again from the top.
 void SwitchOffDeathLine(engine::Engine& engine) {
-  engine::GameObject* line = engine.Find("Death Zone");
+  engine::GameObject* line = engine::Find(engine, "Death Zone");
   engine::Collider* trigger = line != nullptr ? line->GetComponent<engine::Collider>() : nullptr;
   if (trigger == nullptr) throw std::runtime_error("full load: the game scene has no \"Death Zone\" trigger");
   trigger->SetEnabled(false);

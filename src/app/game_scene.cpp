@@ -7,7 +7,7 @@
 #include "combat/pools_setup.h"
 #include "diamonds/diamond_setup.h"
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "equipment/equipment_setup.h"
 #include "foundation/application_setup.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr float FieldHalfHeight = 10.0f;
 
 void AddFieldCamera(engine::Engine& engine) {
-  engine::GameObject& view = engine.CreateObject("Main Camera");
+  engine::GameObject& view = engine::CreateObject(engine, "Main Camera");
   view.SetTag(engine::Camera::MainCameraTag);
   view.AddComponent<engine::Camera>().orthographicSize = FieldHalfHeight;
 }
@@ -51,7 +51,7 @@ void GameScene::Build(engine::Engine& engine) {
   // Every feature's managers sit on one object, made before any feature's objects, so that each
   // frame visits them first, in the order of the steps below.
   SceneSetup scene(engine, Data_, {.settings = &Settings_, .headless = Headless_}, Kept_,
-                   engine.CreateObject("Managers"));
+                   engine::CreateObject(engine, "Managers"));
   // The buses, the per-frame hub, the application controller and the language first: every later
   // manager registers with them or reads them as it is built.
   SetUpApplication(scene, BoardTablesForApplication(scene));

@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/data_files.h"
 #include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/engine_services.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -72,21 +73,21 @@ GameSession::GameSession(const engine::Settings& settings, const RunOptions& opt
   // Every scene object reads the saved game in its own set-up, so it is loaded before the first.
   PlayerData::Load(RangesOfTables(data));
   // The pointer object comes first so that every Update sees this frame's UI presses settled.
-  engine::GameObject& pointer = engine_->CreateObject("UIPointer");
+  engine::GameObject& pointer = engine::CreateObject(*engine_, "UIPointer");
   pointer.AddComponent<engine::UIPointer>();
-  engine_->DontDestroyOnLoad(pointer);
+  engine::DontDestroyOnLoad(pointer);
   // After the saved game, whose sound and music switches it applies.
   SetUpSound(*engine_, *audio_);
   // Its answers come back through the main-thread queue, which outlives the engine.
   SetUpRewardBackend(*engine_, settings, mainThread_);
   RegisterScenes(*engine_, data, settings, options.headless);
-  engine_->LoadScene(options.scene);
+  engine::LoadScene(*engine_, options.scene);
 }
 
 GameSession::~GameSession() = default;
 
 void GameSession::Frame(float seconds) {
-  engine_->Step(seconds);
+  engine::Step(*engine_, seconds);
   mainThread_.Pump();
   saveKeeper_.Tick(seconds);
 }

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/clock.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 
 namespace app {
@@ -35,16 +36,16 @@ void HeadlessRun::Apply(const ScriptStep& step) {
   const engine::Vec2 point{step.x, step.y};
   switch (step.kind) {
     case Kind::Press:
-      engine_.input().Feed({engine::PointerPhase::Down, point});
+      engine::InputOf(engine_).Feed({engine::PointerPhase::Down, point});
       break;
     case Kind::Move:
-      engine_.input().Feed({engine::PointerPhase::Move, point});
+      engine::InputOf(engine_).Feed({engine::PointerPhase::Move, point});
       break;
     case Kind::Release:
-      engine_.input().Feed({engine::PointerPhase::Up, point});
+      engine::InputOf(engine_).Feed({engine::PointerPhase::Up, point});
       break;
     case Kind::Back:
-      engine_.input().FeedBack();
+      engine::InputOf(engine_).FeedBack();
       break;
     case Kind::AdvanceClock:
       try {

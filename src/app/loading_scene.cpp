@@ -1,5 +1,6 @@
 #include "app/scenes.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "foundation/game_instance.h"
 #include "ui/loading_screen.h"
 
@@ -9,7 +10,7 @@ namespace app {
 // load the game behind the overlay.
 void BuildLoadingScene(engine::Engine& engine) {
   AddLoadingScreen(engine);
-  engine.CreateObject("Game Instance").AddComponent<GameInstance>(SceneEnums::SceneID::SceneDev);
+  engine::CreateObject(engine, "Game Instance").AddComponent<GameInstance>(SceneEnums::SceneID::SceneDev);
 }
 
 }  // namespace app

@@ -9,7 +9,8 @@
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "app/window_events.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/quit_signals.h"
 #include "engine/render/window.h"
 #include "engine/time.h"
@@ -38,7 +39,7 @@ int PlayInWindow(const engine::Settings& settings, const RunOptions& options) {
     if (frames == options.frames && !options.screenshot.empty()) presentation.canvas().SaveScreenshot(options.screenshot);
     presentation.canvas().Present();
     // Sleep off what is left of the frame the game aims for (60, or 30 to save battery).
-    const double frameSeconds = 1.0 / std::max(engine.time().targetFrameRate, 1);
+    const double frameSeconds = 1.0 / std::max(engine::TimeOf(engine).targetFrameRate, 1);
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
     if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
   }

@@ -1,6 +1,6 @@
 #include "app/presentation.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/render/font_locator.h"
 #include "engine/render/window.h"
 #include "engine/settings.h"
@@ -12,8 +12,10 @@ namespace {
 constexpr int kLogicalWidth = 540;
 constexpr int kLogicalHeight = 960;
 constexpr engine::Color kBackground{18, 28, 52, 255};
-// Art rasterised per frame of the loading screen: a few milliseconds, so the screen keeps moving.
-constexpr long long kArtTexelsPerSlice = 32 * 1024;
+// Art rasterised per frame of the loading screen: a few milliseconds natively, some tens in a
+// busy browser, so the screen keeps moving; the whole art then takes about 26 frames, within the
+// second the loading screen shows at least.
+constexpr long long kArtTexelsPerSlice = 128 * 1024;
 // The most labels play shows at once, with room to spare: the full board at the enemy limit, its
 // hit numbers popping and every counter moving, holds about 105.
 constexpr int kBusiestLabels = 160;
@@ -63,7 +65,7 @@ float Presentation::PrepareForPlay() {
 }
 
 void Presentation::PrepareDuringLoads(engine::Engine& engine) {
-  engine.SetLoadWork([this] { return PrepareForPlay(); });
+  engine::SetLoadWork(engine, [this] { return PrepareForPlay(); });
 }
 
 }  // namespace app

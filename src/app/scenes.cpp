@@ -8,7 +8,8 @@
 #include "boosts/boosts_art.h"
 #include "coca/coca_art.h"
 #include "combat/combat_art.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "equipment/equipment_art.h"
 #include "missions/mission_art.h"
 #include "services/house_ad_art.h"
@@ -24,10 +25,10 @@
 namespace app {
 
 void RegisterScenes(engine::Engine& engine, engine::DataFiles data, const engine::Settings& settings, bool headless) {
-  engine.RegisterScene(std::string(kShowcaseScene), BuildShowcase);
-  engine.RegisterScene(std::string(kLoadingScene), BuildLoadingScene);
+  engine::RegisterScene(engine, std::string(kShowcaseScene), BuildShowcase);
+  engine::RegisterScene(engine, std::string(kLoadingScene), BuildLoadingScene);
   auto game = std::make_shared<GameScene>(std::move(data), settings, headless);
-  engine.RegisterScene(std::string(kGameScene), [game](engine::Engine& e) { game->Build(e); });
+  engine::RegisterScene(engine, std::string(kGameScene), [game](engine::Engine& e) { game->Build(e); });
 }
 
 void RegisterSceneArt(engine::ArtCache& art) {

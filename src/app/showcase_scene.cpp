@@ -2,7 +2,7 @@
 #include "app/scenes.h"
 #include "engine/camera.h"
 #include "engine/ease.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/sample_art.h"
@@ -30,7 +30,7 @@ constexpr Color kVirusGreen{110, 220, 120, 255};
 constexpr Color kPanel{10, 14, 30, 200};
 
 GameObject& Sprite(engine::Engine& engine, const char* name, const char* art, Vec2 at, float size) {
-  GameObject& object = engine.CreateObject(name);
+  GameObject& object = engine::CreateObject(engine, name);
   object.transform().SetPosition(at);
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
   sprite.art.Set(art);
@@ -40,7 +40,7 @@ GameObject& Sprite(engine::Engine& engine, const char* name, const char* art, Ve
 
 engine::Text& Label(engine::Engine& engine, engine::Transform& canvas, const char* name, Vec2 centre,
                     Vec2 size, int fontSize, engine::FontWeight weight) {
-  GameObject& object = engine.CreateObject(name, &canvas);
+  GameObject& object = engine::CreateObject(engine, name, &canvas);
   object.transform().SetPosition(centre);
   auto& text = object.AddComponent<engine::Text>();
   text.size = size;
@@ -51,27 +51,27 @@ engine::Text& Label(engine::Engine& engine, engine::Transform& canvas, const cha
 }  // namespace
 
 void BuildShowcase(engine::Engine& engine) {
-  GameObject& cameraObject = engine.CreateObject("Main Camera");
+  GameObject& cameraObject = engine::CreateObject(engine, "Main Camera");
   cameraObject.SetTag(engine::Camera::MainCameraTag);
   cameraObject.AddComponent<engine::Camera>().orthographicSize = 8.0f;
 
   // A plane crossing the field, an enemy that pulses and a coin star that wobbles.
   GameObject& plane = Sprite(engine, "Plane", "showcase_plane", {-3.0f, -3.0f}, 3.0f);
-  engine.tweens().MoveX(plane, 3.0f, 2.0f).SetEase(Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+  engine::TweensOf(engine).MoveX(plane, 3.0f, 2.0f).SetEase(Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
   GameObject& enemy = Sprite(engine, "Enemy", "showcase_virus", {0.0f, 3.5f}, 2.5f);
-  engine.tweens().PunchScale(enemy, {0.25f, 0.25f}, 1.0f).SetLoops(-1);
+  engine::TweensOf(engine).PunchScale(enemy, {0.25f, 0.25f}, 1.0f).SetLoops(-1);
   GameObject& star = Sprite(engine, "Star", "showcase_star", {2.5f, 0.5f}, 1.5f);
-  engine.tweens().ShakeScale(star, 1.5f, 0.3f).SetLoops(-1);
-  GameObject& hitText = engine.CreateObject("Hit", &enemy.transform());
+  engine::TweensOf(engine).ShakeScale(star, 1.5f, 0.3f).SetLoops(-1);
+  GameObject& hitText = engine::CreateObject(engine, "Hit", &enemy.transform());
   hitText.transform().SetLocalPosition({0.0f, -1.6f});
   auto& hit = hitText.AddComponent<engine::WorldText>();
   hit.SetText("1.25K");
   hit.SetStyle({.size = 26, .weight = engine::FontWeight::Bold, .outline = 2});
   hit.color = kGold;
 
-  GameObject& ui = engine.CreateObject("HUD");
+  GameObject& ui = engine::CreateObject(engine, "HUD");
   ui.AddComponent<engine::UICanvas>();
-  GameObject& panel = engine.CreateObject("Title Panel", &ui.transform());
+  GameObject& panel = engine::CreateObject(engine, "Title Panel", &ui.transform());
   panel.transform().SetPosition({270.0f, 70.0f});
   auto& panelImage = panel.AddComponent<engine::Image>();
   panelImage.size = {500.0f, 100.0f};

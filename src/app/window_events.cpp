@@ -1,6 +1,7 @@
 #include "app/window_events.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/render/window.h"
 
@@ -13,23 +14,23 @@ bool ForwardWindowEvents(engine::Window& window, engine::Engine& engine) {
       case engine::WindowEventKind::Quit:
         return false;
       case engine::WindowEventKind::PointerDown:
-        if (event.button == 1) engine.input().Feed({engine::PointerPhase::Down, at});
+        if (event.button == 1) engine::InputOf(engine).Feed({engine::PointerPhase::Down, at});
         break;
       case engine::WindowEventKind::PointerUp:
-        if (event.button == 1) engine.input().Feed({engine::PointerPhase::Up, at});
+        if (event.button == 1) engine::InputOf(engine).Feed({engine::PointerPhase::Up, at});
         break;
       case engine::WindowEventKind::PointerMove:
-        engine.input().Feed({engine::PointerPhase::Move, at});
+        engine::InputOf(engine).Feed({engine::PointerPhase::Move, at});
         break;
       case engine::WindowEventKind::Back:
-        engine.input().FeedBack();
+        engine::InputOf(engine).FeedBack();
         break;
       case engine::WindowEventKind::AppPaused:
-        engine.input().Reset();
-        engine.NotifyApplicationPause(true);
+        engine::InputOf(engine).Reset();
+        engine::NotifyApplicationPause(engine, true);
         break;
       case engine::WindowEventKind::AppResumed:
-        engine.NotifyApplicationPause(false);
+        engine::NotifyApplicationPause(engine, false);
         break;
       case engine::WindowEventKind::Resized:
         break;

@@ -5,7 +5,7 @@
 #include "board/base_plane_component.h"
 #include "board/box_behaviour.h"
 #include "board/node_grid_component.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/world_text.h"
@@ -14,7 +14,7 @@ namespace {
 
 engine::SpriteRenderer& PictureSprite(engine::Engine& engine, engine::Transform& parent, const char* name,
                                       const std::string& art, engine::Vec2 at, engine::Vec2 size, int order) {
-  engine::GameObject& object = engine.CreateObject(name, &parent);
+  engine::GameObject& object = engine::CreateObject(engine, name, &parent);
   object.transform().SetLocalPosition(at);
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
   sprite.art.Set(art);
@@ -28,7 +28,7 @@ engine::SpriteRenderer& PictureSprite(engine::Engine& engine, engine::Transform&
 engine::Prefab CellPrefab(CellLook look) {
   return [look = std::move(look)](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
     using Order = BoardSortingOrder;
-    engine::GameObject& cell = engine.CreateObject("Cell", parent);
+    engine::GameObject& cell = engine::CreateObject(engine, "Cell", parent);
     engine::Transform& root = cell.transform();
     PictureSprite(engine, root, "Background", look.background, look.artOffset, look.size, Order::Cell);
     engine::SpriteRenderer& outline =
@@ -39,7 +39,7 @@ engine::Prefab CellPrefab(CellLook look) {
         PictureSprite(engine, root, "Ghost", {}, look.artOffset, look.ghostSize, Order::Ghost);
     engine::SpriteRenderer& badge =
         PictureSprite(engine, root, "Badge", {}, look.artOffset + look.badgeOffset, look.badgeSize, Order::Badge);
-    engine::GameObject& level = engine.CreateObject("Level", &badge.transform());
+    engine::GameObject& level = engine::CreateObject(engine, "Level", &badge.transform());
     auto& digits = level.AddComponent<engine::WorldText>();
     digits.SetStyle({.size = look.badgeTextSize, .weight = engine::FontWeight::Bold, .outline = 2});
     digits.sortingOrder = Order::BadgeText;
@@ -62,7 +62,7 @@ engine::Prefab CellPrefab(CellLook look) {
 
 engine::Prefab PlanePrefab(PlaneLook look) {
   return [look = std::move(look)](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& plane = engine.CreateObject("Plane", parent);
+    engine::GameObject& plane = engine::CreateObject(engine, "Plane", parent);
     engine::SpriteRenderer& image = PictureSprite(engine, plane.transform(), "Image", look.art, look.artOffset,
                                                   look.size, BoardSortingOrder::Occupant);
     plane.AddComponent<BasePlaneComponent>().sprite_renderer = &image;
@@ -72,7 +72,7 @@ engine::Prefab PlanePrefab(PlaneLook look) {
 
 engine::Prefab BoxPrefab(BoxLook look) {
   return [look](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& box = engine.CreateObject("Box", parent);
+    engine::GameObject& box = engine::CreateObject(engine, "Box", parent);
     engine::SpriteRenderer& image =
         PictureSprite(engine, box.transform(), "Image", {}, look.artOffset, look.size, BoardSortingOrder::Occupant);
     auto& behaviour = box.AddComponent<BoxBehaviour>();

@@ -10,7 +10,7 @@
 #include "board/trigger_collider.h"
 #include "combat/combat_prefabs.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/scene_setup.h"
@@ -100,15 +100,15 @@ ApplicationTables BoardTablesForApplication(SceneSetup& scene) {
 void SetUpBoard(SceneSetup& scene) {
   engine::Engine& engine = scene.engine();
   const GameTables& tables = scene.Tables<GameTables>();
-  engine::GameObject& centre = engine.CreateObject("Grid Centre");
+  engine::GameObject& centre = engine::CreateObject(engine, "Grid Centre");
   centre.transform().SetPosition(GridCentre);
 
-  engine::GameObject& deleteArea = engine.CreateObject("Delete Area");
+  engine::GameObject& deleteArea = engine::CreateObject(engine, "Delete Area");
   deleteArea.transform().SetPosition(DeleteAreaCentre);
   engine::SpriteRenderer& deleteImage =
       AddSprite(deleteArea, BoardArt::DeleteArea, DeleteAreaSize, BoardSortingOrder::Cell);
 
-  engine::GameObject& deathZone = engine.CreateObject("Death Zone");
+  engine::GameObject& deathZone = engine::CreateObject(engine, "Death Zone");
   deathZone.SetTag(std::string(TagEnums::GetKey(TagEnums::TagId::DeathBox)));
   // The board places it above its top row when it lays the rows out.
   deathZone.transform().SetPosition({0.0f, GridCentre.y + DeathZoneAboveTopRow});
@@ -116,7 +116,7 @@ void SetUpBoard(SceneSetup& scene) {
   auto& trigger = deathZone.AddComponent<TriggerCollider>();
   AddSprite(deathZone, BoardArt::DeathLine, {DeathZoneSize.x, 0.16f}, BoardSortingOrder::Cell);
 
-  auto& board = engine.CreateObject("Board").AddComponent<GameManager>();
+  auto& board = engine::CreateObject(engine, "Board").AddComponent<GameManager>();
   board.TransformNode_ = CellPrefab({.size = SlotSize,
                                      .artOffset = SlotArtRaise,
                                      .background = BoardArt::Cell,

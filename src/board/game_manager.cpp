@@ -10,7 +10,7 @@
 #include "combat/earning_manager.h"
 #include "combat/pool_extension.h"
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -52,6 +52,11 @@ void GameManager::Start() {
   InstanceBase();
   InitFreeList();
   LoadBase();
+  DropOwedRewardBoxes();
+  ApplicationManager* application = ApplicationManager::Instance;
+  if (PlayerData::OwedRewardBoxes > 0 && application != nullptr) {
+    application->AlertBoxesWait(PlayerData::OwedRewardBoxes);
+  }
   LoadRevenueOffline();
   SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, false);
   RegisterAction();
@@ -88,12 +93,12 @@ void GameManager::InitGrids() {
   }
   for (int x = 0; x < MaxColumn_; ++x) {
     for (int y = 0; y < MaxRow_; ++y) {
-      engine::GameObject& cell = engine().Instantiate(TransformNode_, &TransformStartPosition_->transform());
+      engine::GameObject& cell = engine::Instantiate(engine(), TransformNode_, &TransformStartPosition_->transform());
       NodeComponent* node = cell.GetComponent<NodeComponent>();
       auto* grid = dynamic_cast<INodeGrid*>(node);
       if (grid == nullptr) {
         engine::LogError("GameManager: the cell template has no cell behaviour");
-        engine().Destroy(cell);
+        engine::Destroy(cell);
         continue;
       }
       // Provisional: the rows and columns in use are not known yet; InstanceBase lays the cells out.
@@ -115,7 +120,7 @@ void GameManager::InitParameters() {
     width_delete_house = transform_delete_house->size.x * scale.x;
     position_delete_house = transform_delete->transform().position();
   }
-  if (const engine::GameObject* camera = engine().Resolve(MainCamera_)) {
+  if (const engine::GameObject* camera = engine::Resolve(engine(), MainCamera_)) {
     const engine::Camera& view = *camera->GetComponent<engine::Camera>();
     YPosition_Range_Camera = view.orthographicSize;
     XPosition_Range_Camera = view.aspect() * view.orthographicSize;
@@ -156,7 +161,10 @@ void GameManager::InitFreeList() {
   });
 }
 
-void GameManager::UpdateFreeList() { InitFreeList(); }
+void GameManager::UpdateFreeList() {
+  InitFreeList();
+  DropOwedRewardBoxes();
+}
 
 void GameManager::LoadBase() {
   if (ItemNodeGroupData_ == nullptr) {

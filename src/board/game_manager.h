@@ -89,7 +89,8 @@ class GameManager final : public Singleton<GameManager> {
   // Opens the slots of the player's level (at least 4) and lays out the open cells and occupants,
   // with the death zone above the top row.
   void InstanceBase();
-  // Rebuilds the free list from the open slots that are empty now.
+  // Rebuilds the free list from the open slots that are empty now, then drops owed reward boxes
+  // into them.
   void UpdateFreeList();
   // The world position of slot (x, y).
   engine::Vec2 GetPositionWithIndex(int xColumn, int yRow) const { return Layout_.GetPositionWithIndex(xColumn, yRow); }
@@ -122,6 +123,7 @@ class GameManager final : public Singleton<GameManager> {
   void SetUnFreeIndexGrid(int xColumn, int yRow);
   // True when a box could be placed.
   bool IsFreeIndexGrid() const { return !FreeIndexXColumn_.empty(); }
+  int FreeSlotCount() const { return static_cast<int>(FreeIndexXColumn_.size()); }
   // The empty open slots, in listing order.
   std::vector<SlotIndex> FreeSlots() const;
 
@@ -179,7 +181,8 @@ class GameManager final : public Singleton<GameManager> {
 
   // ---- Boxes, unlocking, waves ----
   // Drop a box into a random free slot: a reward box, a tap box, or a shop box of item_level.
-  // A full board places nothing.
+  // A full board places no tap or shop box (their callers refuse first); a reward box it has no
+  // room for is owed (PlayerData::OwedRewardBoxes) and drops as soon as a slot frees.
   void SetRandomReward();
   void SetRandomTouchBoxReward();
   void SetBoxReward(int item_level);
@@ -254,7 +257,12 @@ class GameManager final : public Singleton<GameManager> {
   void EnableDeleteHouse();
   void DisableDeleteHouse();
 
-  void PlaceBox(int itemLevel, BoxEnums::BoxId boxId);
+  // Each false, with nothing placed, when no slot is free or no box could be had.
+  bool PlaceBox(int itemLevel, BoxEnums::BoxId boxId);
+  bool PlaceRewardBox();
+  // Drops owed reward boxes into the free slots, one box a slot, until either runs out. Called
+  // wherever a slot may have freed: the board's start, a merge's end, a delete, new slots opened.
+  void DropOwedRewardBoxes();
   engine::Routine Enumerator_Animation_EndGame();
   engine::Routine Enumerator_Animation_NextWave();
 

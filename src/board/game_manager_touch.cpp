@@ -9,7 +9,7 @@
 #include "combat/game_action_manager.h"
 #include "engine/camera.h"
 #include "engine/ease.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/if_alive.h"
 #include "engine/input.h"
@@ -57,14 +57,14 @@ void GameManager::LateUpdate() {
 
 engine::Vec2 GameManager::ConvertScreenTouchToPosition() const {
   const engine::Vec2 screen = input().pointerPosition();
-  const engine::GameObject* camera = engine().Resolve(MainCamera_);
+  const engine::GameObject* camera = engine::Resolve(engine(), MainCamera_);
   const engine::Camera* view = camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr;
   return view != nullptr ? view->ScreenToWorldPoint(screen) : screen;
 }
 
 // Presses on the HUD and on dialogs belong to them, not to the board under them.
 bool GameManager::IsPressOnUI() const {
-  const auto* pointer = engine().FindObjectOfType<engine::UIPointer>();
+  const auto* pointer = engine::FindObjectOfType<engine::UIPointer>(engine());
   return pointer != nullptr && pointer->IsPointerOverUI();
 }
 
@@ -214,6 +214,8 @@ void GameManager::OnMergeCompleted(NodeComponent& dragged, NodeComponent& target
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
   }
   TutorialManagerExtension::PostCompletedTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
+  // Owed boxes before the tap-box timer, which takes the freed slot next frame.
+  DropOwedRewardBoxes();
   RefreshHudRewardCondition();
 }
 
@@ -246,6 +248,7 @@ void GameManager::Delete(NodeComponent& dragged) {
   SetDisableNodeIconItem(PreviousIndex_.x, PreviousIndex_.y);
   if (GameActionManager* effects = GameActionManager::Instance) effects->InstanceFxTapFlower(position_delete_house);
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
+  DropOwedRewardBoxes();
   RefreshHudRewardCondition();
 }
 

@@ -26,10 +26,21 @@
 #include "reward/robux_converter_manager.h"
 #include "ui/sound_manager_extension.h"
 
+// A reward box is the player's once paid: a board without room owes it rather than losing it.
 void GameManager::SetRandomReward() {
-  if (ApplicationManager* application = ApplicationManager::Instance) {
-    PlaceBox(application->GetRandomItemReward(), BoxEnums::BoxId::RewardBox);
-  }
+  if (IsFreeIndexGrid() && PlaceRewardBox()) return;
+  PlayerData::AddOwedRewardBoxes(1);
+}
+
+void GameManager::DropOwedRewardBoxes() {
+  const int owed = PlayerData::OwedRewardBoxes;
+  while (PlayerData::OwedRewardBoxes > 0 && IsFreeIndexGrid() && PlaceRewardBox()) --PlayerData::OwedRewardBoxes;
+  if (PlayerData::OwedRewardBoxes != owed) PlayerData::SaveOwedRewardBoxes();
+}
+
+bool GameManager::PlaceRewardBox() {
+  ApplicationManager* application = ApplicationManager::Instance;
+  return application != nullptr && PlaceBox(application->GetRandomItemReward(), BoxEnums::BoxId::RewardBox);
 }
 
 void GameManager::SetRandomTouchBoxReward() {
@@ -40,16 +51,16 @@ void GameManager::SetRandomTouchBoxReward() {
 
 void GameManager::SetBoxReward(int item_level) { PlaceBox(item_level, BoxEnums::BoxId::ShopBox); }
 
-void GameManager::PlaceBox(int itemLevel, BoxEnums::BoxId boxId) {
+bool GameManager::PlaceBox(int itemLevel, BoxEnums::BoxId boxId) {
   const SlotIndex slot = GetFreeIndexGrid();
-  if (IsOutOfGrid(slot.x, slot.y)) return;
+  if (IsOutOfGrid(slot.x, slot.y)) return false;
   engine::GameObject* object = PoolExtension::GetPool(PoolEnums::PoolId::BaseItemBox, true);
   auto* box = object != nullptr ? object->GetComponent<BoxBehaviour>() : nullptr;
   if (box == nullptr || ItemNodeGroupData_ == nullptr) {
     engine::LogError("GameManager: no box to drop into slot ({0}, {1})", slot.x, slot.y);
     if (object != nullptr) PoolExtension::SetPool(PoolEnums::PoolId::BaseItemBox, *object);
     SetFreeIndexGrid(slot.x, slot.y);  // still empty
-    return;
+    return false;
   }
   box->SetBusy(false)
       .SetIndex(slot.x, slot.y)
@@ -59,6 +70,7 @@ void GameManager::PlaceBox(int itemLevel, BoxEnums::BoxId boxId) {
       .SetUnbox(false);
   box->SetIcon(boxId);
   SetNodeInGrid(slot.x, slot.y, box);
+  return true;
 }
 
 void GameManager::ForceUnlockAllBoxes() {

@@ -4,7 +4,6 @@
 #include "boosts/boost_manager.h"
 #include "boosts/boost_property.h"
 #include "boosts/boost_widgets.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -14,7 +14,7 @@
 #include "combat/game_data.h"
 #include "combat/pool_register.h"
 #include "combat/pop_effect.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "foundation/scene_setup.h"
 #include "missions/reward_grants.h"
@@ -41,8 +41,8 @@ void SetUpBoosts(SceneSetup& scene) {
   if (GameData* data = GameData::InstanceAwake()) data->BoostData = &tables.Boosts;
   // The boosts' managers sit on an object of their own, made after the HUD, so that each starts
   // after the HUD has begun to listen for their state.
-  engine::GameObject& managers = engine.CreateObject("Boosts");
-  engine.CreateObject("Boost Pools").AddComponent<PoolRegister>(BoostPools());
+  engine::GameObject& managers = engine::CreateObject(engine, "Boosts");
+  engine::CreateObject(engine, "Boost Pools").AddComponent<PoolRegister>(BoostPools());
   SpeedUpManager& speedUp = BuildSpeedUpDialog(engine, managers);
   MoreCashManager& moreCash = BuildMoreCashDialog(engine, managers);
   BoostManager& booster = BuildBoostDialog(engine, managers, tables.Boosts);

@@ -4,7 +4,6 @@
 #include "boosts/boost_widgets.h"
 #include "boosts/boosts_art.h"
 #include "boosts/more_cash_manager.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "foundation/application_language.h"

@@ -1,7 +1,8 @@
 #include "boosts/more_cash_manager.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/format.h"
+#include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -115,7 +116,7 @@ void MoreCashManager::InteractWatchAds() {
   if (!IsWatchAdsOffered()) {
     // The greyed button still answers: with when the next video is offered.
     const int wait = PlayerData::TotalTimeMoreCash - WatchAdsBelowSeconds + 1;
-    if (auto* messages = engine().FindObjectOfType<IMessageManager>()) {
+    if (auto* messages = engine::FindObjectOfType<IMessageManager>(engine())) {
       messages->ShowMessage(ApplicationLanguage::Text_description_will_available_in + " " + Helper::ConvertToTime(wait));
     }
     return;

@@ -5,7 +5,6 @@
 #include "boosts/boosts_art.h"
 #include "boosts/speed_up_manager.h"
 #include "boosts/ui_speed_up_manager.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -3,7 +3,6 @@
 #include "coca/coca_art.h"
 #include "coca/coca_manager.h"
 #include "coca/ui_coca_manager.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -13,7 +13,7 @@
 #include "combat/virus_enemy.h"
 #include "combat/weapon_behaviour.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/world_text.h"
@@ -73,14 +73,14 @@ EnemyBehaviour& AddKind(engine::GameObject& enemy, PoolId pool, engine::GameObje
 engine::Prefab EnemyPrefab(EnemyLook look) {
   if (!EnemyEnums::KindOfPool(look.pool)) throw std::invalid_argument("EnemyPrefab needs an enemy pool");
   return [look = std::move(look)](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& enemy = engine.CreateObject(std::string(PoolEnums::GetName(look.pool)), parent);
+    engine::GameObject& enemy = engine::CreateObject(engine, std::string(PoolEnums::GetName(look.pool)), parent);
     enemy.SetTag(std::string(TagEnums::GetKey(TagEnums::TagId::Enemy)));
-    engine::GameObject& picture = engine.CreateObject("Image", &enemy.transform());
+    engine::GameObject& picture = engine::CreateObject(engine, "Image", &enemy.transform());
     auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
     sprite.art.Set(look.art);
     sprite.size = look.size;
     sprite.sortingOrder = CombatSortingOrder::Enemy;
-    engine::GameObject& label = engine.CreateObject("Hp", &enemy.transform());
+    engine::GameObject& label = engine::CreateObject(engine, "Hp", &enemy.transform());
     label.transform().SetLocalPosition(look.textOffset);
     auto& text = label.AddComponent<engine::WorldText>();
     text.SetStyle({.size = look.textSize, .weight = engine::FontWeight::Bold, .outline = 2});
@@ -97,8 +97,8 @@ engine::Prefab EnemyPrefab(EnemyLook look) {
 
 engine::Prefab BulletPrefab(BulletLook look) {
   return [look = std::move(look)](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& bullet = engine.CreateObject("Bullet", parent);
-    engine::GameObject& picture = engine.CreateObject("Image", &bullet.transform());
+    engine::GameObject& bullet = engine::CreateObject(engine, "Bullet", parent);
+    engine::GameObject& picture = engine::CreateObject(engine, "Image", &bullet.transform());
     auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
     sprite.art.Set(look.art);
     sprite.size = look.size;
@@ -120,7 +120,7 @@ engine::Prefab BulletPrefab(BulletLook look) {
 
 engine::Prefab HitNumberPrefab(HitNumberLook look) {
   return [look](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& number = engine.CreateObject("Hit Number", parent);
+    engine::GameObject& number = engine::CreateObject(engine, "Hit Number", parent);
     auto& text = number.AddComponent<engine::WorldText>();
     text.SetStyle({.size = look.textSize, .weight = engine::FontWeight::Bold, .outline = 2});
     text.color = look.color;
@@ -135,7 +135,7 @@ engine::Prefab HitNumberPrefab(HitNumberLook look) {
 engine::Prefab ArmedPlanePrefab(engine::Prefab plane, engine::Vec2 muzzle) {
   return [plane = std::move(plane), muzzle](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
     engine::GameObject& made = plane(engine, parent);
-    engine::GameObject& point = engine.CreateObject("Muzzle", &made.transform());
+    engine::GameObject& point = engine::CreateObject(engine, "Muzzle", &made.transform());
     point.transform().SetLocalPosition(muzzle);
     auto& weapon = made.AddComponent<WeaponBehaviour>();
     weapon.transform_holder = {&point.transform()};

@@ -18,7 +18,7 @@
 #include "combat/pool_register.h"
 #include "combat/pop_effect.h"
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "foundation/game_config.h"
 #include "foundation/scene_setup.h"
@@ -126,7 +126,7 @@ std::vector<PoolRegister::PoolData> CombatEffectPools() {
 }
 
 engine::GameObject& Marker(engine::Engine& engine, const char* name, Vec2 at) {
-  engine::GameObject& marker = engine.CreateObject(name);
+  engine::GameObject& marker = engine::CreateObject(engine, name);
   marker.transform().SetPosition(at);
   return marker;
 }
@@ -160,11 +160,11 @@ void SetUpCombat(SceneSetup& scene) {
   std::vector<PoolRegister::PoolData> pools = EnemyPools(combat.Enemies);
   for (PoolRegister::PoolData& pool : BulletPools(combat.Bullets)) pools.push_back(std::move(pool));
   for (PoolRegister::PoolData& pool : CombatEffectPools()) pools.push_back(std::move(pool));
-  engine.CreateObject("Combat Pools").AddComponent<PoolRegister>(std::move(pools));
+  engine::CreateObject(engine, "Combat Pools").AddComponent<PoolRegister>(std::move(pools));
 
   engine::GameObject& spawn = Marker(engine, "Enemy Spawn", SpawnCentre);
   engine::GameObject& roam = Marker(engine, "Boss Centre", BossCentre);
-  auto& enemies = engine.CreateObject("Enemies").AddComponent<EnemyManager>();
+  auto& enemies = engine::CreateObject(engine, "Enemies").AddComponent<EnemyManager>();
   enemies.transform_start_instance_enemy = &spawn.transform();
   enemies.transform_middle_position_enemy = &roam.transform();
   enemies.max_range_x_instance_enemy_position = SpawnArea.x;

@@ -1,13 +1,14 @@
 #include "combat/enemy_enums.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 
 namespace {
 
 using PoolId = PoolEnums::PoolId;
 
-int Draw(int size) { return engine::Engine::Get().random().Range(0, size); }
+int Draw(int size) { return engine::RandomOf(engine::LiveEngine()).Range(0, size); }
 
 constexpr bool IsWithin(int value, int first, int last) { return value >= first && value <= last; }
 

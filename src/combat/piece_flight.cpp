@@ -6,7 +6,7 @@
 
 #include "combat/pool_extension.h"
 #include "engine/ease.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/tweens.h"
@@ -18,7 +18,7 @@ constexpr float StaggerSeconds = 0.2f / 3.0f;   // between one piece's growing i
 
 void FlyToEnd(engine::Engine& engine, engine::GameObject& piece, PoolEnums::PoolId pool, engine::Vec2 end,
               const PieceFlightTiming& timing, const std::shared_ptr<PieceLanded>& landed, bool isLast) {
-  engine.tweens()
+  engine::TweensOf(engine)
       .Move(piece, end, timing.flySeconds)
       .SetDelay(timing.holdSeconds)
       .SetEase(engine::Ease::InBack)
@@ -49,13 +49,13 @@ int LaunchPieces(engine::Engine& engine, PoolEnums::PoolId pool, int count, engi
     engine::GameObject* piece = pieces[static_cast<std::size_t>(i)];
     if (piece == nullptr) continue;
     ++flying;
-    const float dx = engine.random().Range(-Spread, Spread);
-    const float dy = engine.random().Range(-Spread, Spread);
+    const float dx = engine::RandomOf(engine).Range(-Spread, Spread);
+    const float dy = engine::RandomOf(engine).Range(-Spread, Spread);
     piece->transform().SetPosition({start.x + dx, start.y + dy});
     piece->transform().SetLocalScale({0.0f, 0.0f});
     piece->SetActive(true);
     const bool isLast = i == last;
-    engine.tweens()
+    engine::TweensOf(engine)
         .Scale(*piece, 1.0f, timing.growSeconds)
         .SetDelay(static_cast<float>(i) * StaggerSeconds)
         .SetEase(engine::Ease::InBack)

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/pool_register.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 
 namespace {
@@ -23,7 +23,7 @@ engine::GameObject* PoolManager::GetPools(PoolEnums::PoolId poolID, bool IsEnabl
   if (found != poolSaver.end()) {
     // Entries of objects destroyed while idle are dropped on the way to a live one.
     while (taken == nullptr && !found->second.empty()) {
-      taken = engine().Resolve(found->second.PopFront());
+      taken = engine::Resolve(engine(), found->second.PopFront());
       if (taken != nullptr && taken->isDestroying()) taken = nullptr;
     }
   }
@@ -60,7 +60,7 @@ void PoolManager::RemovePoolKeys(PoolEnums::PoolId poolID, bool IsDestroy) {
   if (found == poolSaver.end()) return;
   if (IsDestroy) {
     for (const engine::ObjectRef ref : found->second) {
-      if (engine::GameObject* object = engine().Resolve(ref)) engine().Destroy(*object);
+      if (engine::GameObject* object = engine::Resolve(engine(), ref)) engine::Destroy(*object);
     }
   }
   poolSaver.erase(found);
@@ -78,7 +78,7 @@ void PoolManager::RemovePoolObjectsUnder(PoolEnums::PoolId poolID, const engine:
   const auto found = poolSaver.find(PoolEnums::GetPoolKey(poolID));
   if (found == poolSaver.end()) return;
   found->second.EraseIf([this, &owner](engine::ObjectRef ref) {
-    const engine::GameObject* object = engine().Resolve(ref);
+    const engine::GameObject* object = engine::Resolve(engine(), ref);
     return object == nullptr || IsUnder(object->transform(), owner);
   });
   if (found->second.empty()) poolSaver.erase(found);

@@ -4,7 +4,7 @@
 
 #include "combat/pool_extension.h"
 #include "combat/pool_manager.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 
@@ -30,7 +30,7 @@ void PoolRegister::InstancePool() {
   for (const PoolData& data : poolData) {
     if (!data.poolPrefab) continue;
     for (int i = 0; i < data.quantity; ++i) {
-      PoolExtension::SetPool(data.poolID, engine().Instantiate(data.poolPrefab, &transform()));
+      PoolExtension::SetPool(data.poolID, engine::Instantiate(engine(), data.poolPrefab, &transform()));
     }
   }
 }
@@ -39,7 +39,7 @@ engine::GameObject* PoolRegister::InstancePool(PoolEnums::PoolId poolID) {
   const auto entry =
       std::find_if(poolData.begin(), poolData.end(), [poolID](const PoolData& data) { return data.poolID == poolID; });
   if (entry == poolData.end() || !entry->IsExpand || !entry->poolPrefab) return nullptr;
-  return &engine().Instantiate(entry->poolPrefab, &transform());
+  return &engine::Instantiate(engine(), entry->poolPrefab, &transform());
 }
 
 void PoolRegister::RemovePoolKey() {

@@ -11,7 +11,7 @@
 #include "combat/pool_manager.h"
 #include "combat/pool_register.h"
 #include "combat/pop_effect.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/world_text.h"
@@ -42,7 +42,7 @@ engine::Prefab EffectBurst(PoolId pool, const char* art, Vec2 size, float second
 // A piece that flies (a coin, the experience star): whoever flies it returns it.
 engine::Prefab PiecePrefab(const char* art, Vec2 size) {
   return [art, size](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& piece = engine.CreateObject(art, parent);
+    engine::GameObject& piece = engine::CreateObject(engine, art, parent);
     auto& sprite = piece.AddComponent<engine::SpriteRenderer>();
     sprite.art.Set(art);
     sprite.size = size;
@@ -54,7 +54,7 @@ engine::Prefab PiecePrefab(const char* art, Vec2 size) {
 // An amount that rises from where it appears.
 engine::Prefab RisingTextPrefab(PoolId pool) {
   return [pool](engine::Engine& engine, engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& rising = engine.CreateObject("Rising Amount", parent);
+    engine::GameObject& rising = engine::CreateObject(engine, "Rising Amount", parent);
     auto& text = rising.AddComponent<engine::WorldText>();
     text.SetStyle({.size = 26,
                    .weight = engine::FontWeight::Bold,
@@ -93,5 +93,5 @@ void SetUpPools(SceneSetup& scene) {
   scene.managers().AddComponent<GameActionManager>();
   std::vector<PoolRegister::PoolData> pools = BoardPools(scene.Tables<GameTables>());
   for (PoolRegister::PoolData& pool : BoardEffectPools()) pools.push_back(std::move(pool));
-  scene.engine().CreateObject("Pools").AddComponent<PoolRegister>(std::move(pools));
+  engine::CreateObject(scene.engine(), "Pools").AddComponent<PoolRegister>(std::move(pools));
 }

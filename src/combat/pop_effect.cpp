@@ -2,7 +2,7 @@
 
 #include "combat/pool_component.h"
 #include "engine/ease.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/tweens.h"
@@ -26,7 +26,7 @@ engine::Prefab BurstPrefab(PoolEnums::PoolId pool, const char* art, engine::Vec2
                            int sortingOrder) {
   return [pool, art, size, seconds, sortingOrder](engine::Engine& engine,
                                                   engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& burst = engine.CreateObject(art, parent);
+    engine::GameObject& burst = engine::CreateObject(engine, art, parent);
     auto& sprite = burst.AddComponent<engine::SpriteRenderer>();
     sprite.art.Set(art);
     sprite.size = size;

@@ -4,7 +4,6 @@
 #include "diamonds/diamond_manager.h"
 #include "diamonds/diamond_pack_data.h"
 #include "diamonds/ui_diamond_manager.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,12 +1,13 @@
 #include "engine/camera.h"
+#include "engine/game_object.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 
 namespace engine {
 
 Camera* Camera::main() {
   Camera* first = nullptr;
-  for (const auto& object : Engine::Get().objects()) {
+  for (const auto& object : engine::ObjectsOf(engine::LiveEngine())) {
     if (object->isDestroying() || !object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
       auto* camera = dynamic_cast<Camera*>(component.get());

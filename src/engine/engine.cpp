@@ -103,6 +103,16 @@ Component* Engine::FindComponent(bool (*accepts)(const Component&), bool include
   return nullptr;
 }
 
+void Engine::FindComponents(bool (*accepts)(const Component&), std::vector<Component*>& out,
+                            bool includeInactive) const {
+  for (const auto& object : objects_) {
+    if (object->destroying_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+    for (const auto& component : object->components_) {
+      if (accepts(*component)) out.push_back(component.get());
+    }
+  }
+}
+
 GameObject* Engine::Find(std::string_view name) const {
   for (const auto& object : objects_) {
     if (!object->destroying_ && object->name() == name && object->activeInHierarchy()) return object.get();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/object_ref.h"
 #include "engine/prefab.h"
@@ -16,29 +17,15 @@
 
 namespace engine {
 
-// The subsystems live in headers of their own: a file includes the ones it uses, so that a change
-// to one of them, or to the engine, rebuilds only the files that need it.
-class AdsFacade;
-class Clock;
-class Input;
-class NativeServices;
-class Physics;
-class Preferences;
-class Random;
-class Routine;
-class RoutineRunner;
-class Tweens;
+// The subsystems live in headers of their own (engine/engine_calls.h names them): a file includes
+// the ones it uses, so that a change to one of them, or to the engine, rebuilds only the files that
+// need it.
 struct EngineServices;
-struct SceneLoad;
-struct Screen;
-struct Time;
-
-// Builds the objects of a scene.
-using SceneBuilder = std::function<void(Engine& engine)>;
 
 // The one context that owns a running game: its objects, scenes, frame clock, routines and tweens.
 // Create one, register scenes, load one, then call Step once per frame; destroying the engine
-// destroys every object (OnDisable and OnDestroy run).
+// destroys every object (OnDisable and OnDestroy run). Only the files that construct an engine or
+// extend it include this header; a file handed an engine calls it through engine/engine_calls.h.
 class Engine {
  public:
   // An engine with the default services; engine/engine_services.h says what they are and how to
@@ -81,23 +68,11 @@ class Engine {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   // The first component for which accepts is true, on an active object (or any object), in
-  // creation order.
+  // creation order; engine/engine_calls.h finds them by type.
   Component* FindComponent(bool (*accepts)(const Component&), bool includeInactive = false) const;
-  // The first component of type T on an active object (or any object), in creation order.
-  template <class T>
-  T* FindObjectOfType(bool includeInactive = false) const {
-    constexpr auto isT = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
-    return dynamic_cast<T*>(FindComponent(isT, includeInactive));
-  }
-  template <class T>
-  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
-    for (const auto& object : objects_) {
-      if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-      for (const auto& component : object->components()) {
-        if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
-      }
-    }
-  }
+  // Appends every such component to out, in creation order.
+  void FindComponents(bool (*accepts)(const Component&), std::vector<Component*>& out,
+                      bool includeInactive = false) const;
 
   // Scenes are builders registered by name.
   void RegisterScene(std::string name, SceneBuilder builder);

@@ -18,7 +18,7 @@ enum class LoopType : std::uint8_t {
 };
 
 // Sets the options of a tween just created by Tweens, one call per option:
-//   engine.tweens().Scale(box, 1.0f, 0.1f).SetEase(Ease::OutBack).OnComplete([this] { ... });
+//   engine::TweensOf(engine).Scale(box, 1.0f, 0.1f).SetEase(Ease::OutBack).OnComplete([this] { ... });
 // Options set after the tween has ended are ignored.
 class TweenBuilder {
  public:

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/tween.h"
 
 namespace engine {
@@ -141,7 +141,7 @@ int Tweens::Kill(GameObject& object, bool complete) { return EndAllOf(object, co
 void Tweens::Kill(TweenHandle handle, bool complete) {
   Tween* tween = Find(handle);
   if (!tween) return;
-  End(handle.index, complete ? engine_->Resolve(tween->object) : nullptr);
+  End(handle.index, complete ? engine::Resolve(*engine_, tween->object) : nullptr);
 }
 
 int Tweens::EndAllOf(GameObject& object, bool complete) {
@@ -165,7 +165,7 @@ void Tweens::Step(float gameSeconds, float realSeconds) {
     const std::uint32_t index = order_[i];
     const Tween& tween = slots_[index];
     if (!tween.alive) continue;
-    GameObject* object = engine_->Resolve(tween.object);
+    GameObject* object = engine::Resolve(*engine_, tween.object);
     if (!object) {
       End(index, nullptr);
       continue;

@@ -1,6 +1,6 @@
 #include "equipment/equipment_row_builder.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -41,7 +41,7 @@ engine::TextStyle LeftText(int size, int wrap) {
 }
 
 engine::GameObject& BuildRow(engine::Engine& engine, engine::Transform* parent) {
-  engine::GameObject& root = engine.CreateObject("Equipment Row", parent);
+  engine::GameObject& root = engine::CreateObject(engine, "Equipment Row", parent);
   root.transform().SetPosition({});
   engine::Transform& row = root.transform();
   auto& view = root.AddComponent<UIEquipmentView>();

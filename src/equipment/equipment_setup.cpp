@@ -5,7 +5,7 @@
 #include "combat/combat_tables.h"
 #include "combat/game_data.h"
 #include "combat/pool_register.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "equipment/equipment_images.h"
 #include "equipment/equipment_row_builder.h"
@@ -18,7 +18,7 @@ void SetUpEquipment(SceneSetup& scene) {
     data->EquipmentIconData = &pictures.Icons;
   }
   const int rows = scene.Tables<CombatTables>().Equipment.GetSize();
-  scene.engine().CreateObject("Equipment Rows").AddComponent<PoolRegister>(std::vector<PoolRegister::PoolData>{
+  engine::CreateObject(scene.engine(), "Equipment Rows").AddComponent<PoolRegister>(std::vector<PoolRegister::PoolData>{
       {.poolID = PoolEnums::PoolId::InteractEquipmentView, .poolPrefab = equipment_row::RowPrefab(), .quantity = rows,
        .IsExpand = true},
   });

@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/action_manager_extension.h"
@@ -29,7 +30,7 @@ std::string FilePath(std::string_view code) {
 const std::string& RandomEntry(const std::vector<std::string>& list) {
   static const std::string none;
   if (list.empty()) return none;
-  const int index = engine::Engine::Get().random().Range(0, static_cast<int>(list.size()));
+  const int index = engine::RandomOf(engine::LiveEngine()).Range(0, static_cast<int>(list.size()));
   return list[static_cast<std::size_t>(index)];
 }
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -21,6 +21,7 @@
 #include "foundation/mission_manager_extension.h"
 #include "foundation/player_data.h"
 #include "foundation/saturating.h"
+#include "foundation/string_extensions.h"
 #include "foundation/unit.h"
 
 namespace {
@@ -102,13 +103,13 @@ void ApplicationManager::UnSetDialog(IDialog* dialog) {
 
 IDialog* ApplicationManager::OpenDialog() const {
   // A panel destroyed with its scene while registered must not be closed again through a stale pointer.
-  if (!DialogObject_.IsNull() && engine().Resolve(DialogObject_) == nullptr) return nullptr;
+  if (!DialogObject_.IsNull() && engine::Resolve(engine(), DialogObject_) == nullptr) return nullptr;
   return IDialog_;
 }
 
 bool ApplicationManager::IsUnaskedPanelOpen() const {
   if (IsDialogEnable && UnaskedDialog_ != nullptr && OpenDialog() == UnaskedDialog_) return true;
-  const engine::GameObject* prompt = UnaskedPrompt_.IsNull() ? nullptr : engine().Resolve(UnaskedPrompt_);
+  const engine::GameObject* prompt = UnaskedPrompt_.IsNull() ? nullptr : engine::Resolve(engine(), UnaskedPrompt_);
   return prompt != nullptr && prompt->activeInHierarchy();
 }
 
@@ -153,6 +154,14 @@ bool ApplicationManager::AlertLevelRequire(int level) {
 void ApplicationManager::AlertNoAdsAvailable() { ShowMessage(ApplicationLanguage::Text_description_no_more_ads); }
 
 void ApplicationManager::AlertNoMorePark() { ShowMessage(ApplicationLanguage::Text_description_no_more_park); }
+
+void ApplicationManager::AlertBoxesWait(int count) {
+  if (count == 1) {
+    ShowMessage(StringExtensions::Localize("Text_description_box_waits"));
+  } else {
+    ShowMessage(engine::Format(StringExtensions::Localize("Text_description_boxes_wait"), count));
+  }
+}
 
 void ApplicationManager::AlertCompletedMission() {
   ShowMessage(ApplicationLanguage::Text_description_mission_not_complete);
@@ -261,7 +270,9 @@ engine::Routine ApplicationManager::SystemClean() {
   }
 }
 
-IMessageManager* ApplicationManager::MessageManager() const { return engine().FindObjectOfType<IMessageManager>(); }
+IMessageManager* ApplicationManager::MessageManager() const {
+  return engine::FindObjectOfType<IMessageManager>(engine());
+}
 
 void ApplicationManager::ShowMessage(std::string_view text) const {
   if (IMessageManager* messages = MessageManager()) messages->ShowMessage(text);

@@ -83,6 +83,8 @@ class ApplicationManager final : public Singleton<ApplicationManager> {
   void AlertNoAdsAvailable();
   // No free slot on the board.
   void AlertNoMorePark();
+  // count reward boxes wait for a free slot on the board.
+  void AlertBoxesWait(int count);
   void AlertCompletedMission();
   // The not-enough text of id; nothing for Ads.
   void AlertNotEnoughCurrency(CurrencyEnums::CurrencyId id);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
@@ -20,7 +20,7 @@ void RunOnce(std::function<void()>& callback) {
 
 }  // namespace
 
-bool LoadingManager::IsLoading() const { return engine().routines().IsRunning(LoadingRoutine_); }
+bool LoadingManager::IsLoading() const { return engine::RoutinesOf(engine()).IsRunning(LoadingRoutine_); }
 
 float LoadingManager::LoadProgress() const { return SceneLoad_ != nullptr ? SceneLoad_->progress : 0.0f; }
 
@@ -54,12 +54,12 @@ engine::Routine LoadingManager::Loading(std::string sceneName, bool isFade, bool
   }
   RunOnce(OnBeginLoading_);
   if (!isUseSplashScreen) {
-    engine().LoadScene(sceneName);
+    engine::LoadScene(engine(), sceneName);
     FinishLoading();
     co_return;
   }
 
-  const std::shared_ptr<engine::SceneLoad> load = engine().LoadSceneAsync(sceneName);
+  const std::shared_ptr<engine::SceneLoad> load = engine::LoadSceneAsync(engine(), sceneName);
   load->allowSceneActivation = false;
   SceneLoad_ = load;
   const double started = time.time;

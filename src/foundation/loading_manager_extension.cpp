@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "foundation/loading_manager.h"
 
 namespace {
@@ -12,7 +13,7 @@ LoadingManager* Load(std::string_view sceneName, std::string_view message, std::
   LoadingManager* loader = LoadingManager::InstanceAwake();
   if (loader == nullptr) {
     if (onStart) onStart();
-    engine::Engine::Get().LoadScene(std::string(sceneName));
+    engine::LoadScene(engine::LiveEngine(), std::string(sceneName));
     if (onEnd) onEnd();
     return nullptr;
   }

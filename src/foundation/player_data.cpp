@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "foundation/game_config.h"
+#include "foundation/saturating.h"
 #include "foundation/saved_value.h"
 #include "foundation/utc_time.h"
 
@@ -26,6 +27,7 @@ constexpr std::string_view TotalTimeSpeedUpKey = "PlayerTotalTimeSpeedUp";
 constexpr std::string_view TotalTimeMoreCashKey = "PlayerTotalTimeMoreCash";
 constexpr std::string_view TotalTimeMultiRewardCoinsKey = "PlayerTotalTimeMultiRewardCoins";
 constexpr std::string_view ExpKey = "PlayerExp";
+constexpr std::string_view OwedRewardBoxesKey = "PlayerOwedRewardBoxes";
 constexpr std::string_view ShopBuyPrefix = "ShopBuyTimeItem-";
 constexpr std::string_view ShopUpgradePrefix = "ShopUpgradeTimeItem-";
 constexpr std::string_view TimeOnlineKey = "PlayerTimeOnline";
@@ -154,6 +156,7 @@ void PlayerData::Load(const SavedRanges& ranges) {
   MissionLevel = ReadList(MissionLevelPrefix, MissionEnums::GetSize(), Counter);
   EquipmentUpgrade = ReadList(EquipmentPrefix, EquipmentEnums::GetLength(), Counter);
   IsWatchAdsForSpin = ReadInt(WatchForSpinKey, 0, SavedValue::Flag) == 1;
+  OwedRewardBoxes = ReadInt(OwedRewardBoxesKey, 0, Counter);
 }
 
 void PlayerData::SaveCoins() {
@@ -183,6 +186,11 @@ void PlayerData::SaveTotalTimeMultiRewardCoins() {
   Store().SetInt(TotalTimeMultiRewardCoinsKey, TotalTimeMultiRewardCoins);
 }
 void PlayerData::SaveNumberTurnSpin() { Store().SetInt(NumberTurnSpinKey, LastNumberTurnSpin_); }
+void PlayerData::SaveOwedRewardBoxes() { Store().SetInt(OwedRewardBoxesKey, OwedRewardBoxes); }
+void PlayerData::AddOwedRewardBoxes(int count) {
+  OwedRewardBoxes = SaturatingAdd(OwedRewardBoxes, count);
+  SaveOwedRewardBoxes();
+}
 
 void PlayerData::SaveHighLevelRound() {
   if (LevelRound < HighLevelRound) return;

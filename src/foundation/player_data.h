@@ -20,7 +20,7 @@ struct SavedRanges {
 // each save operation writes back key by key at the moment of change. Features read and assign the
 // fields directly, then call the matching save.
 //
-// The store is always the preferences of the running engine (engine::Engine::Get().preferences()), so
+// The store is always the preferences of the running engine (engine::LiveEngine()), so
 // an engine must exist for Load and every save; a test or a soak run picks the store by giving the
 // engine one. A write the store refuses throws its engine::PreferencesError to the caller (a store held
 // by another program keeps the write instead, see engine::Preferences). Reading never fails: an absent
@@ -44,6 +44,8 @@ struct PlayerData {
   static inline int Exp = 0;                        // experience toward the next level
   static inline int LastNumberTurnSpin_ = 3;        // lucky-wheel spins
   static inline bool IsWatchAdsForSpin = false;
+  // Reward boxes paid while the board had no free slot: each drops as soon as a slot frees.
+  static inline int OwedRewardBoxes = 0;
 
   // UTC time texts (utc_time.h); the daily quest holds a date only.
   static inline std::string LastTimeForSpeedUp_ = "01/01/2000";
@@ -105,6 +107,9 @@ struct PlayerData {
   static void SaveTotalTimeMoreCash();
   static void SaveTotalTimeMultiRewardCoins();
   static void SaveNumberTurnSpin();
+  static void SaveOwedRewardBoxes();
+  // Adds count (saturating) to OwedRewardBoxes and writes it.
+  static void AddOwedRewardBoxes(int count);
 
   // Each writes its text field as the caller has set it.
   static void SaveLastTimeOnline();

@@ -1,11 +1,12 @@
 #include "foundation/save_keeper.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/preferences.h"
 #include "foundation/player_data.h"
 
 void SaveKeeper::Tick(float realSeconds) {
-  engine::Preferences& store = engine::Engine::Get().preferences();
+  engine::Preferences& store = engine::PreferencesOf(engine::LiveEngine());
   store.RetryPendingWrites();
   sinceFlush_ += realSeconds;
   if (sinceFlush_ < FlushInterval) return;
@@ -14,7 +15,7 @@ void SaveKeeper::Tick(float realSeconds) {
 }
 
 void SaveKeeper::Quit(engine::Engine& engine) {
-  engine.NotifyApplicationPause(true);
+  engine::NotifyApplicationPause(engine, true);
   PlayerData::FlushBalances();
-  engine.preferences().RetryPendingWrites();
+  engine::PreferencesOf(engine).RetryPendingWrites();
 }

@@ -5,14 +5,15 @@
 #include <optional>
 #include <variant>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "foundation/utc_time.h"
 
 namespace SavedValue {
 
-engine::Preferences& Store() { return engine::Engine::Get().preferences(); }
+engine::Preferences& Store() { return engine::PreferencesOf(engine::LiveEngine()); }
 
 }  // namespace SavedValue
 

@@ -1,17 +1,18 @@
 #include "foundation/singleton.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 
 namespace singleton_detail {
 
 engine::Component* FindFirstActive(bool (*accepts)(const engine::Component&)) {
-  return engine::Engine::Exists() ? engine::Engine::Get().FindComponent(accepts) : nullptr;
+  return engine::LiveEngineExists() ? engine::FindComponent(engine::LiveEngine(), accepts) : nullptr;
 }
 
 void KeepAcrossSceneLoads(engine::Component& component) {
-  component.engine().DontDestroyOnLoad(component.gameObject());
+  engine::DontDestroyOnLoad(component.gameObject());
 }
 
-void DestroyObjectOf(engine::Component& component) { component.engine().Destroy(component.gameObject()); }
+void DestroyObjectOf(engine::Component& component) { engine::Destroy(component.gameObject()); }
 
 }  // namespace singleton_detail

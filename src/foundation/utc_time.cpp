@@ -1,7 +1,8 @@
 #include "foundation/utc_time.h"
 
 #include "engine/clock.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 
 namespace {
@@ -43,7 +44,7 @@ engine::UtcTime DefaultInstant() { return engine::UtcFromCivil(engine::CivilTime
 
 namespace Helper {
 
-engine::UtcTime GetUtcTime() { return engine::Engine::Get().clock().UtcNow(); }
+engine::UtcTime GetUtcTime() { return engine::ClockOf(engine::LiveEngine()).UtcNow(); }
 
 std::string GetUtcTimeString() { return ToUtcTimeString(GetUtcTime()); }
 

@@ -1,6 +1,5 @@
 #include "levelup/levelup_builder.h"
 
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

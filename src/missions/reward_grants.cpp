@@ -53,9 +53,15 @@ void RewardGrants::OnGetSpeedUp(int seconds) {
 }
 
 void RewardGrants::OnGetBox(int quantity) {
-  GameManager* board = GameManager::Instance;
-  if (board == nullptr) return;
-  for (int box = 0; box < quantity; ++box) board->SetRandomReward();
+  if (quantity <= 0) return;
+  const int owedBefore = PlayerData::OwedRewardBoxes;
+  if (GameManager* board = GameManager::Instance) {
+    for (int box = 0; box < quantity; ++box) board->SetRandomReward();
+  } else {
+    PlayerData::AddOwedRewardBoxes(quantity);  // they drop once a board starts
+  }
+  if (PlayerData::OwedRewardBoxes <= owedBefore) return;
+  if (ApplicationManager* app = ApplicationManager::Instance) app->AlertBoxesWait(PlayerData::OwedRewardBoxes);
 }
 
 void RewardGrants::OnGetCash(int value, int unit) {

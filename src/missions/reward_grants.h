@@ -13,7 +13,8 @@ class Component;
 // multiplied-reward bonus, diamonds flying to the HUD's counter, speed-up seconds, reward boxes on
 // the board, coins flying to the coin counter. A feature that is not in the scene is skipped as the
 // game skips absent managers, except the payments themselves: diamonds and coins are credited and
-// saved without their effects.
+// saved without their effects, and boxes that find no board or no free slot are owed (saved) and
+// drop as slots free, with a message saying how many wait.
 struct RewardGrants {
   // What the boosts give the grants, filled by their set-up: the speed-up manager's AddSpeedUP
   // (seconds) and the more-cash manager's RefreshMultiRewardCoins (starts the bonus's countdown and

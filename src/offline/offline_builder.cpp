@@ -1,6 +1,5 @@
 #include "offline/offline_builder.h"
 
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"

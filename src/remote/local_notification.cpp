@@ -2,7 +2,8 @@
 
 #include "engine/civil_time.h"
 #include "engine/clock.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "foundation/application_language.h"
 #include "foundation/application_manager.h"
@@ -47,7 +48,7 @@ void LocalNotification::PauseChanged(bool paused) {
 }
 
 std::chrono::seconds LocalNotification::RetentionDelay() const {
-  const engine::LocalTime now = engine().clock().LocalNow();
+  const engine::LocalTime now = engine::ClockOf(engine()).LocalNow();
   engine::CivilTime endOfToday = engine::ToCivil(now);
   endOfToday.hour = 23;
   endOfToday.minute = 59;

@@ -8,7 +8,8 @@
 
 #include "engine/callable_functions.h"
 #include "engine/callable_result.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "foundation/saved_value.h"
@@ -127,7 +128,7 @@ void RemoteSettings::ReadAnswer(const engine::CallableResult& result) {
   if (changed) {
     nlohmann::json saved = nlohmann::json::object();
     for (const auto& entry : Values_) std::visit([&](auto v) { saved[entry.first] = v; }, entry.second);
-    engine().preferences().SetString(SavedKey, saved.dump());
+    engine::PreferencesOf(engine()).SetString(SavedKey, saved.dump());
   }
   engine::LogInfo("RemoteSettings: {0} values fetched from the backend", serverKeys);
   Complete(true, changed, serverKeys);

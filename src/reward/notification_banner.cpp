@@ -1,6 +1,6 @@
 #include "reward/notification_banner.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/screen.h"
 #include "engine/ui/image.h"
@@ -20,9 +20,9 @@ constexpr float HideAfterSeconds = 3.0f;
 
 NotificationController& BuildNotificationBanner(engine::Engine& engine) {
   using namespace hud_widgets;
-  engine::GameObject& root = engine.CreateObject("Notification");
+  engine::GameObject& root = engine::CreateObject(engine, "Notification");
   root.AddComponent<engine::UICanvas>().sortOrder = SortOrder;
-  const engine::Vec2 centre{engine.screen().width / 2, NotificationY};
+  const engine::Vec2 centre{engine::ScreenOf(engine).width / 2, NotificationY};
   engine::Image& plate =
       Panel(engine, root.transform(), "Banner", hud_art::Plate, centre, NotificationSize, hud_art::PlateBorder);
   plate.raycastTarget = false;  // a note, not a button: the board below keeps its presses

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/preferences.h"
 #include "engine/routine.h"
@@ -10,7 +10,7 @@
 
 void NotificationController::Start() {
   Banner_->SetActive(false);
-  engine::Preferences& preferences = engine().preferences();
+  engine::Preferences& preferences = engine::PreferencesOf(engine());
   if (preferences.GetInt(ShowNextStartKey) > 0) {
     ShowNotification(preferences.GetString(MessageNextStartKey));
     preferences.SetInt(ShowNextStartKey, 0);

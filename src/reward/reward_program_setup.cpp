@@ -1,6 +1,6 @@
 #include "reward/reward_program_setup.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "foundation/scene_setup.h"
@@ -16,7 +16,7 @@ void SetUpRewardProgram(SceneSetup& scene) {
   engine::Engine& engine = scene.engine();
   const UrlOpener opener(WebPagesFrom(scene.settings(), scene.headless()).openInBrowser);
   if (RobuxManager::Instance == nullptr) {
-    engine::GameObject& program = engine.CreateObject("Reward Program");
+    engine::GameObject& program = engine::CreateObject(engine, "Reward Program");
     program.AddComponent<RobuxManager>().SetPersistent(true);
     program.AddComponent<RobuxConverterManager>(opener).SetPersistent(true);
     BuildNotificationBanner(engine);

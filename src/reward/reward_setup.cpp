@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/platform_device_info.h"
@@ -12,7 +12,7 @@
 #include "reward/firebase_manager.h"
 
 void SetUpRewardBackend(engine::Engine& engine, const engine::Settings& settings, engine::MainThreadQueue& mainThread) {
-  engine::GameObject& backend = engine.CreateObject("Backend");
+  engine::GameObject& backend = engine::CreateObject(engine, "Backend");
   const BackendSettings backendSettings = ReadBackendSettings(settings);
   backend.AddComponent<FirebaseManager>(backendSettings, MakeBackendClient(backendSettings, mainThread),
                                         *engine::MakePlatformDeviceInfo(settings, [](std::string_view warning) {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/engine.h"
 #include "engine/format.h"
+#include "engine/game_object.h"
 #include "engine/time.h"
 #include "foundation/string_extensions.h"
 #include "foundation/time_text.h"
@@ -30,7 +30,7 @@ void RobuxConverterManager::Awake() {
 }
 
 void RobuxConverterManager::Update() {
-  if (NextReward > 0.0f) NextReward -= engine().time().deltaTime;
+  if (NextReward > 0.0f) NextReward -= time().deltaTime;
 }
 
 void RobuxConverterManager::RewardWave(const std::string& wave) {

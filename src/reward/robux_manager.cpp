@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "foundation/player_data.h"
@@ -98,7 +98,7 @@ void RobuxManager::SetPlayerCoins(Text coins, Text /*nextReward*/) { SetPlayerCo
 
 void RobuxManager::SetMissions(const nlohmann::json& missions) {
   Missions(missions);
-  engine::GameObject* container = engine().Resolve(MissionsContainer);
+  engine::GameObject* container = engine::Resolve(engine(), MissionsContainer);
   if (!missions.is_array() || !MissionObject || container == nullptr) return;
   MissionController* previous = nullptr;
   for (const nlohmann::json& entry : missions) {
@@ -152,5 +152,5 @@ void RobuxManager::SetMainButton(engine::ObjectRef button) {
 }
 
 void RobuxManager::ShowMainButton(bool shown) {
-  if (engine::GameObject* button = engine().Resolve(MainButton)) button->SetActive(shown);
+  if (engine::GameObject* button = engine::Resolve(engine(), MainButton)) button->SetActive(shown);
 }

@@ -1,6 +1,7 @@
 #include "services/ad_manager.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "ui/toast.h"
@@ -20,7 +21,7 @@ engine::BannerPosition AdManager::ToBannerPosition(BannerAdPos position) {
 void AdManager::Awake() {
   Singleton::Awake();
   if (!IsInstance()) return;
-  engine::AdsFacade& ads = engine().ads();
+  engine::AdsFacade& ads = engine::AdsOf(engine());
   if (!ads.IsInitialized()) ads.Initialize();
 }
 
@@ -36,16 +37,16 @@ void AdManager::OnDestroy() {
 
 void AdManager::ShowBanner() {
   if (!showBannerAd) return;
-  engine().ads().ShowBanner(ToBannerPosition(bannerAdPosition));
+  engine::AdsOf(engine()).ShowBanner(ToBannerPosition(bannerAdPosition));
   engine::LogInfo("Banned Ad called!");
 }
 
 void AdManager::HideBanner() {
-  if (showBannerAd) engine().ads().HideBanner();
+  if (showBannerAd) engine::AdsOf(engine()).HideBanner();
 }
 
 void AdManager::ShowRewardedAd() {
-  engine::AdsFacade& ads = engine().ads();
+  engine::AdsFacade& ads = engine::AdsOf(engine());
   if (showRewardedAd && ads.IsRewardedVideoReady()) {
     // Replacing the subscriptions of an earlier showing keeps our handlers there once: each extra
     // copy would raise the game event once more and pay the caller again.
@@ -71,9 +72,9 @@ void AdManager::ShowRewardedAd() {
 void AdManager::ShowInterstitialAd() { ShowInterstitialAd(static_cast<float>(chanceToShow)); }
 
 void AdManager::ShowInterstitialAd(float chance) {
-  const int r = engine().random().Range(0, 100);
+  const int r = random().Range(0, 100);
   if (!showInterstitialAd) return;
-  engine::AdsFacade& ads = engine().ads();
+  engine::AdsFacade& ads = engine::AdsOf(engine());
   if (static_cast<float>(r) <= chance && ads.IsInterstitialReady()) {
     InterstitialCompleted_ = ads.InterstitialCompleted.Subscribe<&AdManager::InterstitialAdCompletedHandler>(this);
     ads.ShowInterstitial();
@@ -81,7 +82,7 @@ void AdManager::ShowInterstitialAd(float chance) {
   }
 }
 
-bool AdManager::IsRewardedAdReady() { return engine().ads().IsRewardedVideoReady(); }
+bool AdManager::IsRewardedAdReady() { return engine::AdsOf(engine()).IsRewardedVideoReady(); }
 
 void AdManager::RewardedAdCompletedHandler(std::string_view /*network*/, std::string_view /*placement*/) {
   engine::LogInfo("Rewarded ad has completed. The user should be rewarded now.");

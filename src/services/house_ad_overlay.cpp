@@ -3,7 +3,8 @@
 #include <string>
 
 #include "board/board_art.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -94,9 +95,9 @@ void AddBanner(engine::Engine& engine, Transform& canvas, HouseAdParts& parts) {
 }  // namespace
 
 HouseAdView& BuildHouseAdOverlay(engine::Engine& engine, int sortOrder) {
-  GameObject& root = engine.CreateObject("House Ads");
+  GameObject& root = engine::CreateObject(engine, "House Ads");
   root.AddComponent<engine::UICanvas>().sortOrder = sortOrder;
-  engine.DontDestroyOnLoad(root);
+  engine::DontDestroyOnLoad(root);
   Transform& canvas = root.transform();
   HouseAdParts parts;
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
@@ -58,7 +57,7 @@ void HouseAdView::PressButton() {
 
 void HouseAdView::Update() {
   if (!IsPlaying() || secondsLeft_ <= 0) return;
-  secondsLeft_ = std::max(secondsLeft_ - engine().time().unscaledDeltaTime, 0.0f);
+  secondsLeft_ = std::max(secondsLeft_ - time().unscaledDeltaTime, 0.0f);
   Refresh();
 }
 

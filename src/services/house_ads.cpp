@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "services/house_ad_overlay.h"
@@ -14,15 +15,15 @@ bool HouseAds::IsInitialized() const { return View() != nullptr; }
 
 void HouseAds::Initialize() {
   if (IsInitialized()) return;
-  engine_ = &engine::Engine::Get();
+  engine_ = &engine::LiveEngine();
   HouseAdView& view = BuildHouseAdOverlay(*engine_, OverlaySortOrder);
   view.onEnd = [this](HouseAdKind kind, bool watchedToTheEnd) { Ended(kind, watchedToTheEnd); };
   overlay_ = view.gameObject().ref();
 }
 
 HouseAdView* HouseAds::View() const {
-  if (engine_ == nullptr || !engine::Engine::Exists() || &engine::Engine::Get() != engine_) return nullptr;
-  engine::GameObject* overlay = engine_->Resolve(overlay_);
+  if (engine_ == nullptr || !engine::LiveEngineExists() || &engine::LiveEngine() != engine_) return nullptr;
+  engine::GameObject* overlay = engine::Resolve(*engine_, overlay_);
   return overlay != nullptr ? overlay->GetComponent<HouseAdView>() : nullptr;
 }
 
@@ -50,7 +51,7 @@ bool HouseAds::IsLoaded(bool& loaded, bool enabled) {
   if (!loaded) {
     // The ends need no draw, so a run at the default fill rate draws exactly what it would without ads.
     const int fill = std::clamp(options_.fillRate, 0, 100);
-    loaded = fill == 100 || (fill > 0 && engine_->random().Range(0, 100) < fill);
+    loaded = fill == 100 || (fill > 0 && engine::RandomOf(*engine_).Range(0, 100) < fill);
   }
   return loaded;
 }

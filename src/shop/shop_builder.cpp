@@ -1,6 +1,5 @@
 #include "shop/shop_builder.h"
 
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"

@@ -6,7 +6,7 @@
 #include "board/game_manager.h"
 #include "board/node_component.h"
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
@@ -38,7 +38,7 @@ engine::Vec2 BoardHand::Screen(engine::Vec2 world) const { return engine::Camera
 
 bool BoardHand::Step() {
   if (!steps_.empty()) {
-    engine_.input().Feed(steps_.front());
+    engine::InputOf(engine_).Feed(steps_.front());
     steps_.pop_front();
     if (steps_.empty()) wait_ = PauseFrames;
     return true;
@@ -68,7 +68,7 @@ void BoardHand::DragScreen(engine::Vec2 from, engine::Vec2 to) {
 }
 
 void BoardHand::Back() {
-  engine_.input().FeedBack();
+  engine::InputOf(engine_).FeedBack();
   wait_ = PauseFrames;
 }
 
@@ -78,7 +78,7 @@ bool BoardHand::BoardReady() const {
 }
 
 bool BoardHand::AnswerRatePrompt() {
-  const auto* messages = engine_.FindObjectOfType<UIMessageManager>();
+  const auto* messages = engine::FindObjectOfType<UIMessageManager>(engine_);
   if (messages == nullptr) return false;
   const UIMessageManagerParts& parts = messages->Parts();
   if (parts.transform_rate_hud == nullptr || !parts.transform_rate_hud->gameObject().activeInHierarchy()) return false;
@@ -88,7 +88,7 @@ bool BoardHand::AnswerRatePrompt() {
 
 bool BoardHand::ClosePanel() {
   std::vector<DialogFrame*> frames;
-  engine_.FindObjectsOfType(frames);
+  engine::FindObjectsOfType(engine_, frames);
   for (const DialogFrame* frame : frames) {
     if (!frame->IsOpen()) continue;
     TapScreen(frame->closeButton().transform().position());

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr double VideoPatience = 30.0;  // s: a rewarded video plays a few seconds
 
 HouseAdView* AdView() {
-  auto* ads = dynamic_cast<HouseAds*>(&engine::Engine::Get().ads());
+  auto* ads = dynamic_cast<HouseAds*>(&engine::AdsOf(engine::LiveEngine()));
   return ads != nullptr ? ads->View() : nullptr;
 }
 

@@ -4,7 +4,7 @@
 
 #include "board/game_manager.h"
 #include "boosts/bonus/bonus_manager.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/transform.h"
 #include "foundation/application_manager.h"
 #include "foundation/big_value_math.h"

@@ -1,7 +1,8 @@
 #include "ui/dialog_frame.h"
 
 #include "board/game_manager.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/time.h"
@@ -60,13 +61,13 @@ bool DialogFrame::IsShown() const { return gameObject().activeSelf(); }
 void DialogFrame::Open(IDialog& owner) {
   if (ApplicationManager* app = ApplicationManager::InstanceAwake()) app->SetDialog(&owner);
   Owner_ = &owner;
-  OpenedOnFrame_ = engine().time().frameCount;
+  OpenedOnFrame_ = time().frameCount;
   if (GameManager* board = GameManager::InstanceAwake()) board->DisableTouch();
   RefreshLanguage();
 
   engine::GameObject& root = gameObject();
   engine::GameObject& card = Parts_.card->gameObject();
-  engine::Tweens& tweens = engine().tweens();
+  engine::Tweens& tweens = this->tweens();
   tweens.Kill(root);
   tweens.Kill(card);
   root.SetActive(true);
@@ -87,7 +88,7 @@ void DialogFrame::Close(IDialog& owner) {
   // Presses go to what lies below at once; only the picture lingers.
   Parts_.group->interactable = false;
   Parts_.group->blocksRaycasts = false;
-  engine::Tweens& tweens = engine().tweens();
+  engine::Tweens& tweens = this->tweens();
   tweens.Kill(Parts_.card->gameObject());
   tweens.Kill(gameObject());
   tweens.Scale(Parts_.card->gameObject(), ClosedScale, CloseSeconds).SetEase(engine::Ease::InBack).SetUpdate(true);
@@ -95,9 +96,9 @@ void DialogFrame::Close(IDialog& owner) {
 }
 
 void DialogFrame::Update() {
-  if (Owner_ == nullptr || !engine().input().backPressedThisFrame()) return;
+  if (Owner_ == nullptr || !input().backPressedThisFrame()) return;
   // The press that opened this dialog (closing another, say) is not also the one that closes it.
-  if (OpenedOnFrame_ == engine().time().frameCount) return;
+  if (OpenedOnFrame_ == time().frameCount) return;
   const ApplicationManager* app = ApplicationManager::InstanceAwake();
   if (app != nullptr && app->OpenDialog() != Owner_) return;
   RequestClose();
@@ -114,11 +115,11 @@ void DialogFrame::RequestClose() {
 
 DialogFrame& BuildDialogFrame(engine::Engine& engine, const DialogFrameDef& def) {
   using namespace hud_widgets;
-  engine::GameObject& root = engine.CreateObject(def.name + " Dialog");
+  engine::GameObject& root = engine::CreateObject(engine, def.name + " Dialog");
   root.AddComponent<engine::UICanvas>().sortOrder = DialogFrame::SortOrder;
   DialogFrame::Parts parts;
   parts.group = &root.AddComponent<engine::CanvasGroup>();
-  const engine::Screen& screen = engine.screen();
+  const engine::Screen& screen = engine::ScreenOf(engine);
   const Vec2 centre{screen.width / 2, screen.height / 2};
 
   // The backdrop and the card are siblings: a press on the card is not a press on the backdrop.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/time.h"
 #include "foundation/application_manager.h"
 #include "foundation/dialog.h"
@@ -34,7 +35,7 @@ void DialogQueue::Update() {
     FreeSeconds_ = 0.0f;
     return;
   }
-  FreeSeconds_ += engine().time().unscaledDeltaTime;
+  FreeSeconds_ += time().unscaledDeltaTime;
   if (!Waiting_.empty() && ScreenIsFree()) OpenNext();
 }
 
@@ -47,7 +48,7 @@ bool DialogQueue::OpenNext() {
   while (!Waiting_.empty()) {
     const Waiting next = Waiting_.front();
     Waiting_.pop_front();
-    if (!next.object.IsNull() && engine().Resolve(next.object) == nullptr) continue;
+    if (!next.object.IsNull() && engine::Resolve(engine(), next.object) == nullptr) continue;
     FreeSeconds_ = 0.0f;
     next.dialog->EnableHud();
     if (ApplicationManager* app = ApplicationManager::InstanceAwake()) app->MarkOpenedUnasked(*next.dialog);

@@ -1,7 +1,7 @@
 #include "ui/hud_builder.h"
 
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene/sprite_renderer.h"
@@ -40,7 +40,7 @@ constexpr Color TipBlue{170, 210, 255, 255};
 
 engine::WorldText& WorldLabel(engine::Engine& engine, engine::Transform& parent, const char* name, Vec2 screen,
                               const engine::TextStyle& style, Color color) {
-  engine::GameObject& object = engine.CreateObject(name, &parent);
+  engine::GameObject& object = engine::CreateObject(engine, name, &parent);
   object.transform().SetPosition(HudWorldOfScreen(screen));
   auto& text = object.AddComponent<engine::WorldText>();
   text.SetStyle(style);
@@ -51,7 +51,7 @@ engine::WorldText& WorldLabel(engine::Engine& engine, engine::Transform& parent,
 
 engine::SpriteRenderer& WorldPicture(engine::Engine& engine, engine::Transform* parent, const char* name,
                                      const char* art, Vec2 screen, Vec2 pixels, float unitsPerPixel, int order) {
-  engine::GameObject& object = engine.CreateObject(name, parent);
+  engine::GameObject& object = engine::CreateObject(engine, name, parent);
   object.transform().SetPosition(HudWorldOfScreen(screen));
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
   sprite.art.Set(art);
@@ -145,7 +145,7 @@ void BuildBanners(engine::Engine& engine, engine::Transform& canvas, UIGameManag
 }  // namespace hud_builder
 
 UIGameManager& BuildHud(engine::Engine& engine, const HudTables& tables) {
-  engine::GameObject& root = engine.CreateObject("HUD");
+  engine::GameObject& root = engine::CreateObject(engine, "HUD");
   root.AddComponent<engine::UICanvas>().sortOrder = hud_builder::HudSortOrder;
   auto& hud = root.AddComponent<UIGameManager>(tables);
   hud_builder::BuildTopBar(engine, root.transform(), hud);

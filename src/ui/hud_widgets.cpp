@@ -1,6 +1,6 @@
 #include "ui/hud_widgets.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -9,7 +9,7 @@
 namespace hud_widgets {
 
 engine::GameObject& Node(engine::Engine& engine, engine::Transform& parent, std::string name, engine::Vec2 centre) {
-  engine::GameObject& object = engine.CreateObject(std::move(name), &parent);
+  engine::GameObject& object = engine::CreateObject(engine, std::move(name), &parent);
   object.transform().SetPosition(centre);
   return object;
 }

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "board/board_art.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/render/art_cache.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -72,7 +73,7 @@ void Plane(engine::Engine& engine, engine::Transform& parent, int level, Vec2 ce
 
 LoadingManager& AddLoadingScreen(engine::Engine& engine) {
   if (LoadingManager* loader = LoadingManager::InstanceAwake()) return *loader;
-  engine::GameObject& root = engine.CreateObject("Loading");
+  engine::GameObject& root = engine::CreateObject(engine, "Loading");
   auto& loader = root.AddComponent<LoadingManager>();
   loader.SetPersistent(true);
   root.AddComponent<engine::UICanvas>().sortOrder = OverlaySortOrder;

@@ -1,6 +1,6 @@
 #include "ui/toast.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine.h"
@@ -34,6 +34,6 @@ engine::Routine UIToast::Run() {
 
 void NativeToast::Show(std::string_view text) {
   engine::LogInfo("Toast: {0}", text);
-  if (!engine::Engine::Exists()) return;
-  if (UIToast* toast = engine::Engine::Get().FindObjectOfType<UIToast>()) toast->Show(text);
+  if (!engine::LiveEngineExists()) return;
+  if (UIToast* toast = engine::FindObjectOfType<UIToast>(engine::LiveEngine())) toast->Show(text);
 }

@@ -1,6 +1,6 @@
 #include "ui/tutorial_builder.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -27,7 +27,7 @@ constexpr engine::Color LineColor{34, 40, 70, 255};
 constexpr float HandSize = 84;
 
 engine::GameObject& TutorialNode(engine::Engine& engine, const char* name, engine::Transform& parent, Vec2 local) {
-  engine::GameObject& object = engine.CreateObject(name, &parent);
+  engine::GameObject& object = engine::CreateObject(engine, name, &parent);
   object.transform().SetLocalPosition(local);
   return object;
 }
@@ -43,7 +43,7 @@ engine::Image& PictureImage(engine::Engine& engine, const char* name, engine::Tr
 }  // namespace
 
 TutorialManager& BuildTutorial(engine::Engine& engine, engine::GameObject& managers, const TutorialOptions& options) {
-  engine::GameObject& root = engine.CreateObject("Tutorial");
+  engine::GameObject& root = engine::CreateObject(engine, "Tutorial");
   root.AddComponent<engine::UICanvas>().sortOrder = options.sortOrder;
   engine::Transform& canvas = root.transform();
 

@@ -86,6 +86,10 @@ class TutorialManager final : public Singleton<TutorialManager> {
   void SetHandMoving(engine::Vec2 start_position, engine::Vec2 end_position);
   void DisableHand();
 
+  // How many boxes the guided first game still asks the player to buy, the running step's included:
+  // each needs a free slot when its step comes. 0 while the guide does not run.
+  int BoxesStillAsked() const;
+
   void SetStateCompleted(bool state) { IsPostCompleted = state; }
   void PostCompleted(TutorialEnums::TutorialId id);
   void PostTapAnyWhere();

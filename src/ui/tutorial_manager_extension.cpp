@@ -7,6 +7,11 @@ void TutorialManagerExtension::ExecuteTutorial(const engine::Component*, Tutoria
   if (TutorialManager* tutorial = TutorialManager::InstanceAwake()) tutorial->ExecuteTutorial(id);
 }
 
+int TutorialManagerExtension::BoxesStillAsked(const engine::Component*) {
+  const TutorialManager* tutorial = TutorialManager::InstanceAwake();
+  return tutorial != nullptr ? tutorial->BoxesStillAsked() : 0;
+}
+
 bool TutorialManagerExtension::IsTutorialCompleted(const engine::Component*, TutorialEnums::TutorialId id) {
   return PlayerData::IsTutorialCompleted(id);
 }

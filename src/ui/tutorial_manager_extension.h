@@ -12,6 +12,9 @@ class Component;
 struct TutorialManagerExtension {
   // Starts the tutorial or step of id, unless it is the one running.
   static void ExecuteTutorial(const engine::Component* mono, TutorialEnums::TutorialId id);
+  // How many boxes the guided first game still asks the player to buy (TutorialManager::BoxesStillAsked);
+  // 0 without a manager.
+  static int BoxesStillAsked(const engine::Component* mono);
   // Whether id is stored as completed; works without a manager.
   static bool IsTutorialCompleted(const engine::Component* mono, TutorialEnums::TutorialId id);
   // Stores id's completion (always), then tells the manager whether the waited-for action happened.

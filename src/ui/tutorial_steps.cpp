@@ -1,4 +1,5 @@
 // The guided first game and its steps, each a routine that the game awaits in turn.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ std::vector<std::string> LinesOfStep(int step) {
   }
 }
 
+bool IsTouchBoxStep(int step) {
+  const auto guided = static_cast<GuidedStep>(step);
+  return guided == GuidedStep::FirstTouchBox || guided == GuidedStep::SecondTouchBox ||
+         guided == GuidedStep::LastTouchBox;
+}
+
 bool IsBelowGift() { return PlayerData::Coins < TutorialManager::GiftCoins && PlayerData::CoinUnit == 0; }
 
 }  // namespace
@@ -90,6 +97,15 @@ engine::Routine TutorialManager::GuidedFirstGame() {
   PlayerData::TutorialPlayGameStep = 0;
   PlayerData::SaveTutorialPlayGameStep();
   TutorialId_ = TutorialId::None;
+}
+
+int TutorialManager::BoxesStillAsked() const {
+  if (TutorialId_ != TutorialId::HowToPlayGame) return 0;
+  int boxes = 0;
+  for (int step = std::max(PlayerData::TutorialPlayGameStep, 0); step < static_cast<int>(GuidedStep::Count); ++step) {
+    if (IsTouchBoxStep(step)) ++boxes;
+  }
+  return boxes;
 }
 
 engine::Routine TutorialManager::GuidedStep(int step) {
@@ -130,8 +146,8 @@ engine::Routine TutorialManager::TouchBoxStep(bool locked) {
   if (const UIGameManager* hud = UIGameManager::Instance) SetHandPress(hud->GetPositionTouchBox());
   if (locked) {
     // The tap box refuses once the board is full, and the locked board cannot delete a plane: a
-    // board that fills while the step waits (the tap box drops planes by itself) ends the step as a
-    // full board at its start would, or the guide would wait for a buy that can never come.
+    // board that fills while the step waits ends the step as a full board at its start would, or the
+    // guide would wait for a buy that can never come.
     IsPostCompleted = false;
     while (!IsPostCompleted) {
       const GameManager* waiting = GameManager::Instance;

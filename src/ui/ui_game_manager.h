@@ -50,7 +50,8 @@ struct HudPanelButton {
 // every panel, the new-wave and game-over banners, and the markers and effects of running boosts and
 // finished missions. Other features ask it where its anchors are (world positions that coins,
 // diamonds and experience fly to, and that the tutorial points at), and it drops a random reward box
-// on the board every 12 seconds while the board has room.
+// on the board every 12 seconds while the board has room, the guided first game's room for the boxes
+// it asks the player to buy left aside.
 //
 // Every scene reference below may be missing; the updates that need one skip it. Managers of other
 // features that are not in the scene are skipped too: no board means no purchase and no reward box,
@@ -226,6 +227,7 @@ class UIGameManager final : public Singleton<UIGameManager> {
   bool IsBoardInScene() const;
   // False without a board.
   bool BoardHasFreeSlot() const;
+  int BoardFreeSlots() const;
   // A shop box with a plane of that level lands in a free slot.
   void DropShopBox(int level) const;
   // A random reward box lands in a free slot.

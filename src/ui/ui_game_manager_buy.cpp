@@ -97,7 +97,11 @@ void UIGameManager::OnIncreaseNumberTimeBuy() {
 }
 
 void UIGameManager::OnUpdateTime() {
+  // The guided first game asks for a few bought boxes, each into a free slot: the reward boxes leave
+  // it those slots, or its last step would meet a full hangar.
   if (is_max_time_touch) return;
+  const int asked = TutorialManagerExtension::BoxesStillAsked(this);
+  if (asked > 0 && BoardFreeSlots() <= asked) return;
   CurrentProcessTimeGetReward_ -= time().deltaTime;
   if (CurrentProcessTimeGetReward_ < 0.1f) {
     CurrentProcessTimeGetReward_ = 0.0f;

@@ -11,6 +11,11 @@ bool UIGameManager::BoardHasFreeSlot() const {
   return board != nullptr && board->IsFreeIndexGrid();
 }
 
+int UIGameManager::BoardFreeSlots() const {
+  const GameManager* board = GameManager::InstanceAwake();
+  return board != nullptr ? board->FreeSlotCount() : 0;
+}
+
 void UIGameManager::DropShopBox(int level) const {
   if (GameManager* board = GameManager::InstanceAwake()) board->SetBoxReward(level);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -63,7 +63,7 @@ class OverlayBuilder {
   explicit OverlayBuilder(engine::Engine& engine) : engine_(engine) {}
 
   GameObject& Node(std::string name, Transform& parent, Vec2 local) {
-    GameObject& object = engine_.CreateObject(std::move(name), &parent);
+    GameObject& object = engine::CreateObject(engine_, std::move(name), &parent);
     object.transform().SetLocalPosition(local);
     return object;
   }
@@ -106,7 +106,7 @@ class OverlayBuilder {
 
 MessageManager& AddMessageOverlays(engine::Engine& engine, const MessageOverlayOptions& options) {
   OverlayBuilder build(engine);
-  GameObject& root = engine.CreateObject("Messages");
+  GameObject& root = engine::CreateObject(engine, "Messages");
   root.AddComponent<engine::UICanvas>().sortOrder = options.sortOrder;
   Transform& canvas = root.transform();
   UIMessageManagerParts parts;

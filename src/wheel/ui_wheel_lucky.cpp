@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -106,7 +105,7 @@ void UIWheelLucky::EnableAnimationReward(std::string_view icon) {
 }
 
 engine::Routine UIWheelLucky::RewardEntrance() {
-  engine::Tweens& tweens = engine().tweens();
+  engine::Tweens& tweens = this->tweens();
   engine::Transform* panel = PanelImageReward_ != nullptr ? &PanelImageReward_->transform() : nullptr;
   for (engine::Transform* part : {panel, transform_sprite_reward, FxTransformReward_, TransformTapCloseReward_}) {
     if (part != nullptr) tweens.Complete(part->gameObject());

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

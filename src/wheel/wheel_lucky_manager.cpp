@@ -4,7 +4,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/routine.h"
 #include "engine/tweens.h"
@@ -84,7 +85,7 @@ void WheelLuckyManager::DisableHud() {
 bool WheelLuckyManager::HasSpin() const { return PlayerData::LastNumberTurnSpin_ >= 1; }
 
 void WheelLuckyManager::AlertNoSpinLeft() const {
-  if (auto* messages = engine().FindObjectOfType<IMessageManager>()) {
+  if (auto* messages = engine::FindObjectOfType<IMessageManager>(engine())) {
     messages->ShowMessage(ApplicationLanguage::Text_label_come_back_later_for_spin);
   }
 }

@@ -19,7 +19,8 @@
 #include "combat/bullets_manager.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render/canvas.h"
 #include "engine/settings.h"
@@ -62,7 +63,7 @@ void SeedCombatSave(const fs::path& folder) {
 // Live enemies well inside the view.
 int EnemiesInView(const engine::Engine& engine) {
   std::vector<EnemyBehaviour*> live;
-  engine.FindObjectsOfType(live);
+  engine::FindObjectsOfType(engine, live);
   return static_cast<int>(std::count_if(live.begin(), live.end(), [](const EnemyBehaviour* enemy) {
     return enemy->Position().y > 2.0f && enemy->Position().y < 8.5f;
   }));

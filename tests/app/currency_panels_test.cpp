@@ -24,7 +24,7 @@
 #include "diamonds/diamond_manager.h"
 #include "diamonds/ui_diamond_manager.h"
 #include "engine/clock.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/random.h"
@@ -77,21 +77,21 @@ class CurrencyPanels : public testing::Test {
   }
 
   engine::Engine& engine() { return session_->engine(); }
-  engine::FakeClock& clock() { return static_cast<engine::FakeClock&>(engine().clock()); }
+  engine::FakeClock& clock() { return static_cast<engine::FakeClock&>(engine::ClockOf(engine())); }
   void Play(float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds + 0.5f); ++frame) session_->Frame(FrameSeconds);
   }
   void Tap(engine::Vec2 at) {
-    engine().input().Feed({engine::PointerPhase::Down, at});
+    engine::InputOf(engine()).Feed({engine::PointerPhase::Down, at});
     session_->Frame(FrameSeconds);
-    engine().input().Feed({engine::PointerPhase::Up, at});
+    engine::InputOf(engine()).Feed({engine::PointerPhase::Up, at});
     session_->Frame(FrameSeconds);
     Play(DialogFrame::OpenSeconds);
   }
   void Tap(const engine::Transform& button) { Tap(button.position()); }
   void TapNamed(const engine::Transform& card, const char* name) { Tap(*card.Find(name)); }
 
-  HouseAdView& AdView() { return *static_cast<HouseAds&>(engine().ads()).View(); }
+  HouseAdView& AdView() { return *static_cast<HouseAds&>(engine::AdsOf(engine())).View(); }
   bool VideoShowing() { return AdView().IsPlaying(); }
   // Lets the video run to its end and closes it.
   void WatchVideo() {
@@ -100,12 +100,12 @@ class CurrencyPanels : public testing::Test {
     Play(1.5f);  // the diamonds fly to their counter
   }
   std::string Message() {
-    const auto* messages = engine().FindObjectOfType<UIMessageManager>(true);
+    const auto* messages = engine::FindObjectOfType<UIMessageManager>(engine(), true);
     return messages != nullptr && messages->Parts().MessageText_ != nullptr ? messages->Parts().MessageText_->text()
                                                                              : "";
   }
-  int SavedInt(const char* key) { return engine().preferences().GetInt(key, -1); }
-  std::string SavedText(const char* key) { return engine().preferences().GetString(key, ""); }
+  int SavedInt(const char* key) { return engine::PreferencesOf(engine()).GetInt(key, -1); }
+  std::string SavedText(const char* key) { return engine::PreferencesOf(engine()).GetString(key, ""); }
 
   const engine::test_support::TestFolder folder_;
   const fs::path save_ = folder_.Path() / "save";

@@ -21,7 +21,8 @@
 #include "combat/enemy_enums.h"
 #include "combat/enemy_manager.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
@@ -114,7 +115,7 @@ TEST_F(GameField, EnemiesKeepBetweenTheSideColumnsAndComeInFromUnderTheTopStrip)
     if (frame == 0 || frame == 30) EnemyManager::Instance->InstanceEnemy(EnemyEnums::EnemyId::Boss);
     session->Frame(FrameSeconds);
     std::vector<EnemyBehaviour*> enemies;
-    session->engine().FindObjectsOfType(enemies);
+    engine::FindObjectsOfType(session->engine(), enemies);
     for (const EnemyBehaviour* enemy : enemies) {
       const engine::Vec2 at = enemy->Position();
       const bool boss = dynamic_cast<const BossEnemy*>(enemy) != nullptr;

@@ -13,7 +13,7 @@
 #include "combat/pool_enums.h"
 #include "combat/pool_manager.h"
 #include "combat/pool_register.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "foundation/game_config.h"
 #include "foundation/player_data.h"
 
@@ -28,7 +28,7 @@ void ExpectBalance(const char* name, double value, int unit, const std::string& 
 // The objects that pool fillers made: they stay the fillers' children for good.
 std::vector<const engine::GameObject*> PooledObjects(const engine::Engine& engine) {
   std::vector<PoolRegister*> fillers;
-  engine.FindObjectsOfType(fillers, true);
+  engine::FindObjectsOfType(engine, fillers, true);
   std::vector<const engine::GameObject*> pooled;
   for (const PoolRegister* filler : fillers) {
     for (const engine::Transform* child : filler->transform().children()) pooled.push_back(&child->gameObject());

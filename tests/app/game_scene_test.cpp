@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -172,13 +173,13 @@ TEST(GameScene, ARebuiltSceneKeepsTheTablesOfTheFirstBuild) {
     if (entry.path().extension() == ".json") fs::remove(entry.path());
   }
 
-  session.engine().LoadScene(std::string(kGameScene));
+  engine::LoadScene(session.engine(), std::string(kGameScene));
   ASSERT_NO_THROW({
     session.Frame(1.0f / 60.0f);
     session.Frame(1.0f / 60.0f);
   });
   std::vector<GameManager*> boards;
-  session.engine().FindObjectsOfType(boards);
+  engine::FindObjectsOfType(session.engine(), boards);
   ASSERT_EQ(boards.size(), 1u) << "the first build's board is gone, the second's is there";
   EXPECT_EQ(GameManager::Instance, boards.front());
   EXPECT_NE(EnemyManager::Instance, nullptr);
@@ -196,7 +197,7 @@ TEST(GameScene, TheRunsWebPagesReachEveryButtonThatOpensOne) {
                    "--facebook-url", "https://fans.example/2", "--open-urls=off"});
   GameSession session(settings, ReadRunOptions(settings));
   for (int build = 0; build < 2; ++build) {
-    if (build == 1) session.engine().LoadScene(std::string(kGameScene));
+    if (build == 1) engine::LoadScene(session.engine(), std::string(kGameScene));
     session.Frame(1.0f / 60.0f);
     ASSERT_NE(StoreReview::Instance, nullptr);
     EXPECT_EQ(StoreReview::Instance->StoreUrl(), "https://store.example/ours");
@@ -204,7 +205,7 @@ TEST(GameScene, TheRunsWebPagesReachEveryButtonThatOpensOne) {
     EXPECT_EQ(SettingManager::Instance->view().TwitterFanpage_, "https://fans.example/1");
     EXPECT_EQ(SettingManager::Instance->view().FacebookFanpage_, "https://fans.example/2");
     engine::LogCapture log;
-    UIMessageManager* messages = session.engine().FindObjectOfType<UIMessageManager>();
+    UIMessageManager* messages = engine::FindObjectOfType<UIMessageManager>(session.engine());
     ASSERT_NE(messages, nullptr);
     messages->AcceptRate();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Page not opened (opening pages is off): https://store.example/ours"));

@@ -1,14 +1,16 @@
 #include "app/headless_run.h"
 #include "engine/clock.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/time.h"
+#include "harness/owned_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 
 namespace app {
 namespace {
@@ -17,9 +19,9 @@ namespace {
 struct PointerProbe : engine::Component {
   std::vector<std::string> seen;
   void Update() override {
-    const auto& input = engine().input();
+    const auto& input = engine::InputOf(engine());
     const auto at = input.pointerPosition();
-    const auto frame = std::to_string(engine().time().frameCount);
+    const auto frame = std::to_string(engine::TimeOf(engine()).frameCount);
     if (input.pressedThisFrame())
       seen.push_back(frame + " press " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
     if (input.releasedThisFrame())
@@ -30,13 +32,13 @@ struct PointerProbe : engine::Component {
 TEST(HeadlessRun, AppliesScriptStepsAtTheStartOfTheirFrames) {
   auto clock = std::make_unique<engine::FakeClock>();
   engine::FakeClock& fakeClock = *clock;
-  engine::Engine engine({.clock = std::move(clock)});
-  auto& probe = engine.CreateObject("probe").AddComponent<PointerProbe>();
+  engine::test_support::OwnedEngine engine({.clock = std::move(clock)});
+  auto& probe = engine::CreateObject(engine, "probe").AddComponent<PointerProbe>();
   const auto start = fakeClock.UtcNow();
 
   HeadlessRun run(engine, fakeClock,
                   ParseInputScript("2 press 10 20\n3 move 30 40\n4 release 30 40\n5 clock 3600\n", "test"), 0.5f,
-                  [&](float seconds) { engine.Step(seconds); });
+                  [&](float seconds) { engine::Step(engine, seconds); });
   run.PlayFrames(3);
   EXPECT_EQ(probe.seen, (std::vector<std::string>{"2 press 10,20"}));
   run.PlayFrames(2);
@@ -49,10 +51,10 @@ TEST(HeadlessRun, AppliesScriptStepsAtTheStartOfTheirFrames) {
 TEST(HeadlessRun, AClockStepTheClockCannotHoldNamesItsLine) {
   auto clock = std::make_unique<engine::FakeClock>();
   engine::FakeClock& fakeClock = *clock;
-  engine::Engine engine({.clock = std::move(clock)});
+  engine::test_support::OwnedEngine engine({.clock = std::move(clock)});
   // Each step is short enough on its own; together they pass the clock's latest instant.
   HeadlessRun run(engine, fakeClock, ParseInputScript("1 clock 4e9\n# later\n2 clock 4e9\n", "test"), 0.5f,
-                  [&](float seconds) { engine.Step(seconds); });
+                  [&](float seconds) { engine::Step(engine, seconds); });
   run.PlayFrame();
   const auto before = fakeClock.UtcNow();
   try {

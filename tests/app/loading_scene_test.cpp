@@ -13,7 +13,8 @@
 #include "app/run_options.h"
 #include "app/scenes.h"
 #include "board/game_manager.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/render/art_cache.h"
 #include "engine/settings.h"
 #include "engine/ui/text.h"
@@ -89,7 +90,7 @@ TEST(LoadingScene, ShowsItsProgressUntilTheGameIsInThenFadesOverTheBoard) {
   EXPECT_GE(percents.size(), 20u) << "the percent moves through the wait rather than jumping";
   EXPECT_TRUE(percents.contains("100%")) << "the bar is full before the overlay fades";
 
-  EXPECT_EQ(session.engine().activeSceneName(), std::string(kGameScene));
+  EXPECT_EQ(engine::ActiveSceneName(session.engine()), std::string(kGameScene));
   EXPECT_NE(GameManager::Instance, nullptr);
   EXPECT_EQ(LoadingManager::Instance, loader) << "the loader outlives the scene it replaced";
   EXPECT_FALSE(loader->IsLoading());

@@ -9,7 +9,7 @@
 #include "board/game_manager.h"
 #include "board/node_component.h"
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
@@ -178,7 +178,7 @@ std::optional<std::pair<engine::Vec2, engine::Vec2>> MonkeyPlayer::AnyPairToMerg
 // Somewhere on an active button: the HUD's, a panel's or a message's.
 engine::Vec2 MonkeyPlayer::AnyButton() {
   std::vector<engine::Button*> buttons;
-  engine_.FindObjectsOfType(buttons);
+  engine::FindObjectsOfType(engine_, buttons);
   std::vector<engine::RectF> rects;
   for (const engine::Button* button : buttons) {
     if (const auto* rect = button->gameObject().GetComponent<engine::UIRect>()) rects.push_back(rect->ScreenRect());

@@ -20,7 +20,7 @@
 #include "board/node_component.h"
 #include "combat/enemy_manager.h"
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/render/canvas.h"
@@ -94,11 +94,11 @@ class NewcomerFirstMinutes : public testing::Test {
   }
   float Seconds() const { return static_cast<float>(frame) * FrameSeconds; }
   engine::Vec2 ScreenOf(engine::Vec2 world) {
-    return session->engine().FindObjectOfType<engine::Camera>()->WorldToScreenPoint(world);
+    return engine::FindObjectOfType<engine::Camera>(session->engine())->WorldToScreenPoint(world);
   }
   void Feed(engine::PointerPhase phase, engine::Vec2 screen, int frames = 1) {
     if (phase == engine::PointerPhase::Down) lastPress = Seconds();
-    session->engine().input().Feed({phase, screen});
+    engine::InputOf(session->engine()).Feed({phase, screen});
     Play(frames);
   }
   void Tap(engine::Vec2 screen, int after = 30) {
@@ -142,7 +142,7 @@ class NewcomerFirstMinutes : public testing::Test {
   // The panel on screen, or nullptr.
   DialogFrame* OpenPanel() const {
     std::vector<DialogFrame*> frames;
-    session->engine().FindObjectsOfType(frames);
+    engine::FindObjectsOfType(session->engine(), frames);
     for (DialogFrame* each : frames) {
       if (each->IsOpen()) return each;
     }
@@ -370,20 +370,25 @@ TEST_F(NewcomerFirstMinutes, ComingBackInTheMiddleOfTheGuideResumesItAndPaysNoth
   EXPECT_EQ(PlayerData::TutorialPlayGameStep, 0);
 }
 
-// At the last tap-box step the tap box keeps dropping planes by itself while the hand waits for a
-// buy; once the board is full it refuses to buy and the locked board cannot delete, so the step must
-// end by itself instead of waiting for ever.
-TEST_F(NewcomerFirstMinutes, ABoardThatFillsWhileTheHandWaitsForABuyLetsTheGuideGoOn) {
+// The reward boxes keep landing while the guide runs, but never into the slots of the boxes it still
+// asks the player to buy: a newcomer who leaves the hand waiting at the last tap-box step finds room
+// for that box however long they wait, and buying it ends the guide without a full-hangar alert.
+TEST_F(NewcomerFirstMinutes, TheRewardBoxesLeaveTheGuideTheSlotsItAsksToFill) {
   Start();
   while (PlayerData::TutorialPlayGameStep < LastGuidedStep && Seconds() < 90.0f) {
     if (!FollowTheGuide()) Play(1);
   }
   ASSERT_EQ(PlayerData::TutorialPlayGameStep, LastGuidedStep);
-  const float ignoredFrom = Seconds();
-  while (IsGuiding() && board->IsFreeIndexGrid() && Seconds() - ignoredFrom < 120.0f) Play(1);
-  ASSERT_FALSE(board->IsFreeIndexGrid()) << "the tap box filled the board while the hand waited";
-  Play(120);
-  EXPECT_FALSE(IsGuiding()) << "the guide waits for a buy that a full board refuses";
+  ASSERT_GE(board->FreeSlotCount(), 1);
+  Play(static_cast<int>(3.0f * UIGameManager::RewardBoxSeconds / FrameSeconds));
+  EXPECT_EQ(board->FreeSlotCount(), 1) << "the reward boxes filled every slot but the guide's";
+  const UIMessageManagerParts& messages =
+      MessageManager::Instance->gameObject().GetComponent<UIMessageManager>()->Parts();
+  while (IsGuiding() && Seconds() < 180.0f) {
+    if (!FollowTheGuide()) Play(1);
+    EXPECT_NE(messages.MessageText_->text(), ApplicationLanguage::Text_description_no_more_park);
+  }
+  EXPECT_FALSE(IsGuiding());
 }
 
 TEST_F(NewcomerFirstMinutes, AfterTheGuideAnIdlePlayerIsShownTheHandAgain) {
@@ -402,6 +407,8 @@ TEST_F(NewcomerFirstMinutes, AfterTheGuideAnIdlePlayerIsShownTheHandAgain) {
   EXPECT_GE(Seconds() - idleFrom, guide->TimeForRecallBack_ - 1.0f);
   Play(ReactionFrames);
   Screenshot("idle_hint");
+  // A press while a wave ends or starts is the board's alone; the hint waits for the next.
+  while (board->IsGameOverLoading() && IsHandShown()) Play(1);
   Tap(AnywhereOnScreen, 30);
   EXPECT_FALSE(IsHandShown()) << "a press sends the hint away";
 }

@@ -16,7 +16,8 @@
 #include "app/run_options.h"
 #include "board/game_manager.h"
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/settings.h"
 #include "engine/sqlite_preferences.h"
@@ -81,9 +82,9 @@ class PanelsScene : public testing::Test {
 
   // A tap on a screen point (logical pixels).
   void Tap(engine::Vec2 screen) {
-    engine().input().Feed({engine::PointerPhase::Down, screen});
+    engine::InputOf(engine()).Feed({engine::PointerPhase::Down, screen});
     Frames(1);
-    engine().input().Feed({engine::PointerPhase::Up, screen});
+    engine::InputOf(engine()).Feed({engine::PointerPhase::Up, screen});
     Frames(2);
   }
   // A tap on the centre of a screen-space element.
@@ -96,19 +97,20 @@ class PanelsScene : public testing::Test {
     const auto screen = [&](SlotIndex slot) { return camera->WorldToScreenPoint(board().GetPositionWithIndex(slot)); };
     const engine::Vec2 start = screen(from);
     const engine::Vec2 end = screen(to);
-    engine().input().Feed({engine::PointerPhase::Down, start});
+    engine::InputOf(engine()).Feed({engine::PointerPhase::Down, start});
     Frames(1);
     for (int step = 1; step <= 4; ++step) {
-      engine().input().Feed({engine::PointerPhase::Move, engine::Lerp(start, end, static_cast<float>(step) / 4.0f)});
+      const engine::Vec2 at = engine::Lerp(start, end, static_cast<float>(step) / 4.0f);
+      engine::InputOf(engine()).Feed({engine::PointerPhase::Move, at});
       Frames(1);
     }
-    engine().input().Feed({engine::PointerPhase::Up, end});
+    engine::InputOf(engine()).Feed({engine::PointerPhase::Up, end});
     Frames(1);
   }
 
   // The house ads' overlay, once a video plays.
   HouseAdView& Video() {
-    HouseAdView* view = engine().FindObjectOfType<HouseAdView>();
+    HouseAdView* view = engine::FindObjectOfType<HouseAdView>(engine());
     EXPECT_NE(view, nullptr);
     EXPECT_TRUE(view != nullptr && view->IsPlaying()) << "a video plays";
     return *view;

@@ -21,9 +21,10 @@
 #include "board/game_manager.h"
 #include "engine/clock.h"
 #include "engine/device_info_fixed.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/engine_services.h"
 #include "engine/environment_lookup.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
@@ -38,6 +39,7 @@
 #include "foundation/player_data.h"
 #include "foundation/time_text.h"
 #include "frame_seconds.h"
+#include "harness/owned_engine.h"
 #include "reward/backend_settings.h"
 #include "reward/firebase_manager.h"
 #include "reward/notification_controller.h"
@@ -88,22 +90,22 @@ class RewardProgramSession : public testing::Test {
     services.random = std::make_unique<engine::SeededRandom>(3);
     services.preferences = std::make_unique<engine::MemoryPreferences>();
     services.ads = std::make_unique<HouseAds>(ReadHouseAdOptions(settings_, true));
-    engine_ = std::make_unique<engine::Engine>(std::move(services));
+    engine_ = std::make_unique<engine::test_support::OwnedEngine>(std::move(services));
     // A player past the guided first game, with a few planes on the board.
-    engine::Preferences& save = engine_->preferences();
+    engine::Preferences& save = engine::PreferencesOf(*engine_);
     save.SetInt("PlayerLevel", 5);
     save.SetInt("TutorialId-1", 1);  // TutorialEnums::TutorialId::HowToPlayGame
     for (int x = 0; x < 4; ++x) save.SetInt("ItemStatic-" + std::to_string(x) + "-0", x + 1);
     PlayerData::Load();
-    engine::GameObject& pointer = engine_->CreateObject("UIPointer");
+    engine::GameObject& pointer = engine::CreateObject(*engine_, "UIPointer");
     pointer.AddComponent<engine::UIPointer>();
-    engine_->DontDestroyOnLoad(pointer);
+    engine::DontDestroyOnLoad(pointer);
     const BackendSettings backend = ReadBackendSettings(settings_);
-    engine_->CreateObject("Backend").AddComponent<FirebaseManager>(
+    engine::CreateObject(*engine_, "Backend").AddComponent<FirebaseManager>(
         backend, MakeBackendClient(backend, queue_), FreshDevice(),
         [] { return std::to_string(PlayerData::LevelRound); });
     RegisterScenes(*engine_, engine::DataFiles(engine::test_support::ShippedDataFolder()), settings_, true);
-    engine_->LoadScene(std::string(kGameScene));
+    engine::LoadScene(*engine_, std::string(kGameScene));
     Frames(2);
   }
   void TearDown() override {
@@ -113,7 +115,7 @@ class RewardProgramSession : public testing::Test {
 
   void Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-      engine_->Step(FrameSeconds);
+      engine::Step(*engine_, FrameSeconds);
       queue_.Pump();
     }
   }
@@ -128,9 +130,9 @@ class RewardProgramSession : public testing::Test {
     return true;
   }
   void Tap(engine::Vec2 at) {
-    engine_->input().Feed({engine::PointerPhase::Down, at});
+    engine::InputOf(*engine_).Feed({engine::PointerPhase::Down, at});
     Frames(1);
-    engine_->input().Feed({engine::PointerPhase::Up, at});
+    engine::InputOf(*engine_).Feed({engine::PointerPhase::Up, at});
     Frames(20);  // the pop-ins end
   }
   engine::Transform& Element(const char* card, const char* name = nullptr) const {
@@ -149,8 +151,8 @@ class RewardProgramSession : public testing::Test {
   }
 
   RobuxManager& account() const { return *RobuxManager::Instance; }
-  RobuxController& panel() const { return *engine_->FindObjectOfType<RobuxController>(true); }
-  HouseAdView& houseAd() const { return *static_cast<HouseAds&>(engine_->ads()).View(); }
+  RobuxController& panel() const { return *engine::FindObjectOfType<RobuxController>(*engine_, true); }
+  HouseAdView& houseAd() const { return *static_cast<HouseAds&>(engine::AdsOf(*engine_)).View(); }
   engine::Transform& entryButton() const {
     return UIGameManager::Instance->panel_buttons[HudPanelIndex(HudPanel::RewardProgram)].button->transform();
   }
@@ -164,7 +166,7 @@ class RewardProgramSession : public testing::Test {
   engine::Settings settings_;
   std::unique_ptr<Presentation> presentation_;  // its caches outlive the engine's objects
   engine::MainThreadQueue queue_{[](std::string_view warning) { engine::LogWarning("{0}", warning); }};
-  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::test_support::OwnedEngine> engine_;
   const engine::LogCapture log_;
 };
 

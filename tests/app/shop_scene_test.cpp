@@ -65,7 +65,7 @@ class ShopScene : public PanelsScene {
     }
     return boxes;
   }
-  std::string Message() { return engine().FindObjectOfType<UIMessageManager>()->Parts().MessageText_->text(); }
+  std::string Message() { return engine::FindObjectOfType<UIMessageManager>(engine())->Parts().MessageText_->text(); }
 };
 
 TEST_F(ShopScene, TheTwoHighestUnlockedLevelsSellForDiamondsAndLockedLevelsShowNothing) {

@@ -31,7 +31,7 @@ TEST(BasePlaneComponent, ATapPaysATenthOfALapWithItsUpgradesAndAtLeastOneCoin) {
                             .ProfitPerSec = c.profitPerSec,
                             .ProfitPerSecUnit = c.unit,
                             .ProfitPerUpgradeCoefficient = 1.1f};
-    auto& plane = scene.engine.CreateObject("plane").AddComponent<BasePlaneComponent>();
+    auto& plane = engine::CreateObject(scene.engine, "plane").AddComponent<BasePlaneComponent>();
     plane.Init(&data);
     double value = 0.0;
     int unit = -1;

@@ -22,7 +22,7 @@ double Coins() { return PlayerData::Coins * std::pow(1000.0, PlayerData::CoinUni
 class PlaneEarningsTest : public testing::Test {
  protected:
   PlaneEarningsTest() {
-    engine::GameObject& managers = scene.engine.CreateObject("Combat");
+    engine::GameObject& managers = engine::CreateObject(scene.engine, "Combat");
     managers.AddComponent<GameData>().WeaponData = &weapons;
     earnings = &managers.AddComponent<EarningManager>();
     laps = &managers.AddComponent<GameIdleAction>();

@@ -16,13 +16,13 @@ namespace {
 class PlaneMovingTest : public testing::Test {
  protected:
   PlaneMovingTest() {
-    engine::GameObject& managers = scene.engine.CreateObject("Combat");
+    engine::GameObject& managers = engine::CreateObject(scene.engine, "Combat");
     managers.AddComponent<GameData>().WeaponData = &weapons;
     earnings = &managers.AddComponent<EarningManager>();
     scene.PlacePlane(2, 1, 2);
     scene.Settle();
     plane = &dynamic_cast<BasePlaneComponent&>(*scene.board->GetNodeInGrid(1, 2));
-    moving = &scene.engine.CreateObject("Moving Copy").AddComponent<BasePlaneMoving>();
+    moving = &engine::CreateObject(scene.engine, "Moving Copy").AddComponent<BasePlaneMoving>();
     moving->SetItemData(*plane->GetItemNodeData());
   }
 

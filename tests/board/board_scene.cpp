@@ -68,14 +68,14 @@ BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options optio
       engine(Services(std::move(store))) {
   PlayerData::Load();
   // First, as in the game, so that every Update sees this frame's UI presses settled.
-  engine.CreateObject("UIPointer").AddComponent<engine::UIPointer>();
+  engine::CreateObject(engine, "UIPointer").AddComponent<engine::UIPointer>();
 
-  engine::GameObject& view = engine.CreateObject("Main Camera");
+  engine::GameObject& view = engine::CreateObject(engine, "Main Camera");
   view.SetTag(engine::Camera::MainCameraTag);
   camera = &view.AddComponent<engine::Camera>();
   camera->orthographicSize = 10.0f;
 
-  engine::GameObject& buses = engine.CreateObject("Buses");
+  engine::GameObject& buses = engine::CreateObject(engine, "Buses");
   buses.AddComponent<ActionEventDispatcher>();
   buses.AddComponent<MissionEventDispatcher>();
   buses.AddComponent<ApplicationManager>(ApplicationTables{.LevelData_ = &levelView,
@@ -84,7 +84,7 @@ BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options optio
                                                            .RandomReward_ = &boxOddsView,
                                                            .RandomTouchBox_ = &boxOddsView,
                                                            .RewardIcon_ = nullptr});
-  engine.CreateObject("Pools").AddComponent<PoolManager>();
+  engine::CreateObject(engine, "Pools").AddComponent<PoolManager>();
   std::vector<PoolRegister::PoolData> pools;
   for (const ItemNodeData& plane : planes.ItemNodeDatas()) {
     const bool missing = plane.Level == options.levelWithoutPlanes;
@@ -98,20 +98,20 @@ BoardScene::BoardScene(std::unique_ptr<engine::Preferences> store, Options optio
                    .poolPrefab = BoxPrefab({.size = SlotSize, .artOffset = {}, .boxes = nullptr}),
                    .quantity = 2,
                    .IsExpand = true});
-  engine.CreateObject("Board Pools").AddComponent<PoolRegister>(std::move(pools));
+  engine::CreateObject(engine, "Board Pools").AddComponent<PoolRegister>(std::move(pools));
 
-  engine::GameObject& centre = engine.CreateObject("Grid Centre");
+  engine::GameObject& centre = engine::CreateObject(engine, "Grid Centre");
   centre.transform().SetPosition(GridCentre);
-  engine::GameObject& deleteArea = engine.CreateObject("Delete Area");
+  engine::GameObject& deleteArea = engine::CreateObject(engine, "Delete Area");
   deleteArea.transform().SetPosition(DeleteAreaCentre);
   auto& deleteImage = deleteArea.AddComponent<engine::SpriteRenderer>();
   deleteImage.size = DeleteAreaSize;
-  engine::GameObject& deathZone = engine.CreateObject("Death Zone");
+  engine::GameObject& deathZone = engine::CreateObject(engine, "Death Zone");
   deathZone.transform().SetPosition({0.0f, DeathZoneY});
   deathZone.AddComponent<engine::BoxCollider>(engine::Vec2{20.0f, 0.4f}).isTrigger = true;
   auto& trigger = deathZone.AddComponent<TriggerCollider>();
 
-  engine::GameObject& boardObject = engine.CreateObject("Board");
+  engine::GameObject& boardObject = engine::CreateObject(engine, "Board");
   board = &boardObject.AddComponent<GameManager>();
   board->TransformNode_ = CellPrefab({.size = SlotSize,
                                       .artOffset = {},
@@ -149,7 +149,7 @@ const NodeGridComponent& BoardScene::Cell(int x, int y) const {
 }
 
 void BoardScene::Feed(engine::PointerPhase phase, engine::Vec2 world) {
-  engine.input().Feed({phase, camera->WorldToScreenPoint(world)});
+  engine::InputOf(engine).Feed({phase, camera->WorldToScreenPoint(world)});
   PlayFrames(1);
 }
 
@@ -159,8 +159,8 @@ void BoardScene::Release(engine::Vec2 world) { Feed(engine::PointerPhase::Up, wo
 
 void BoardScene::Tap(engine::Vec2 world) {
   const engine::Vec2 screen = camera->WorldToScreenPoint(world);
-  engine.input().Feed({engine::PointerPhase::Down, screen});
-  engine.input().Feed({engine::PointerPhase::Up, screen});
+  engine::InputOf(engine).Feed({engine::PointerPhase::Down, screen});
+  engine::InputOf(engine).Feed({engine::PointerPhase::Up, screen});
   PlayFrames(1);
 }
 
@@ -172,7 +172,7 @@ void BoardScene::Drag(engine::Vec2 from, engine::Vec2 to) {
 }
 
 void BoardScene::PlayFrames(int frames) {
-  for (int i = 0; i < frames; ++i) engine.Step(FrameSeconds);
+  for (int i = 0; i < frames; ++i) engine::Step(engine, FrameSeconds);
 }
 
 int BoardScene::LevelAt(int x, int y) const {

@@ -10,9 +10,10 @@
 #include "board/level_data.h"
 #include "board/random_reward.h"
 #include "board/table_views.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/preferences.h"
+#include "harness/owned_engine.h"
 
 namespace engine {
 class Camera;
@@ -89,7 +90,7 @@ class BoardScene {
   RandomReward boxOdds;
   LevelTableView levelView{levels};
   RandomRewardView boxOddsView{boxOdds};
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
   engine::Camera* camera = nullptr;
   GameManager* board = nullptr;
 

@@ -328,9 +328,9 @@ TEST(BoardTouch, AReleaseWhileTouchesAreOffEndsWithTheNextRelease) {
 TEST(BoardTouch, PressesOnTheInterfaceAreNotTheBoards) {
   BoardScene scene;
   scene.PlacePlane(6, 0, 0);
-  engine::GameObject& canvas = scene.engine.CreateObject("HUD");
+  engine::GameObject& canvas = engine::CreateObject(scene.engine, "HUD");
   canvas.AddComponent<engine::UICanvas>();
-  engine::GameObject& panel = scene.engine.CreateObject("Panel", &canvas.transform());
+  engine::GameObject& panel = engine::CreateObject(scene.engine, "Panel", &canvas.transform());
   panel.transform().SetPosition(scene.camera->WorldToScreenPoint(scene.Slot(0, 0)));
   auto& image = panel.AddComponent<engine::Image>();
   image.size = {60.0f, 60.0f};
@@ -362,7 +362,7 @@ TEST(BoardTouch, AMergeOrSwapThatEndsAfterTheBoardOrTheTargetHasGoneDoesNothing)
     scene.PlacePlane(c.targetLevel, 1, 0);
     engine::GameObject& target = scene.board->GetNodeInGrid(1, 0)->gameObject();
     scene.Drag(scene.Slot(0, 0), scene.Slot(1, 0));
-    scene.engine.Destroy(c.boardGoes ? scene.board->gameObject() : target);
+    engine::Destroy(c.boardGoes ? scene.board->gameObject() : target);
     scene.Settle();
     if (c.boardGoes) {
       EXPECT_EQ(GameManager::Instance, nullptr) << c.name;

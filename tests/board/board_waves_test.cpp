@@ -16,7 +16,7 @@ namespace {
 
 // An enemy flying into the death zone on the next frame.
 engine::GameObject& EnemyAtTheDeathZone(BoardScene& scene, const char* tag = "Enemy") {
-  engine::GameObject& enemy = scene.engine.CreateObject("Enemy");
+  engine::GameObject& enemy = engine::CreateObject(scene.engine, "Enemy");
   enemy.SetTag(tag);
   enemy.transform().SetPosition({1.0f, BoardScene::DeathZoneY});
   enemy.AddComponent<engine::CircleCollider>(0.5f);
@@ -114,7 +114,7 @@ TEST(BoardWaves, ABoardThatGoesTakesItsListenersWithIt) {
   ActionEventDispatcher* bus = ActionEventDispatcher::Instance;
   EXPECT_EQ(bus->CountOf(ActionEnums::ActionID::SetStateInteractGame), 1);
   EXPECT_EQ(zone->OnTriggerEnter_.Count(), 1);
-  scene.engine.Destroy(scene.board->gameObject());
+  engine::Destroy(scene.board->gameObject());
   scene.PlayFrames(1);
   EXPECT_EQ(bus->CountOf(ActionEnums::ActionID::SetStateInteractGame), 0);
   EXPECT_EQ(bus->CountOf(ActionEnums::ActionID::RefreshUpgradeItems), 0);

@@ -53,7 +53,7 @@ class BoostsOverBoard : private ClearedAdEvents, private BoostsKeep, public dial
   // beforeBoosts runs after the save was loaded and before the boosts are built: a test puts the
   // state of a former run there.
   explicit BoostsOverBoard(const std::function<void()>& beforeBoosts = {}) {
-    engine::GameObject& managers = scene.engine.CreateObject("Boost Test Managers");
+    engine::GameObject& managers = engine::CreateObject(scene.engine, "Boost Test Managers");
     managers.AddComponent<AdManager>();
     managers.AddComponent<EarningManager>();
     if (beforeBoosts) beforeBoosts();
@@ -63,8 +63,8 @@ class BoostsOverBoard : private ClearedAdEvents, private BoostsKeep, public dial
     scene.PlayFrames(1);
   }
 
-  engine::RecordingAds& ads() { return static_cast<engine::RecordingAds&>(scene.engine.ads()); }
-  engine::FakeClock& clock() { return static_cast<engine::FakeClock&>(scene.engine.clock()); }
+  engine::RecordingAds& ads() { return static_cast<engine::RecordingAds&>(engine::AdsOf(scene.engine)); }
+  engine::FakeClock& clock() { return static_cast<engine::FakeClock&>(engine::ClockOf(scene.engine)); }
 
   // The clock moves by seconds (backwards too), then a little over a second of game time passes,
   // in which every once-a-second count runs.

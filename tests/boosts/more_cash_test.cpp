@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Restarts, MoreCashRestored,
 
 class MultipliedReward : public MoreCash {
  protected:
-  MultipliedReward() : MoreCash([] { engine::Engine::Get().CreateObject("Actions").AddComponent<GameActionManager>(); }) {}
+  MultipliedReward()
+      : MoreCash([] { engine::CreateObject(engine::LiveEngine(), "Actions").AddComponent<GameActionManager>(); }) {}
   // As the lucky wheel and the missions grant it.
   void Grant(int seconds) {
     GameActionManager::Instance->SetMultiRewardCoins(seconds);

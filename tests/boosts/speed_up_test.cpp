@@ -34,7 +34,7 @@ class SpeedUp : public BoostsOverBoard {
   }
 
   WeaponBehaviour& Weapon() {
-    auto& weapon = scene.engine.CreateObject("Weapon").AddComponent<WeaponBehaviour>();
+    auto& weapon = engine::CreateObject(scene.engine, "Weapon").AddComponent<WeaponBehaviour>();
     weapon.Init(&row_, "Enemy");
     return weapon;
   }

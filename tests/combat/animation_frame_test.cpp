@@ -1,20 +1,21 @@
 #include "combat/animation_frame.h"
 #include "engine/game_object.h"
+#include "harness/owned_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/scene/sprite_renderer.h"
 
 namespace {
 
 // The art names a flip-book shows over `frames` frames of `seconds` each.
 std::vector<std::string> Shown(std::vector<std::string> sprites, int fps_speed, int frames, float seconds) {
-  engine::Engine engine;
-  engine::GameObject& object = engine.CreateObject("flag");
+  engine::test_support::OwnedEngine engine;
+  engine::GameObject& object = engine::CreateObject(engine, "flag");
   auto& renderer = object.AddComponent<engine::SpriteRenderer>();
   renderer.art.Set("start");
   auto& animation = object.AddComponent<AnimationFrame>();
@@ -23,7 +24,7 @@ std::vector<std::string> Shown(std::vector<std::string> sprites, int fps_speed, 
   animation.fps_speed = fps_speed;
   std::vector<std::string> shown;
   for (int i = 0; i < frames; ++i) {
-    engine.Step(seconds);
+    engine::Step(engine, seconds);
     if (shown.empty() || shown.back() != renderer.art.name()) shown.push_back(renderer.art.name());
   }
   return shown;

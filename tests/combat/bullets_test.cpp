@@ -22,14 +22,14 @@ class BulletsTest : public testing::Test {
     scene.bullets = BulletDataGroup({PlainBullet(5.0f)});
     target = EnemyRow(EnemyEnums::EnemyId::Trap, 100.0f, 0.0f, 0.0f);
     scene.AddEnemyPool(PoolId::TrapEnemy_1, &target, 4);
-    scene.engine.CreateObject("Numbers").AddComponent<PoolRegister>(std::vector<PoolRegister::PoolData>{
+    engine::CreateObject(scene.engine, "Numbers").AddComponent<PoolRegister>(std::vector<PoolRegister::PoolData>{
         {.poolID = PoolId::FxTextDamage, .poolPrefab = HitNumberPrefab({}), .quantity = 4, .IsExpand = false}});
   }
 
   BulletsBehaviour& Fire(engine::Vec2 from, float angle = 0.0f) {
     scene.effects->InstanceBullets(1, 0, from, "Enemy", angle);
     std::vector<BulletsBehaviour*> flying;
-    scene.engine.FindObjectsOfType(flying);
+    engine::FindObjectsOfType(scene.engine, flying);
     return *flying.back();
   }
 
@@ -72,7 +72,7 @@ TEST_F(BulletsTest, ABulletPastTheTopOfTheFieldGoesBackToItsPool) {
 
 TEST_F(BulletsTest, TheSweepHitsTheNearestEnemyAndPassesThroughOtherTriggers) {
   scene.AddBulletPool(scene.bullets.BulletsProperties().front());
-  engine::GameObject& zone = scene.engine.CreateObject("Death Zone");
+  engine::GameObject& zone = engine::CreateObject(scene.engine, "Death Zone");
   zone.SetTag("DeathBox");
   zone.transform().SetPosition({0.0f, 0.0f});
   zone.AddComponent<engine::BoxCollider>(engine::Vec2{20.0f, 1.0f}).isTrigger = true;
@@ -90,7 +90,7 @@ TEST_F(BulletsTest, TheSweepHitsTheNearestEnemyAndPassesThroughOtherTriggers) {
   EXPECT_EQ(scene.bulletLoop->size(), 0);
   EXPECT_EQ(near.EnemyValue->text(), "95");
   std::vector<engine::WorldText*> texts;
-  scene.engine.FindObjectsOfType(texts);
+  engine::FindObjectsOfType(scene.engine, texts);
   bool shown = false;
   for (const engine::WorldText* text : texts)
     shown = shown || (text->gameObject().name() == "Hit Number" && text->text() == "5");

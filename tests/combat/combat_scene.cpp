@@ -49,12 +49,12 @@ CombatScene::CombatScene(Options options)
   Contains::EquipmentPercentIncreaseCritRate = 0.0f;
   Contains::EquipmentPercentIncreaseCritAmount = 0.0f;
 
-  engine::GameObject& view = engine.CreateObject("Main Camera");
+  engine::GameObject& view = engine::CreateObject(engine, "Main Camera");
   view.SetTag(engine::Camera::MainCameraTag);
   camera = &view.AddComponent<engine::Camera>();
   camera->orthographicSize = 10.0f;
 
-  engine::GameObject& services = engine.CreateObject("Services");
+  engine::GameObject& services = engine::CreateObject(engine, "Services");
   services.AddComponent<ActionEventDispatcher>();
   services.AddComponent<MissionEventDispatcher>();
   services.AddComponent<ApplicationManager>(ApplicationTables{.Unit_ = &units});
@@ -72,11 +72,11 @@ CombatScene::CombatScene(Options options)
   cameraShake = &services.AddComponent<CameraManager>();
   cameraShake->camera_transform = &view.transform();
 
-  engine::GameObject& spawn = engine.CreateObject("Spawn Area");
+  engine::GameObject& spawn = engine::CreateObject(engine, "Spawn Area");
   spawn.transform().SetPosition(SpawnCentre);
-  engine::GameObject& roam = engine.CreateObject("Boss Centre");
+  engine::GameObject& roam = engine::CreateObject(engine, "Boss Centre");
   roam.transform().SetPosition(BossCentre);
-  engine::GameObject& wave = engine.CreateObject("Enemies");
+  engine::GameObject& wave = engine::CreateObject(engine, "Enemies");
   enemies = &wave.AddComponent<EnemyManager>();
   enemies->transform_start_instance_enemy = &spawn.transform();
   enemies->transform_middle_position_enemy = &roam.transform();
@@ -85,19 +85,19 @@ CombatScene::CombatScene(Options options)
   enemies->range_x_position_change_direction = 2.0f;
   enemies->IsGuardedByTutorial = false;
 
-  if (options.withBoard) board = &engine.CreateObject("Board").AddComponent<GameManager>();
+  if (options.withBoard) board = &engine::CreateObject(engine, "Board").AddComponent<GameManager>();
 }
 
 CombatScene::~CombatScene() = default;
 
 void CombatScene::PlayFrames(int frames, float dt) {
-  for (int i = 0; i < frames; ++i) engine.Step(dt);
+  for (int i = 0; i < frames; ++i) engine::Step(engine, dt);
 }
 
 void CombatScene::Play(float seconds, float dt) { PlayFrames(static_cast<int>(seconds / dt + 0.5f), dt); }
 
 void CombatScene::AddEnemyPool(PoolEnums::PoolId pool, const EnemyData* row, int copies, bool expand) {
-  engine.CreateObject(std::string(PoolEnums::GetName(pool)))
+  engine::CreateObject(engine, std::string(PoolEnums::GetName(pool)))
       .AddComponent<PoolRegister>(
           std::vector<PoolRegister::PoolData>{{.poolID = pool,
                                                .poolPrefab = EnemyPrefab({.pool = pool, .data = row}),
@@ -106,7 +106,7 @@ void CombatScene::AddEnemyPool(PoolEnums::PoolId pool, const EnemyData* row, int
 }
 
 void CombatScene::AddBulletPool(const BulletsData& row, BulletKind kind, float blastRadius) {
-  engine.CreateObject("Bullets").AddComponent<PoolRegister>(std::vector<PoolRegister::PoolData>{
+  engine::CreateObject(engine, "Bullets").AddComponent<PoolRegister>(std::vector<PoolRegister::PoolData>{
       {.poolID = row.BulletId,
        .poolPrefab = BulletPrefab({.row = &row, .kind = kind, .blastRadius = blastRadius}),
        .quantity = 4,

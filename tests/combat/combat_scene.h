@@ -9,10 +9,11 @@
 #include "combat/pool_enums.h"
 #include "combat/wave_enemy_data_group.h"
 #include "combat/weapon_data.h"
-#include "engine/engine.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 #include "foundation/unit.h"
+#include "harness/owned_engine.h"
 #include "shop/equipment_group_data.h"
 
 namespace engine {
@@ -70,7 +71,7 @@ class CombatScene {
   Unit units;  // K, M, B
 
   engine::MemoryPreferences* store = nullptr;
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
   engine::Camera* camera = nullptr;
   PoolManager* pools = nullptr;
   GameActionManager* effects = nullptr;

@@ -112,7 +112,7 @@ TEST_F(EarningManagerTest, TheRealTotalFollowsTheBonusesAndReadsAsDollarsWithTwo
 
 TEST_F(EarningManagerTest, SetCoinsAddsSavesAndTellsTheHud) {
   int refreshes = 0;
-  scene.engine.FindObjectOfType<ActionEventDispatcher>()->RegisterEvent(
+  engine::FindObjectOfType<ActionEventDispatcher>(scene.engine)->RegisterEvent(
       ActionEnums::ActionID::RefreshUICoins, this, [&refreshes](const engine::Payload&) { ++refreshes; });
   PlayerData::Coins = 999.0;
   earnings.SetCoins(2.5, 1);
@@ -126,7 +126,7 @@ TEST_F(EarningManagerTest, MultipliedRewardTimeIsCappedAndItsFactorComesFromTheB
   const EquipmentData bonus{.AbilityId = AbilityId::MultiRewardCoins, .UpgradeValue = 4.0f};
   scene.data->MultiRewardData = &bonus;
   std::string posted;
-  scene.engine.FindObjectOfType<ActionEventDispatcher>()->RegisterEvent(
+  engine::FindObjectOfType<ActionEventDispatcher>(scene.engine)->RegisterEvent(
       ActionEnums::ActionID::RefreshUIEquipments, this,
       [&posted](const engine::Payload& payload) { posted = payload.AsText(); });
 

@@ -9,7 +9,8 @@
 #include "combat/pool_component.h"
 #include "combat/pool_extension.h"
 #include "combat/pool_scene.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/scene/world_text.h"
 #include "foundation/application_language.h"
 
@@ -20,10 +21,10 @@ using Spawner = void (GameActionManager::*)(engine::Vec2);
 
 class EffectSpawnersTest : public testing::Test, public PoolScene {
  protected:
-  EffectSpawnersTest() : effects(engine.CreateObject("effects").AddComponent<GameActionManager>()) {}
+  EffectSpawnersTest() : effects(engine::CreateObject(engine, "effects").AddComponent<GameActionManager>()) {}
 
   void Play(float seconds) {
-    for (float t = 0.0f; t < seconds; t += 0.05f) engine.Step(0.05f);
+    for (float t = 0.0f; t < seconds; t += 0.05f) engine::Step(engine, 0.05f);
   }
 
   // The one object a pool of one was filled with.
@@ -132,7 +133,8 @@ TEST_F(EffectSpawnersTest, TheLevelUpLabelShowsTheLocalisedTextRisesAndHides) {
   ApplicationLanguage::Text_label_level_up_upgrade = "Level up!";
   for (const PoolId pool : {PoolId::FxLevelUp, PoolId::FxLevelUpItem}) {
     AddRegister("bursts", {{pool, Template("burst", [pool](engine::GameObject& made) {
-                              engine::GameObject& label = made.engine().CreateObject("label", &made.transform());
+                              engine::GameObject& label =
+                                  engine::CreateObject(made.engine(), "label", &made.transform());
                               made.AddComponent<FxLevelUp>().text_level_up = &label.AddComponent<engine::WorldText>();
                               label.SetActive(false);
                               made.AddComponent<PoolComponent>(pool, 1.0f);

@@ -53,7 +53,7 @@ class WavesTest {
 
   std::vector<EnemyBehaviour*> Live() const {
     std::vector<EnemyBehaviour*> live;
-    scene.engine.FindObjectsOfType(live);
+    engine::FindObjectsOfType(scene.engine, live);
     return live;
   }
 
@@ -132,9 +132,9 @@ TEST(EnemyWaves, OnlyAPanelThatCameOnItsOwnHoldsTheWave) {
     SCOPED_TRACE(c.panel);
     WavesTest test({Level(1, 3, {Wave(1, EnemyId::Virus, 10, false)})});
     test.rows[EnemyId::Virus].SpeedMoving = 1.0f;
-    test.scene.engine.CreateObject("Dialogs").AddComponent<DialogQueue>();
-    Panel& panel = test.scene.engine.CreateObject("Panel").AddComponent<Panel>();
-    engine::GameObject& prompt = test.scene.engine.CreateObject("Prompt");
+    engine::CreateObject(test.scene.engine, "Dialogs").AddComponent<DialogQueue>();
+    Panel& panel = engine::CreateObject(test.scene.engine, "Panel").AddComponent<Panel>();
+    engine::GameObject& prompt = engine::CreateObject(test.scene.engine, "Prompt");
     prompt.SetActive(false);
     test.scene.Play(0.6f);
     ASSERT_EQ(test.manager().size(), 1);
@@ -323,7 +323,7 @@ namespace {
 // A fast lone trap heading for a death zone across the field, on round 7 of a best 9 with 5000 coins.
 void SetUpDeathZoneRun(WavesTest& test) {
   test.rows[EnemyId::Trap].SpeedMoving = 6.0f;
-  engine::GameObject& zone = test.scene.engine.CreateObject("Death Zone");
+  engine::GameObject& zone = engine::CreateObject(test.scene.engine, "Death Zone");
   zone.transform().SetPosition({0.0f, 0.3f});
   zone.AddComponent<engine::BoxCollider>(engine::Vec2{12.0f, 0.4f}).isTrigger = true;
   test.scene.board->trigger_collider_box_death = &zone.AddComponent<TriggerCollider>();

@@ -1,13 +1,14 @@
 #include "combat/fx_moving.h"
 #include "engine/engine_services.h"
 #include "engine/game_object.h"
+#include "harness/owned_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/random.h"
 
 namespace {
@@ -22,8 +23,8 @@ class FxMovingTest : public testing::Test {
     engine.reset();
     engine::EngineServices services;
     services.random = std::move(scripted);
-    engine = std::make_unique<engine::Engine>(std::move(services));
-    engine::GameObject& object = engine->CreateObject("bonus");
+    engine = std::make_unique<engine::test_support::OwnedEngine>(std::move(services));
+    engine::GameObject& object = engine::CreateObject(*engine, "bonus");
     object.SetActive(false);
     moving = &object.AddComponent<FxMoving>();
     moving->PositionStart_ = {-2.0f, 3.0f, 0.0f};
@@ -37,7 +38,7 @@ class FxMovingTest : public testing::Test {
   engine::Vec2 Local() const { return moving->transform().localPosition(); }
   bool Mirrored() const { return moving->transform().localScale().x < 0.0f; }
 
-  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<engine::test_support::OwnedEngine> engine;
   engine::ScriptedRandom* random = nullptr;
   FxMoving* moving = nullptr;
   int turns = 0;
@@ -61,12 +62,12 @@ TEST_F(FxMovingTest, StartsAtARandomEndHeadingForTheOther) {
 TEST_F(FxMovingTest, BouncesAtEachEndWithANewHeightAndSpeed) {
   // Start at -2 heading right at speed 1, height 3; the turn draws height 3.5, then speed 0.8.
   Build({0.0f, 1.0f, 2.0f / 3.0f, 1.0f, 0.0f});
-  for (int i = 0; i < 15; ++i) engine->Step(0.25f);
+  for (int i = 0; i < 15; ++i) engine::Step(*engine, 0.25f);
   EXPECT_FLOAT_EQ(Local().x, 1.75f);
   EXPECT_FLOAT_EQ(Local().y, 3.0f);
   EXPECT_EQ(turns, 0);
 
-  engine->Step(0.25f);
+  engine::Step(*engine, 0.25f);
   EXPECT_EQ(turns, 1) << "reaching the end turns it";
   EXPECT_FALSE(moving->Direction());
   EXPECT_TRUE(Mirrored());
@@ -74,7 +75,7 @@ TEST_F(FxMovingTest, BouncesAtEachEndWithANewHeightAndSpeed) {
   EXPECT_FLOAT_EQ(Local().y, 3.5f);
   EXPECT_FLOAT_EQ(moving->Speed(), 0.8f);
 
-  engine->Step(0.25f);
+  engine::Step(*engine, 0.25f);
   EXPECT_FLOAT_EQ(Local().x, 1.8f) << "back towards the start at the new speed";
   EXPECT_EQ(random->Remaining(), 0u);
 }
@@ -83,7 +84,7 @@ TEST_F(FxMovingTest, SetPositionMovesItAndItDriftsOnFromThere) {
   Build({0.0f, 1.0f, 0.0f});
   moving->SetPosition({0.5f, 2.5f, 0.0f});
   EXPECT_EQ(Local(), (engine::Vec2{0.5f, 2.5f}));
-  engine->Step(0.25f);
+  engine::Step(*engine, 0.25f);
   EXPECT_EQ(Local(), (engine::Vec2{0.75f, 2.5f}));
 }
 

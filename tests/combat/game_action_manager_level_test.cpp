@@ -24,7 +24,7 @@ BoardScene::Options ThreeLevels() {
 class PlayerLevel : public testing::Test {
  protected:
   PlayerLevel() {
-    effects = &scene.engine.CreateObject("Effects").AddComponent<GameActionManager>();
+    effects = &engine::CreateObject(scene.engine, "Effects").AddComponent<GameActionManager>();
     scene.PlayFrames(1);
   }
 

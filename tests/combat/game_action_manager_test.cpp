@@ -32,7 +32,7 @@ class GameActionManagerTest : public testing::Test, public PoolScene {
     PlayerData::LastCoinSaved_ = 0.0;
     PlayerData::LastCoinUnitSaved_ = 0;
     PlayerData::Diamonds = 0;
-    engine::GameObject& hub = engine.CreateObject("hub");
+    engine::GameObject& hub = engine::CreateObject(engine, "hub");
     ActionEventDispatcher& bus = hub.AddComponent<ActionEventDispatcher>();
     for (const auto id : {ActionEnums::ActionID::RefreshUICoins, ActionEnums::ActionID::RefreshUIDiamonds}) {
       bus.RegisterEvent(id, this, [this](const engine::Payload&) {
@@ -50,7 +50,7 @@ class GameActionManagerTest : public testing::Test, public PoolScene {
   }
 
   void Play(float seconds) {
-    for (float t = 0.0f; t < seconds; t += 0.05f) engine.Step(0.05f);
+    for (float t = 0.0f; t < seconds; t += 0.05f) engine::Step(engine, 0.05f);
   }
 
   GameActionManager* effects = nullptr;
@@ -101,7 +101,7 @@ TEST_F(GameActionManagerTest, CoinPiecesGrowInAroundTheStartAndLandAtTheEnd) {
   AddFlightPools(6);
   effects->InstanceFxCoins(start, end, 6.0, 0);
   std::vector<engine::GameObject*> pieces;
-  for (const auto& object : engine.objects()) {
+  for (const auto& object : engine::ObjectsOf(engine)) {
     if (object->name() == "coin" && object->activeSelf()) pieces.push_back(object.get());
   }
   ASSERT_EQ(pieces.size(), 6u);
@@ -112,7 +112,7 @@ TEST_F(GameActionManagerTest, CoinPiecesGrowInAroundTheStartAndLandAtTheEnd) {
   }
   Play(2.0f);
   int sparklesAtEnd = 0;
-  for (const auto& object : engine.objects()) {
+  for (const auto& object : engine::ObjectsOf(engine)) {
     if (object->name() == "sparkle" && object->transform().position() == end) ++sparklesAtEnd;
   }
   EXPECT_EQ(sparklesAtEnd, 6) << "each piece sparkles where it lands";
@@ -189,7 +189,7 @@ TEST_F(GameActionManagerTest, TheCallbackFlightsCallOnceWhenTheLastPieceLandsAnd
     const auto onCompleted = [&] {
       ++calls;
       activePiecesAtCall = 0;
-      for (const auto& object : engine.objects()) {
+      for (const auto& object : engine::ObjectsOf(engine)) {
         if ((object->name() == "coin" || object->name() == "diamond") && object->activeSelf()) ++activePiecesAtCall;
       }
     };

@@ -21,7 +21,7 @@ class PoolComponentTest : public testing::Test, public PoolScene {
   }
 
   void Play(float seconds) {
-    for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) engine.Step(0.05f);
+    for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) engine::Step(engine, 0.05f);
   }
 
   bool Idle() const { return manager.IdleCount(PoolId::FxVirusExplode) == 1; }

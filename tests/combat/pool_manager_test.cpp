@@ -1,5 +1,6 @@
 #include "combat/pool_manager.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,8 @@ TEST_F(PoolManagerTest, ADestroyedRegisterTakesOnlyItsOwnObjectsAway) {
   ASSERT_NE(stray, nullptr);
   stray->transform().SetParent(nullptr);  // moved out, as the board moves a plane into a slot
 
-  engine.Destroy(goes.gameObject());
-  engine.Step(0.1f);
+  engine::Destroy(goes.gameObject());
+  engine::Step(engine, 0.1f);
   EXPECT_EQ(manager.RegisterCount(), 1);
   EXPECT_EQ(manager.IdleCount(PoolId::Boss_1), 1);
   EXPECT_FALSE(manager.HasPoolKey(PoolId::Boss_2)) << "an emptied list is dropped";
@@ -112,10 +113,10 @@ TEST_F(PoolManagerTest, DroppingAKeyDestroysItsIdleObjectsOnlyWhenAsked) {
     PoolExtension::RemovePoolKeyExtension(PoolId::FxSunshine, destroy);
     EXPECT_FALSE(manager.HasPoolKey(PoolId::FxSunshine));
     EXPECT_EQ(PoolExtension::GetPool(PoolId::FxSunshine, true), nullptr);
-    engine.Step(0.1f);
+    engine::Step(engine, 0.1f);
     EXPECT_EQ(filler.transform().childCount(), destroy ? 0 : childrenBefore) << "destroy " << destroy;
-    engine.Destroy(filler.gameObject());
-    engine.Step(0.1f);
+    engine::Destroy(filler.gameObject());
+    engine::Step(engine, 0.1f);
   }
 }
 
@@ -125,15 +126,15 @@ TEST_F(PoolManagerTest, AnIdleObjectDestroyedByOtherCodeIsSkipped) {
   engine::GameObject* second = PoolExtension::GetPool(PoolId::FxStarExp, false);
   PoolExtension::SetPool(PoolId::FxStarExp, *first);
   PoolExtension::SetPool(PoolId::FxStarExp, *second);
-  engine.Destroy(*first);
+  engine::Destroy(*first);
   EXPECT_EQ(PoolExtension::GetPool(PoolId::FxStarExp, true), second) << "a dying object is not handed out";
-  engine.Step(0.1f);
+  engine::Step(engine, 0.1f);
   EXPECT_EQ(PoolExtension::GetPool(PoolId::FxStarExp, true), nullptr);
 }
 
 TEST(PoolExtensionWithoutManager, TakesNothingAndLeavesReturnedObjectsAlone) {
   TestEngine scene;
-  engine::GameObject& object = scene.engine.CreateObject("loose");
+  engine::GameObject& object = engine::CreateObject(scene.engine, "loose");
   EXPECT_EQ(PoolExtension::GetPool(PoolId::Item_1, true), nullptr);
   PoolExtension::SetPool(PoolId::Item_1, object);
   EXPECT_TRUE(object.activeSelf());
@@ -142,9 +143,9 @@ TEST(PoolExtensionWithoutManager, TakesNothingAndLeavesReturnedObjectsAlone) {
   int copies = 0;
   const engine::Prefab counted = [&copies](engine::Engine& e, engine::Transform* parent) -> engine::GameObject& {
     ++copies;
-    return e.CreateObject("copy", parent);
+    return engine::CreateObject(e, "copy", parent);
   };
-  scene.engine.CreateObject("filler").AddComponent<PoolRegister>(
+  engine::CreateObject(scene.engine, "filler").AddComponent<PoolRegister>(
       std::vector<PoolRegister::PoolData>{{PoolId::Item_1, counted, 3, true}});
   EXPECT_EQ(copies, 0) << "copies would stay active and in no pool";
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no PoolManager"));

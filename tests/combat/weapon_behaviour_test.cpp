@@ -1,5 +1,5 @@
 #include "combat/weapon_behaviour.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +21,16 @@ class WeaponTest {
   explicit WeaponTest(CombatScene::Options options = {}) : scene(std::move(options)) {
     scene.bullets = BulletDataGroup({PlainBullet(1.0f)});
     scene.AddBulletPool(scene.bullets.BulletsProperties().front());
-    scene.engine.CreateObject("Muzzles").AddComponent<PoolRegister>(std::vector<PoolRegister::PoolData>{
+    engine::CreateObject(scene.engine, "Muzzles").AddComponent<PoolRegister>(std::vector<PoolRegister::PoolData>{
         {.poolID = PoolEnums::PoolId::Muzzle,
          .poolPrefab = [](engine::Engine& e, engine::Transform* parent) -> engine::GameObject& {
-           return e.CreateObject("Flash", parent);
+           return engine::CreateObject(e, "Flash", parent);
          },
          .quantity = 2,
          .IsExpand = true}});
-    engine::GameObject& plane = scene.engine.CreateObject("Plane");
+    engine::GameObject& plane = engine::CreateObject(scene.engine, "Plane");
     plane.transform().SetPosition({1.0f, -2.0f});
-    engine::GameObject& muzzle = scene.engine.CreateObject("Muzzle", &plane.transform());
+    engine::GameObject& muzzle = engine::CreateObject(scene.engine, "Muzzle", &plane.transform());
     muzzle.transform().SetLocalPosition({0.0f, 0.5f});
     weapon = &plane.AddComponent<WeaponBehaviour>();
     weapon->transform_holder = {&muzzle.transform()};
@@ -46,7 +46,7 @@ class WeaponTest {
   // Headings of the bullets in flight (degrees), in order.
   std::vector<float> Headings() const {
     std::vector<BulletsBehaviour*> flying;
-    scene.engine.FindObjectsOfType(flying);
+    engine::FindObjectsOfType(scene.engine, flying);
     std::vector<float> headings;
     for (const BulletsBehaviour* bullet : flying) headings.push_back(bullet->transform().rotation());
     std::sort(headings.begin(), headings.end());

@@ -1,3 +1,4 @@
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/prefab.h"
 #include "engine/scene_load.h"
@@ -237,12 +238,12 @@ TEST(GameObject, FindsObjectsByTypeAndName) {
   hidden.SetActive(false);
   GameObject& shown = engine.CreateObject("shown");
   Marker& marker = shown.AddComponent<Marker>();
-  EXPECT_EQ(engine.FindObjectOfType<Marker>(), &marker);
-  EXPECT_EQ(engine.FindObjectOfType<Marker>(true), hidden.GetComponent<Marker>());
+  EXPECT_EQ(engine::FindObjectOfType<Marker>(engine), &marker);
+  EXPECT_EQ(engine::FindObjectOfType<Marker>(engine, true), hidden.GetComponent<Marker>());
   EXPECT_EQ(engine.Find("shown"), &shown);
   EXPECT_EQ(engine.Find("hidden"), nullptr);
   std::vector<Marker*> all;
-  engine.FindObjectsOfType(all, true);
+  engine::FindObjectsOfType(engine, all, true);
   EXPECT_EQ(all.size(), 2u);
 }
 

@@ -49,7 +49,7 @@ class ApplicationLanguageTest : public testing::Test {
  protected:
   void SetUp() override {
     PlayerData::Load();
-    test.engine.CreateObject("actions").AddComponent<ActionEventDispatcher>().RegisterEvent(
+    engine::CreateObject(test.engine, "actions").AddComponent<ActionEventDispatcher>().RegisterEvent(
         ActionEnums::ActionID::RefreshLanguage, this, [this](const engine::Payload&) { ++refreshes; });
   }
 
@@ -57,7 +57,7 @@ class ApplicationLanguageTest : public testing::Test {
 
   ApplicationLanguage& Create() { return CreateIn(data.Path()); }
   ApplicationLanguage& CreateIn(const std::filesystem::path& folder) {
-    return test.engine.CreateObject("language").AddComponent<ApplicationLanguage>(engine::DataFiles(folder));
+    return engine::CreateObject(test.engine, "language").AddComponent<ApplicationLanguage>(engine::DataFiles(folder));
   }
 
   TestEngine test;
@@ -95,8 +95,8 @@ TEST_F(ApplicationLanguageTest, AMissingOrBrokenLanguageFileFallsBackToEnglish) 
     EXPECT_EQ(language.CurrentLanguage(), "en") << code;
     EXPECT_EQ(ApplicationLanguage::Text_label_music, "Music") << code;
     EXPECT_EQ(PlayerData::DefaultLanguage, code) << "the saved choice is kept for a later build that has it";
-    test.engine.Destroy(language.gameObject());
-    test.engine.Step(0.1f);
+    engine::Destroy(language.gameObject());
+    engine::Step(test.engine, 0.1f);
   }
 }
 

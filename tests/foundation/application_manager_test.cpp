@@ -92,15 +92,17 @@ class ApplicationManagerTest : public testing::Test {
   }
 
   ApplicationManager& CreateManager(ApplicationTables tables) {
-    return test.engine.CreateObject("application").AddComponent<ApplicationManager>(tables);
+    return engine::CreateObject(test.engine, "application").AddComponent<ApplicationManager>(tables);
   }
-  RecordingMessages& CreateMessages() { return test.engine.CreateObject("messages").AddComponent<RecordingMessages>(); }
+  RecordingMessages& CreateMessages() {
+    return engine::CreateObject(test.engine, "messages").AddComponent<RecordingMessages>();
+  }
 
   TestEngine test;
   FiveLevels levels;
   NextLevelDraw draw;
   Unit units = Unit::FromJsonText(R"({"UnitProperties": [{"Id": 1, "Extension": "K"}]})", "test units");
-  ActionEventDispatcher& actions = test.engine.CreateObject("actions").AddComponent<ActionEventDispatcher>();
+  ActionEventDispatcher& actions = engine::CreateObject(test.engine, "actions").AddComponent<ActionEventDispatcher>();
   ApplicationManager* manager = nullptr;  // created once the saved state is loaded
   std::vector<std::string> posted;
 };
@@ -110,11 +112,11 @@ TEST_F(ApplicationManagerTest, StartUpAppliesTheConfigurationAndTheLevelsExperie
   EXPECT_EQ(GameConfig::MaxLevel_, 5);
   EXPECT_EQ(GameConfig::MaxNumberBaseActiveForEarning_, 15);
   EXPECT_EQ(Contains::ExpNeedReach, 100);
-  EXPECT_EQ(test.engine.time().targetFrameRate, 60);
+  EXPECT_EQ(engine::TimeOf(test.engine).targetFrameRate, 60);
   EXPECT_FALSE(ApplicationManager::IsGameReady);
   Contains::SetIsBatteryOn(true);
   manager->InitConfig();
-  EXPECT_EQ(test.engine.time().targetFrameRate, 30) << "battery saver";
+  EXPECT_EQ(engine::TimeOf(test.engine).targetFrameRate, 30) << "battery saver";
   EXPECT_EQ(manager->AppendFromCashUnit(2.5, 1), "$2K");
   EXPECT_EQ(manager->GetRandomItemReward(), 2);
 }
@@ -123,7 +125,7 @@ TEST(ApplicationManagerWithoutTables, SkipsWhatNeedsATableWithALogLine) {
   TestEngine test;
   PlayerData::Load();
   const engine::LogCapture log;
-  ApplicationManager* manager = &test.engine.CreateObject("application").AddComponent<ApplicationManager>();
+  ApplicationManager* manager = &engine::CreateObject(test.engine, "application").AddComponent<ApplicationManager>();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no level table"));
   EXPECT_EQ(manager->GetRandomItemReward(), 1);
   EXPECT_EQ(manager->GetRandomItemTouchBox(), 1);
@@ -143,7 +145,8 @@ TEST(ApplicationManagerPages, RewardIconsComeFromTheTableAndTheStorePageFromItsO
   PlayerData::Load();
   const TwoRewardIcons icons;
   ApplicationManager& application =
-      test.engine.CreateObject("application").AddComponent<ApplicationManager>(ApplicationTables{.RewardIcon_ = &icons});
+      engine::CreateObject(test.engine, "application")
+          .AddComponent<ApplicationManager>(ApplicationTables{.RewardIcon_ = &icons});
   EXPECT_EQ(application.GetIconReward(RewardEnums::RewardId::Diamonds), "diamond_icon");
   EXPECT_EQ(application.GetIconReward(RewardEnums::RewardId::SpeedUp), "speed_icon");
   EXPECT_EQ(application.GetIconReward(RewardEnums::RewardId::Box), "") << "no row: no image";
@@ -216,8 +219,8 @@ TEST_F(ApplicationManagerTest, ACurrencyOutsideTheTableIsAnError) {
 }
 
 TEST_F(ApplicationManagerTest, OnePanelIsOpenAtATime) {
-  CountingDialog& a = test.engine.CreateObject("a").AddComponent<CountingDialog>();
-  CountingDialog& b = test.engine.CreateObject("b").AddComponent<CountingDialog>();
+  CountingDialog& a = engine::CreateObject(test.engine, "a").AddComponent<CountingDialog>();
+  CountingDialog& b = engine::CreateObject(test.engine, "b").AddComponent<CountingDialog>();
   manager->SetDialog(&a);
   EXPECT_EQ(manager->OpenDialog(), &a);
   EXPECT_TRUE(manager->IsDialogEnable);
@@ -233,11 +236,11 @@ TEST_F(ApplicationManagerTest, OnePanelIsOpenAtATime) {
 }
 
 TEST_F(ApplicationManagerTest, APanelDestroyedWhileOpenIsNotClosedAgain) {
-  CountingDialog& gone = test.engine.CreateObject("gone").AddComponent<CountingDialog>();
-  CountingDialog& next = test.engine.CreateObject("next").AddComponent<CountingDialog>();
+  CountingDialog& gone = engine::CreateObject(test.engine, "gone").AddComponent<CountingDialog>();
+  CountingDialog& next = engine::CreateObject(test.engine, "next").AddComponent<CountingDialog>();
   manager->SetDialog(&gone);
-  test.engine.Destroy(gone.gameObject());
-  test.engine.Step(0.1f);
+  engine::Destroy(gone.gameObject());
+  engine::Step(test.engine, 0.1f);
   EXPECT_EQ(manager->OpenDialog(), nullptr);
   manager->SetDialog(&next);  // would call the destroyed panel's DisableHud
   EXPECT_EQ(manager->OpenDialog(), &next);
@@ -309,13 +312,13 @@ TEST_F(ApplicationManagerTest, PausingTwiceSavesTheLastOnlineTimeAndTheBalancesE
     PlayerData::Coins += 0.25;  // earned, in a fraction SaveCoins would not write
     PlayerData::Coca = 1.5 + round;
     manager->OnApplicationPause(true);
-    EXPECT_EQ(test.engine.time().timeScale, 0.0f);
+    EXPECT_EQ(engine::TimeOf(test.engine).timeScale, 0.0f);
     EXPECT_EQ(test.store->GetString("PlayerTimeOnline"), round == 0 ? "01/01/2025 00:10:00" : "01/01/2025 00:20:00");
     EXPECT_EQ(PlayerData::LastTimeOnline_, test.store->GetString("PlayerTimeOnline"));
     EXPECT_EQ(test.store->GetString("PlayerCoins"), round == 0 ? "7.25" : "7.5");
     EXPECT_EQ(test.store->GetString("PlayerCoca"), round == 0 ? "1.5" : "2.5");
     manager->OnApplicationPause(false);
-    EXPECT_EQ(test.engine.time().timeScale, 1.0f);
+    EXPECT_EQ(engine::TimeOf(test.engine).timeScale, 1.0f);
   }
   ApplicationManager::OnApplicationPauseChanged.Remove(this);
   EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
@@ -324,14 +327,14 @@ TEST_F(ApplicationManagerTest, PausingTwiceSavesTheLastOnlineTimeAndTheBalancesE
 TEST_F(ApplicationManagerTest, AssetsAreReleasedEveryFifteenGameSecondsWhileTheControllerLives) {
   int releases = 0;
   ApplicationManager::OnReleaseUnusedAssets.Add(this, [&releases] { ++releases; });
-  for (int frame = 0; frame < 59; ++frame) test.engine.Step(0.25f);
+  for (int frame = 0; frame < 59; ++frame) engine::Step(test.engine, 0.25f);
   EXPECT_EQ(releases, 0);
-  test.engine.Step(0.25f);
+  engine::Step(test.engine, 0.25f);
   EXPECT_EQ(releases, 1);
-  for (int frame = 0; frame < 60; ++frame) test.engine.Step(0.25f);
+  for (int frame = 0; frame < 60; ++frame) engine::Step(test.engine, 0.25f);
   EXPECT_EQ(releases, 2);
-  test.engine.Destroy(manager->gameObject());
-  for (int frame = 0; frame < 120; ++frame) test.engine.Step(0.25f);
+  engine::Destroy(manager->gameObject());
+  for (int frame = 0; frame < 120; ++frame) engine::Step(test.engine, 0.25f);
   EXPECT_EQ(releases, 2);
   EXPECT_EQ(ApplicationManager::Instance, nullptr);
   ApplicationManager::OnReleaseUnusedAssets.Remove(this);
@@ -348,7 +351,7 @@ TEST_F(ApplicationManagerTest, GoldIsAddedWithoutSavingAndLevelsRiseToTheTablesT
   EXPECT_EQ(test.store->WriteCount(), writes);
 
   int reachLevel = 0;
-  test.engine.CreateObject("missions")
+  engine::CreateObject(test.engine, "missions")
       .AddComponent<MissionEventDispatcher>()
       .RegisterEvent(MissionEnums::MissionId::ReachLevel, this,
                      [&reachLevel](const engine::Payload&) { ++reachLevel; });

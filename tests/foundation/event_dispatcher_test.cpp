@@ -1,5 +1,7 @@
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "foundation/event_dispatcher.h"
+#include "harness/owned_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +36,8 @@ class EventDispatcherTest : public testing::Test {
     return calls;
   }
 
-  engine::Engine engine;
-  ActionEventDispatcher& bus = engine.CreateObject("bus").AddComponent<ActionEventDispatcher>();
+  engine::test_support::OwnedEngine engine;
+  ActionEventDispatcher& bus = engine::CreateObject(engine, "bus").AddComponent<ActionEventDispatcher>();
   Listener a{"a"};
   Listener b{"b"};
 };
@@ -149,14 +151,14 @@ TEST_F(EventDispatcherTest, ASubscriptionWhoseListWentLeavesTheNextListOfItsKeyA
 
 TEST_F(EventDispatcherTest, ASubscriptionThatOutlivesTheBusIsHarmless) {
   engine::Subscription listening = bus.SubscribeEvent<&Listener::OnAction>(ActionID::SpeedUp, &a);
-  engine.Destroy(bus.gameObject());
-  engine.Step(0.1f);
+  engine::Destroy(bus.gameObject());
+  engine::Step(engine, 0.1f);
   EXPECT_EQ(ActionEventDispatcher::Instance, nullptr);
   listening.Reset();  // the sanitizers catch a reach into the bus that went
 }
 
 TEST(ActionManagerExtensionWithoutBus, EveryCallIsANoOp) {
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
   Listener listener{"listener"};
   EXPECT_EQ(ActionManagerExtension::RegisterActionEvent<&Listener::OnAction>(nullptr, ActionID::SpeedUp, &listener),
             nullptr);

@@ -1,5 +1,6 @@
 #include "engine/game_object.h"
 #include "foundation/loading_manager.h"
+#include "harness/owned_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/log.h"
 #include "foundation/game_instance.h"
 #include "foundation/loading_manager_extension.h"
@@ -22,15 +23,15 @@ class LoadingTest : public testing::Test {
  protected:
   LoadingTest() {
     for (const std::string& name : {InitScene, DevScene}) {
-      engine.RegisterScene(name, [this, name](engine::Engine& built) {
-        built.CreateObject(name + " content");
+      engine::RegisterScene(engine, name, [this, name](engine::Engine& built) {
+        engine::CreateObject(built, name + " content");
         events.push_back("built " + name);
       });
     }
   }
 
   LoadingManager& CreateLoader() {
-    LoadingManager& loader = engine.CreateObject("loader").AddComponent<LoadingManager>();
+    LoadingManager& loader = engine::CreateObject(engine, "loader").AddComponent<LoadingManager>();
     loader.SetPersistent(true);
     return loader;
   }
@@ -40,10 +41,10 @@ class LoadingTest : public testing::Test {
   }
 
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) engine.Step(FrameSeconds);
+    for (int i = 0; i < count; ++i) engine::Step(engine, FrameSeconds);
   }
 
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
   std::vector<std::string> events;
 };
 
@@ -83,8 +84,8 @@ TEST_F(LoadingTest, WithoutALoaderEveryFormLoadsAtOnce) {
     events.clear();
     EXPECT_EQ(c.load(), nullptr) << c.name;
     EXPECT_EQ(events, c.events) << c.name << ": the callbacks run around the call";
-    engine.Step(FrameSeconds);
-    EXPECT_EQ(engine.activeSceneName(), c.scene) << c.name;
+    engine::Step(engine, FrameSeconds);
+    EXPECT_EQ(engine::ActiveSceneName(engine), c.scene) << c.name;
   }
 }
 
@@ -99,7 +100,7 @@ TEST_F(LoadingTest, WithALoaderTheSceneSwitchesBehindTheOverlay) {
   // Fade in: 5 × the smoothed frame time per frame; the frame after it is opaque, the begin callback.
   std::vector<float> fadeIn;
   while (events.empty() && fadeIn.size() < 20) {
-    engine.Step(FrameSeconds);
+    engine::Step(engine, FrameSeconds);
     fadeIn.push_back(loader.OverlayAlpha());
   }
   EXPECT_EQ(fadeIn, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.0f}));
@@ -107,9 +108,9 @@ TEST_F(LoadingTest, WithALoaderTheSceneSwitchesBehindTheOverlay) {
 
   // The overlay stays opaque at least a second before the new scene is built.
   float opaqueFrames = 0;
-  while (engine.activeSceneName() != InitScene && opaqueFrames < 100.0f) {
+  while (engine::ActiveSceneName(engine) != InitScene && opaqueFrames < 100.0f) {
     EXPECT_EQ(loader.OverlayAlpha(), 1.0f);
-    engine.Step(FrameSeconds);
+    engine::Step(engine, FrameSeconds);
     opaqueFrames += 1.0f;
   }
   EXPECT_GE(opaqueFrames * FrameSeconds, LoadingManager::MinimumOverlaySeconds);
@@ -120,7 +121,7 @@ TEST_F(LoadingTest, WithALoaderTheSceneSwitchesBehindTheOverlay) {
   // callback, once, and the overlay hides.
   std::vector<float> fadeOut;
   while (loader.gameObject().activeSelf() && fadeOut.size() < 20) {
-    engine.Step(FrameSeconds);
+    engine::Step(engine, FrameSeconds);
     fadeOut.push_back(loader.OverlayAlpha());
   }
   EXPECT_EQ(fadeOut, (std::vector<float>{0.75f, 0.5f, 0.25f, 0.0f, 0.0f}));
@@ -138,8 +139,8 @@ TEST_F(LoadingTest, WithoutTheSplashTheSceneIsLoadedAtOnce) {
   EXPECT_EQ(loader.UILoadingInformation, "Taking off");
   EXPECT_EQ(events, (Events{"begin", "end"}));
   EXPECT_FALSE(loader.gameObject().activeSelf());
-  engine.Step(FrameSeconds);
-  EXPECT_EQ(engine.activeSceneName(), DevScene);
+  engine::Step(engine, FrameSeconds);
+  EXPECT_EQ(engine::ActiveSceneName(engine), DevScene);
 }
 
 TEST_F(LoadingTest, AnEndCallbackMayStartTheNextLoad) {
@@ -150,27 +151,27 @@ TEST_F(LoadingTest, AnEndCallbackMayStartTheNextLoad) {
   });
   Frames(100);
   EXPECT_EQ(events, (Events{"start", "built " + InitScene, "end", "built " + DevScene}));
-  EXPECT_EQ(engine.activeSceneName(), DevScene);
+  EXPECT_EQ(engine::ActiveSceneName(engine), DevScene);
   EXPECT_EQ(loader.UILoadingInformation, "Next wave");
   EXPECT_FALSE(loader.gameObject().activeSelf());
 }
 
 TEST_F(LoadingTest, ALoaderThatIsNotPersistentIsReportedBeforeItIsReplaced) {
-  engine.CreateObject("loader").AddComponent<LoadingManager>();
+  engine::CreateObject(engine, "loader").AddComponent<LoadingManager>();
   const engine::LogCapture log;
   LoadingManagerExtension::ExecuteLoading(nullptr, InitScene);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "LoadingManager is not persistent"));
 }
 
 TEST_F(LoadingTest, AGameInstanceLoadsItsSceneWhenItsSceneStarts) {
-  engine.RegisterScene("Boot", [](engine::Engine& built) {
-    built.CreateObject("boot").AddComponent<GameInstance>(SceneEnums::SceneID::SceneDev);
+  engine::RegisterScene(engine, "Boot", [](engine::Engine& built) {
+    engine::CreateObject(built, "boot").AddComponent<GameInstance>(SceneEnums::SceneID::SceneDev);
   });
-  engine.LoadScene("Boot");
-  engine.Step(FrameSeconds);  // builds Boot, starts its objects, then switches at the end of the frame
-  EXPECT_EQ(engine.activeSceneName(), DevScene);
+  engine::LoadScene(engine, "Boot");
+  engine::Step(engine, FrameSeconds);  // builds Boot, starts its objects, then switches at the end of the frame
+  EXPECT_EQ(engine::ActiveSceneName(engine), DevScene);
   EXPECT_EQ(events, Events{"built " + DevScene});
-  EXPECT_EQ(engine.Find("boot"), nullptr);
+  EXPECT_EQ(engine::Find(engine, "boot"), nullptr);
 }
 
 }  // namespace

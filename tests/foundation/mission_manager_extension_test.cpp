@@ -1,5 +1,7 @@
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "foundation/mission_manager_extension.h"
+#include "harness/owned_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,8 @@ int heard = 0;
 void OnMerge(const engine::Payload&) { ++heard; }
 
 TEST(MissionManagerExtension, PostsReachListenersOnlyFromTheMissionLevelOn) {
-  engine::Engine engine;
-  engine.CreateObject("missions").AddComponent<MissionEventDispatcher>();
+  engine::test_support::OwnedEngine engine;
+  engine::CreateObject(engine, "missions").AddComponent<MissionEventDispatcher>();
   const int savedLevel = PlayerData::Level;
   struct Case {
     int level;
@@ -40,8 +42,8 @@ struct PlayerLevelGuard {
 };
 
 TEST(MissionManagerExtension, ASubscriptionListensUntilItGoes) {
-  engine::Engine engine;
-  engine.CreateObject("missions").AddComponent<MissionEventDispatcher>();
+  engine::test_support::OwnedEngine engine;
+  engine::CreateObject(engine, "missions").AddComponent<MissionEventDispatcher>();
   const PlayerLevelGuard level;
   PlayerData::Level = 3;
   heard = 0;
@@ -55,7 +57,7 @@ TEST(MissionManagerExtension, ASubscriptionListensUntilItGoes) {
 }
 
 TEST(MissionManagerExtension, WithoutABusNothingHappens) {
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
   EXPECT_EQ(MissionManagerExtension::RegisterMissionEvent(nullptr, MissionEnums::MissionId::Merge, &OnMerge), nullptr);
   EXPECT_EQ(MissionManagerExtension::PostMissionEvent(nullptr, MissionEnums::MissionId::Merge), nullptr);
 }

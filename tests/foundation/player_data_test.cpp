@@ -1,6 +1,7 @@
-#include "engine/engine.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "foundation/player_data.h"
+#include "harness/owned_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,12 @@ namespace {
 using engine::FakeClock;
 
 // An engine whose store is the SQLite file in folder, with the clock at now.
-std::unique_ptr<engine::Engine> EngineOnFile(const engine::test_support::TestFolder& folder, engine::UtcTime now) {
+std::unique_ptr<engine::test_support::OwnedEngine> EngineOnFile(const engine::test_support::TestFolder& folder,
+                                                               engine::UtcTime now) {
   engine::EngineServices services;
   services.preferences = std::make_unique<engine::SqlitePreferences>(folder.Path() / "preferences.db");
   services.clock = std::make_unique<FakeClock>(now);
-  return std::make_unique<engine::Engine>(std::move(services));
+  return std::make_unique<engine::test_support::OwnedEngine>(std::move(services));
 }
 
 // Sets every loaded field to a value no default has, so that a load that skips one shows.

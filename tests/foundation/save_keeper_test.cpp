@@ -1,5 +1,7 @@
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "foundation/save_keeper.h"
+#include "harness/owned_engine.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,7 +11,7 @@
 #include <string>
 
 #include "engine/clock.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/sqlite_memory.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/application_manager.h"
@@ -25,7 +27,7 @@ using namespace std::chrono_literals;
 
 TEST(SaveKeeper, WritesWhatWasEarnedEverySecondOfRealTimeAndOnTheWayOut) {
   TestEngine test;
-  test.engine.CreateObject("Managers").AddComponent<ApplicationManager>();
+  engine::CreateObject(test.engine, "Managers").AddComponent<ApplicationManager>();
   PlayerData::Load();
   SaveKeeper keeper;
 
@@ -52,7 +54,7 @@ TEST(SaveKeeper, WritesWhatWasEarnedEverySecondOfRealTimeAndOnTheWayOut) {
 TEST(SaveKeeper, WritesKeptWhileAnotherProgramHeldTheSaveReachItOnceItIsFree) {
   const engine::test_support::TestFolder folder;
   const auto file = folder.Path() / "preferences.db";
-  engine::Engine engine({.clock = std::make_unique<engine::FakeClock>(),
+  engine::test_support::OwnedEngine engine({.clock = std::make_unique<engine::FakeClock>(),
                          .preferences = std::make_unique<engine::SqlitePreferences>(
                              file, engine::SqlitePreferencesOptions{.busyTimeout = 50ms, .firstRetry = 0ms})});
   PlayerData::Load();
@@ -62,7 +64,7 @@ TEST(SaveKeeper, WritesKeptWhileAnotherProgramHeldTheSaveReachItOnceItIsFree) {
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   PlayerData::Coins = 12.5;
   keeper.Tick(1.0f);  // the game plays on
-  EXPECT_EQ(engine.preferences().PendingWrites(), 1u);
+  EXPECT_EQ(engine::PreferencesOf(engine).PendingWrites(), 1u);
   ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
   keeper.Tick(0.0f);
@@ -75,7 +77,8 @@ TEST(SaveKeeper, WritingAChangedBalanceAndStampEverySecondTakesNothingFromTheHea
   const auto file = folder.Path() / "preferences.db";
   auto clock = std::make_unique<engine::FakeClock>();
   engine::FakeClock& time = *clock;
-  engine::Engine engine({.clock = std::move(clock), .preferences = std::make_unique<engine::SqlitePreferences>(file)});
+  engine::test_support::OwnedEngine engine(
+      {.clock = std::move(clock), .preferences = std::make_unique<engine::SqlitePreferences>(file)});
   ASSERT_TRUE(engine::RecycleSqliteMemory()) << "SQLite was started before the store in this process: run this case alone";
   PlayerData::Load();
   SaveKeeper keeper;

@@ -1,7 +1,9 @@
 // A tampered or damaged save: every key is believed only with its kind and within its table's range;
 // anything else takes the default with one warning line naming the key.
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "foundation/saved_value.h"
+#include "harness/owned_engine.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,7 +14,7 @@
 #include <type_traits>
 
 #include "engine/clock.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/log.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/contains.h"
@@ -50,7 +52,7 @@ std::function<std::string()> Shows(const Field& field) {
 TEST(SavedValue, ABadValueOfAnyKeyTakesItsDefaultWithOneWarningNamingTheKey) {
   const engine::test_support::TestFolder folder;
   const auto file = folder.Path() / "preferences.db";
-  engine::Engine engine({.clock = std::make_unique<engine::FakeClock>(),
+  engine::test_support::OwnedEngine engine({.clock = std::make_unique<engine::FakeClock>(),
                          .preferences = std::make_unique<engine::SqlitePreferences>(file)});
   const std::string now = "01/01/2025 00:00:00";  // FakeClock::DefaultStart
 
@@ -85,6 +87,7 @@ TEST(SavedValue, ABadValueOfAnyKeyTakesItsDefaultWithOneWarningNamingTheKey) {
       {"TutorialId-1", "2", [] { return std::to_string(PlayerData::TutorialId[1]); }, "0", "(2, not 0 to 1)"},
       {"MissionLevel-3", "-4", [] { return std::to_string(PlayerData::MissionLevel[3]); }, "0", "(-4, not at least 0)"},
       {"PlayerWatchForSpin", "5", Shows(PlayerData::IsWatchAdsForSpin), "0", "(5, not 0 to 1)"},
+      {"PlayerOwedRewardBoxes", "-2", Shows(PlayerData::OwedRewardBoxes), "0", "(-2, not at least 0)"},
       {"PlayerLanguage", "5", Shows(PlayerData::DefaultLanguage), "en", "(the whole number 5, not a text): using en"},
       {"PlayerTimeSpin", "'12/31/9999 23:59:59'", Shows(PlayerData::LastTimeSpinLucky_), "01/01/2000",
        "is unreadable (\"12/31/9999 23:59:59\")"},
@@ -114,18 +117,18 @@ TEST(SavedValue, ABadValueOfAnyKeyTakesItsDefaultWithOneWarningNamingTheKey) {
 }
 
 TEST(SavedValue, AFlagReadOnEveryAccessIsRepairedSoItIsReportedOnce) {
-  engine::Engine engine;
-  engine.preferences().SetInt("IsMusicOn", 9);
+  engine::test_support::OwnedEngine engine;
+  engine::PreferencesOf(engine).SetInt("IsMusicOn", 9);
   const engine::LogCapture log;
   EXPECT_TRUE(Contains::IsMusicOn());
   EXPECT_TRUE(Contains::IsMusicOn());
-  EXPECT_EQ(engine.preferences().GetInt("IsMusicOn"), 1);
+  EXPECT_EQ(engine::PreferencesOf(engine).GetInt("IsMusicOn"), 1);
   EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST(SavedValue, ValuesWithinTheirRangesAreBelievedSilently) {
-  engine::Engine engine;
-  engine::Preferences& store = engine.preferences();
+  engine::test_support::OwnedEngine engine;
+  engine::Preferences& store = engine::PreferencesOf(engine);
   store.SetInt("PlayerLevel", 80);
   store.SetInt("PlayerCoinsUnit", 108);
   store.SetInt("PlayerLevelUnlocked", 30);

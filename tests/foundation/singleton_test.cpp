@@ -1,6 +1,7 @@
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "foundation/singleton.h"
+#include "harness/owned_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,17 @@ class CounterManager : public Singleton<CounterManager> {
 
 class SingletonTest : public testing::Test {
  protected:
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
 
   CounterManager& AddManager(const std::string& name) {
-    return engine.CreateObject(name).AddComponent<CounterManager>();
+    return engine::CreateObject(engine, name).AddComponent<CounterManager>();
   }
 };
 
 TEST_F(SingletonTest, TheFirstInstanceWinsAndADuplicateDestroysItsWholeObject) {
   CounterManager& first = AddManager("first");
-  engine::GameObject& duplicateObject = engine.CreateObject("second");
-  engine::GameObject& child = engine.CreateObject("child", &duplicateObject.transform());
+  engine::GameObject& duplicateObject = engine::CreateObject(engine, "second");
+  engine::GameObject& child = engine::CreateObject(engine, "child", &duplicateObject.transform());
   CounterManager& duplicate = duplicateObject.AddComponent<CounterManager>();
 
   EXPECT_EQ(CounterManager::Instance, &first);
@@ -41,8 +42,8 @@ TEST_F(SingletonTest, TheFirstInstanceWinsAndADuplicateDestroysItsWholeObject) {
   EXPECT_EQ(duplicate.setUps, 0) << "a duplicate stops before its own set-up";
   EXPECT_EQ(first.setUps, 1);
 
-  engine.Step(0.1f);
-  EXPECT_EQ(engine.Find("second"), nullptr);
+  engine::Step(engine, 0.1f);
+  EXPECT_EQ(engine::Find(engine, "second"), nullptr);
   EXPECT_EQ(CounterManager::Instance, &first) << "the duplicate's tear-down leaves the first instance in place";
 }
 
@@ -55,7 +56,7 @@ TEST_F(SingletonTest, InstanceAwakeSearchesTheSceneWhenThereIsNoInstance) {
 }
 
 TEST_F(SingletonTest, AnInactiveManagerIsNotFoundBySearching) {
-  engine::GameObject& object = engine.CreateObject("manager");
+  engine::GameObject& object = engine::CreateObject(engine, "manager");
   object.SetActive(false);
   object.AddComponent<CounterManager>();
   CounterManager::Instance = nullptr;
@@ -68,16 +69,16 @@ TEST_F(SingletonTest, OnlyAPersistentInstanceSurvivesASceneLoad) {
     bool persistent;
     bool survives;
   };
-  engine.RegisterScene("empty", [](engine::Engine&) {});
+  engine::RegisterScene(engine, "empty", [](engine::Engine&) {});
   for (const Case& c : {Case{"persistent", true, true}, Case{"scene-bound", false, false}}) {
     CounterManager& manager = AddManager(c.name);
     manager.SetPersistent(c.persistent);
-    engine.LoadScene("empty");
-    engine.Step(0.1f);
-    EXPECT_EQ(engine.Find(c.name) != nullptr, c.survives) << c.name;
+    engine::LoadScene(engine, "empty");
+    engine::Step(engine, 0.1f);
+    EXPECT_EQ(engine::Find(engine, c.name) != nullptr, c.survives) << c.name;
     EXPECT_EQ(CounterManager::Instance == &manager, c.survives) << c.name;
-    if (c.survives) engine.Destroy(manager.gameObject());
-    engine.Step(0.1f);
+    if (c.survives) engine::Destroy(manager.gameObject());
+    engine::Step(engine, 0.1f);
     EXPECT_EQ(CounterManager::Instance, nullptr) << c.name << ": a destroyed instance is never left dangling";
   }
 }

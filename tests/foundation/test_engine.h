@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "engine/clock.h"
-#include "engine/engine.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/memory_preferences.h"
 #include "engine/random.h"
+#include "harness/owned_engine.h"
 
 // An engine for the foundation tests: an in-memory store that counts its writes, a clock that stands
 // still at FakeClock::DefaultStart and a seeded random source; each test case reaches them by name.
@@ -16,7 +17,7 @@ class TestEngine {
 
   engine::MemoryPreferences* store = nullptr;
   engine::FakeClock* clock = nullptr;
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
 
  private:
   engine::EngineServices MakeServices() {

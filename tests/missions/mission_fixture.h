@@ -66,11 +66,11 @@ class MissionsOverBoard : public hud_test::HudOverBoard {
   // The mission manager and dialog, as a new start of the game builds them.
   void StartMissions() {
     if (managers_ != nullptr) {
-      scene.engine.Destroy(*managers_);
-      scene.engine.Destroy(dialog().frame().gameObject());
+      engine::Destroy(*managers_);
+      engine::Destroy(dialog().frame().gameObject());
       scene.PlayFrames(1);
     }
-    managers_ = &scene.engine.CreateObject("Mission Managers");
+    managers_ = &engine::CreateObject(scene.engine, "Mission Managers");
     managers_->AddComponent<MissionManager>(tables_);
     UIMissionManager& view = BuildMissionDialog(scene.engine, *managers_, tables_);
     hud->SetPanelOpener(HudPanel::Mission, [&view] { view.EnableHud(); });
@@ -80,7 +80,7 @@ class MissionsOverBoard : public hud_test::HudOverBoard {
 
   MissionManager& missions() const { return *MissionManager::Instance; }
   UIMissionManager& dialog() const { return *UIMissionManager::Instance; }
-  engine::FakeClock& clock() { return static_cast<engine::FakeClock&>(scene.engine.clock()); }
+  engine::FakeClock& clock() { return static_cast<engine::FakeClock&>(engine::ClockOf(scene.engine)); }
 
   void Post(MissionId id) {
     MissionManagerExtension::PostMissionEvent(hud, id);
@@ -104,7 +104,7 @@ class MissionsOverBoard : public hud_test::HudOverBoard {
   }
   void TapClaim(MissionId id) { TapScreen(Row(id)->ClaimButton_->transform().position()); }
   // A saved int; 0 when it was never written, as the game reads it.
-  int Saved(const std::string& key) { return scene.engine.preferences().GetInt(key, 0); }
+  int Saved(const std::string& key) { return engine::PreferencesOf(scene.engine).GetInt(key, 0); }
 
   MissionTables tables_ = TestTables();
   engine::GameObject* managers_ = nullptr;

@@ -7,7 +7,7 @@
 
 #include "engine/civil_time.h"
 #include "engine/clock.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/engine_services.h"
 #include "engine/game_object.h"
 #include "foundation/application_language.h"
@@ -15,6 +15,7 @@
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
 #include "foundation/save_keeper.h"
+#include "harness/owned_engine.h"
 #include "remote/recorded_notifications.h"
 
 namespace {
@@ -32,12 +33,12 @@ class LocalNotificationTest : public testing::Test {
     ApplicationLanguage::Text_title_notification = {"Your squadron misses you!"};
     ApplicationLanguage::Text_description_notification = {"Come and collect!"};
     Contains::time_to_push = 36000;
-    engine::GameObject& managers = engine.CreateObject("managers");
+    engine::GameObject& managers = engine::CreateObject(engine, "managers");
     managers.AddComponent<ApplicationManager>();
     auto service = std::make_unique<RecordedNotifications>("this test only records them");
     recorded = service.get();
     notifications = &managers.AddComponent<LocalNotification>(std::move(service));
-    engine.Step(1.0f / 60.0f);
+    engine::Step(engine, 1.0f / 60.0f);
   }
   ~LocalNotificationTest() override {
     ApplicationLanguage::Text_title_notification.clear();
@@ -47,14 +48,14 @@ class LocalNotificationTest : public testing::Test {
   static engine::UtcTime UtcOf(engine::CivilTime local) { return engine::UtcFromCivil(local) - hours(2); }
 
   engine::FakeClock* clock = new engine::FakeClock(UtcOf(kEvening), hours(2));
-  engine::Engine engine{{.clock = std::unique_ptr<engine::Clock>(clock)}};
+  engine::test_support::OwnedEngine engine{{.clock = std::unique_ptr<engine::Clock>(clock)}};
   RecordedNotifications* recorded = nullptr;
   LocalNotification* notifications = nullptr;
 };
 
 TEST_F(LocalNotificationTest, PausedAtEightInTheEveningThePairComesAtTenNextMorningAndTwoDaysLater) {
   ASSERT_EQ(recorded->cancelCalls(), 1) << "a start cancels what an earlier run left pending";
-  engine.NotifyApplicationPause(true);
+  engine::NotifyApplicationPause(engine, true);
 
   ASSERT_EQ(recorded->pending().size(), 2u);
   const NotificationRequest& first = recorded->pending().at(0);
@@ -73,7 +74,7 @@ TEST_F(LocalNotificationTest, PausedAtEightInTheEveningThePairComesAtTenNextMorn
   secondAsFirst.delay = first.delay;
   EXPECT_EQ(secondAsFirst, first) << "the same texts and look";
 
-  engine.NotifyApplicationPause(false);
+  engine::NotifyApplicationPause(engine, false);
   EXPECT_TRUE(recorded->pending().empty()) << "a player back in time never gets them";
 }
 
@@ -98,12 +99,12 @@ TEST_F(LocalNotificationTest, TheDelayFollowsTheRemoteHourAndTheLocalClock) {
 
 TEST_F(LocalNotificationTest, NothingIsScheduledWhenTheyAreOffOrHaveNoTexts) {
   Contains::SetIsNotificationOn(false);
-  engine.NotifyApplicationPause(true);
+  engine::NotifyApplicationPause(engine, true);
   EXPECT_TRUE(recorded->pending().empty());
 
   Contains::SetIsNotificationOn(true);
   ApplicationLanguage::Text_description_notification.clear();
-  engine.NotifyApplicationPause(true);
+  engine::NotifyApplicationPause(engine, true);
   EXPECT_TRUE(recorded->pending().empty());
 }
 

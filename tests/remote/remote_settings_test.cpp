@@ -12,10 +12,11 @@
 
 #include "engine/callable_fake.h"
 #include "engine/callable_result.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "harness/owned_engine.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ json Answer() { return {{"success", true}, {"notification_time", 43200}, {"updat
 class RemoteSettingsTest : public testing::Test {
  protected:
   const engine::LogCapture logs;
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
   engine::FakeCallableClient* backend = nullptr;  // owned by the service
   RemoteSettings* settings = nullptr;
   std::vector<Completion> completions;
@@ -46,15 +47,15 @@ class RemoteSettingsTest : public testing::Test {
         return client;
       };
     }
-    settings = &engine.CreateObject("remote").AddComponent<RemoteSettings>(factory, "no backend in this test");
+    settings = &engine::CreateObject(engine, "remote").AddComponent<RemoteSettings>(factory, "no backend in this test");
     settings->Completed.Add(this, [this](bool fromServer, bool changed, int keys) {
       completions.emplace_back(fromServer, changed, keys);
     });
   }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) engine.Step(kFrame);
+    for (int i = 0; i < count; ++i) engine::Step(engine, kFrame);
   }
-  std::string Saved() { return engine.preferences().GetString(RemoteSettings::SavedKey, "none"); }
+  std::string Saved() { return engine::PreferencesOf(engine).GetString(RemoteSettings::SavedKey, "none"); }
   int Warnings() const {
     int count = 0;
     for (const auto& line : logs.Lines()) count += line.level == engine::LogLevel::Warning ? 1 : 0;
@@ -87,7 +88,8 @@ TEST_F(RemoteSettingsTest, AFetchedAnswerIsReadOnTheMainThreadKeptAndSaved) {
 }
 
 TEST_F(RemoteSettingsTest, ALaterStartReadsTheSaveAndAFetchOfTheSameValuesChangesNothing) {
-  engine.preferences().SetString(RemoteSettings::SavedKey, R"({"notification_time":43200,"update_version":3000000000,"update_skip":true})");
+  engine::PreferencesOf(engine).SetString(
+      RemoteSettings::SavedKey, R"({"notification_time":43200,"update_version":3000000000,"update_skip":true})");
   Start(engine::CallableResult::Success(Answer()));
   EXPECT_EQ(settings->GetInt("notification_time", 1), 43200) << "the saved values hold before the answer";
   Frames(3);
@@ -114,7 +116,7 @@ TEST_F(RemoteSettingsTest, WhateverGoesWrongTheSavedValuesHoldAndTheCompletionSt
   };
   for (const FailedFetch& row : cases) {
     SCOPED_TRACE(row.label);
-    engine.preferences().SetString(RemoteSettings::SavedKey, saved);
+    engine::PreferencesOf(engine).SetString(RemoteSettings::SavedKey, saved);
     completions.clear();
     const int warningsBefore = Warnings();
     Start(row.answer);
@@ -127,7 +129,7 @@ TEST_F(RemoteSettingsTest, WhateverGoesWrongTheSavedValuesHoldAndTheCompletionSt
     const std::string last = logs.Lines().back().text;
     EXPECT_NE(last.find(row.warning.empty() ? "no backend in this test" : row.warning), std::string::npos) << last;
     EXPECT_NE(last.find("the values fetched by an earlier start hold"), std::string::npos) << last;
-    engine.Destroy(settings->gameObject());
+    engine::Destroy(settings->gameObject());
     Frames(1);
   }
 
@@ -143,13 +145,13 @@ TEST_F(RemoteSettingsTest, WhateverGoesWrongTheSavedValuesHoldAndTheCompletionSt
 TEST_F(RemoteSettingsTest, ADamagedSaveIsReportedAndTheDefaultsHold) {
   for (const char* damaged : {"{not json", "[1, 2]", "17"}) {
     SCOPED_TRACE(damaged);
-    engine.preferences().SetString(RemoteSettings::SavedKey, damaged);
+    engine::PreferencesOf(engine).SetString(RemoteSettings::SavedKey, damaged);
     Start(std::nullopt);
     Frames(2);
     EXPECT_EQ(settings->GetLong("update_version", 4), 4);
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, R"(Saved value of "RemoteSettings" is not a JSON object)"));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "the defaults hold"));
-    engine.Destroy(settings->gameObject());
+    engine::Destroy(settings->gameObject());
     Frames(1);
   }
 }

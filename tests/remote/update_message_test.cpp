@@ -42,7 +42,7 @@ class UpdateCheckTest : public message_test::MessageFixture {
  public:
   UpdateCheckTest() {
     ApplicationLanguage::Text_description_update_android = "A new version is ready. Update to keep flying!";
-    engine::GameObject& managers = engine_.CreateObject("managers");
+    engine::GameObject& managers = engine::CreateObject(engine_, "managers");
     app = &managers.AddComponent<ApplicationManager>();
     managers.AddComponent<DialogQueue>();
     panel = &managers.AddComponent<OpenPanel>();
@@ -55,11 +55,11 @@ class UpdateCheckTest : public message_test::MessageFixture {
   void StartWith(json values) {
     if (start_ != nullptr) {
       // Gone at the end of the frame, before the next start's managers are made.
-      engine_.Destroy(*start_);
+      engine::Destroy(*start_);
       Step();
     }
     values["success"] = true;
-    start_ = &engine_.CreateObject("remote");
+    start_ = &engine::CreateObject(engine_, "remote");
     RemoteSettings& settings = start_->AddComponent<RemoteSettings>([values](engine::MainThreadQueue& queue) {
       auto client = std::make_unique<engine::FakeCallableClient>(queue);
       client->Register("getRemoteSettings", [values](const std::string&) { return engine::CallableResult::Success(values); });
@@ -106,7 +106,7 @@ TEST_F(UpdateCheckTest, ANewerPublishedVersionIsAnnouncedUnlessTheBuildIsNewOrTh
     if (row.skipped != nullptr) {
       Contains::SetLastVersionUpdate(row.skipped);
     } else {
-      engine_.preferences().DeleteKey("VersionUpdate");
+      engine::PreferencesOf(engine_).DeleteKey("VersionUpdate");
     }
     StartWith(row.values);
     EXPECT_TRUE(remote->is_check_update);
@@ -169,13 +169,13 @@ TEST_F(UpdateCheckTest, UpdatingOpensTheStorePageAndSkipsNothing) {
 
 TEST_F(UpdateCheckTest, TheBackKeyClosesOnlyAMessageThatMayBeSkipped) {
   StartWith(Published(kBuild + 2, false));
-  engine_.input().FeedBack();
+  engine::InputOf(engine_).FeedBack();
   Wait(0.1f);
   EXPECT_TRUE(ForceShown()) << "a forced update stays";
 
   message->DisableHud();
   StartWith(Published(kBuild + 2, true));
-  engine_.input().FeedBack();
+  engine::InputOf(engine_).FeedBack();
   Wait(0.1f);
   EXPECT_FALSE(ForceShown());
   EXPECT_EQ(Contains::LastVersionUpdate(), std::to_string(kBuild + 2)) << "as its close button does";

@@ -13,8 +13,10 @@
 
 #include "engine/callable_test_server.h"
 #include "engine/device_info_fixed.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/settings.h"
+#include "harness/owned_engine.h"
 #include "firebase_test_support.h"
 
 namespace {
@@ -46,7 +48,7 @@ class FirebaseManagerBackendTest : public testing::Test {
   const engine::LogCapture logs;
   reward_test::EventRecorder events;
   engine::MainThreadQueue queue;
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
   FirebaseManager* manager = nullptr;
 
   // The emulator named by the environment; empty (with the reason in skipReason) when none is.
@@ -68,10 +70,10 @@ class FirebaseManagerBackendTest : public testing::Test {
 
   void AddManager(const BackendSettings& backend, std::string wave) {
     const engine::FixedDeviceInfo device = FreshDevice();
-    manager = &engine.CreateObject("firebase").AddComponent<FirebaseManager>(
+    manager = &engine::CreateObject(engine, "firebase").AddComponent<FirebaseManager>(
         backend, MakeBackendClient(backend, queue), device, [wave] { return wave; });
     events.Listen(*manager);
-    engine.Step(1.0f / 60.0f);
+    engine::Step(engine, 1.0f / 60.0f);
   }
 
   // How many calls of function have come back, answered or failed.
@@ -172,7 +174,7 @@ TEST_F(FirebaseManagerBackendTest, ABackendThatIsDownLeavesTheGameSilentWithOneL
   AwaitCompleted("login", 1);
   for (int frame = 0; frame < 10; ++frame) {
     queue.Pump();
-    engine.Step(1.0f / 60.0f);
+    engine::Step(engine, 1.0f / 60.0f);
   }
 
   EXPECT_TRUE(events.raised.empty());

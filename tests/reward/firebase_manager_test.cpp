@@ -1,4 +1,5 @@
 #include "engine/game_object.h"
+#include "harness/owned_engine.h"
 #include "reward/firebase_manager.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 #include "engine/callable_fake.h"
 #include "engine/callable_result.h"
 #include "engine/device_info_fixed.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "firebase_test_support.h"
 
 namespace {
@@ -54,7 +55,7 @@ class FirebaseManagerTest : public testing::Test {
   const engine::LogCapture logs;
   reward_test::EventRecorder events;
   engine::MainThreadQueue queue;
-  std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+  std::unique_ptr<engine::test_support::OwnedEngine> engine = std::make_unique<engine::test_support::OwnedEngine>();
   engine::FixedDeviceInfo device;
   engine::FakeCallableClient* backend = nullptr;  // owned by the manager
   FirebaseManager* manager = nullptr;
@@ -65,7 +66,7 @@ class FirebaseManagerTest : public testing::Test {
     auto fake = std::make_unique<engine::FakeCallableClient>(queue, std::move(report));
     backend = fake.get();
     for (const auto& [name, answer] : DefaultAnswers()) Answer(name, answer);
-    manager = &engine->CreateObject("firebase").AddComponent<FirebaseManager>(
+    manager = &engine::CreateObject(*engine, "firebase").AddComponent<FirebaseManager>(
         std::move(settings), std::move(fake), device, [] { return std::string("7"); });
     events.Listen(*manager);
     return *manager;
@@ -76,7 +77,7 @@ class FirebaseManagerTest : public testing::Test {
     manager = nullptr;
     backend = nullptr;
     engine.reset();
-    engine = std::make_unique<engine::Engine>();
+    engine = std::make_unique<engine::test_support::OwnedEngine>();
     events.raised.clear();
   }
 
@@ -91,7 +92,7 @@ class FirebaseManagerTest : public testing::Test {
 
   // The first frame: the manager starts and the start-up calls are answered.
   void StartUp() {
-    engine->Step(1.0f / 60.0f);
+    engine::Step(*engine, 1.0f / 60.0f);
     Settle();
   }
 
@@ -388,18 +389,18 @@ TEST_F(FirebaseManagerTest, NeitherTheTokenNorThePassPhraseReachesTheLog) {
 TEST_F(FirebaseManagerTest, OneManagerServesTheGameAndOutlivesSceneLoads) {
   FirebaseManager& first = AddManager();
   engine::FakeCallableClient& firstBackend = *backend;
-  engine->RegisterScene("next", [](engine::Engine&) {});
-  engine::GameObject& second = engine->CreateObject("second firebase");
+  engine::RegisterScene(*engine, "next", [](engine::Engine&) {});
+  engine::GameObject& second = engine::CreateObject(*engine, "second firebase");
   second.AddComponent<FirebaseManager>(BackendSettings{std::string(kTestUrl), std::string(kTestPhrase)},
                                        std::make_unique<engine::FakeCallableClient>(queue), device, nullptr);
   EXPECT_TRUE(second.isDestroying()) << "a second copy destroys itself";
 
-  engine->LoadScene("next");
+  engine::LoadScene(*engine, "next");
   StartUp();
-  engine->Step(1.0f / 60.0f);
+  engine::Step(*engine, 1.0f / 60.0f);
 
   EXPECT_EQ(FirebaseManager::Instance, &first);
-  EXPECT_NE(engine->Find("firebase"), nullptr) << "the manager survives the scene load";
+  EXPECT_NE(engine::Find(*engine, "firebase"), nullptr) << "the manager survives the scene load";
   EXPECT_EQ(firstBackend.calls().size(), 3u);
 }
 

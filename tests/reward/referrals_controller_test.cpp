@@ -5,11 +5,13 @@
 
 #include <memory>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
 #include "engine/ui/text.h"
+#include "harness/owned_engine.h"
 #include "support/recording_native_services.h"
 
 namespace {
@@ -22,14 +24,14 @@ using testing::IsEmpty;
 // The invitation page on its own, over native services that only record the clipboard.
 class ReferralsShare : public testing::Test {
  protected:
-  engine::Text& Label(const char* name) { return engine.CreateObject(name).AddComponent<engine::Text>(); }
+  engine::Text& Label(const char* name) { return engine::CreateObject(engine, name).AddComponent<engine::Text>(); }
 
   RecordingNativeServices* native = new RecordingNativeServices;  // owned by the engine
-  engine::Engine engine{{.clock = nullptr,
+  engine::test_support::OwnedEngine engine{{.clock = nullptr,
                          .random = nullptr,
                          .preferences = std::make_unique<engine::MemoryPreferences>(),
                          .native = std::unique_ptr<engine::NativeServices>(native)}};
-  ReferralsController& page = engine.CreateObject("page").AddComponent<ReferralsController>(
+  ReferralsController& page = engine::CreateObject(engine, "page").AddComponent<ReferralsController>(
       Label("code"), Label("link"), Label("players"));
 };
 

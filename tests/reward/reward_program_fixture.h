@@ -56,14 +56,14 @@ class RewardProgramOverBoard : public dialog_test::DialogsOverBoard {
       return engine::CallableResult::Success(
           {{"success", true}, {"currency", serverCoins += 50}, {"nextRewardDate", 300}});
     });
-    engine::GameObject& door = scene.engine.CreateObject("Backend");
+    engine::GameObject& door = engine::CreateObject(scene.engine, "Backend");
     door.AddComponent<FirebaseManager>(BackendSettings{"http://127.0.0.1:1/demo/us-central1", std::string(32, 'p')},
                                        std::move(fake), engine::FixedDeviceInfo(),
                                        [] { return std::to_string(PlayerData::LevelRound); });
-    scene.engine.CreateObject("Ads").AddComponent<AdManager>();
+    engine::CreateObject(scene.engine, "Ads").AddComponent<AdManager>();
     const engine::DataFiles data(engine::test_support::ShippedDataFolder());
     SceneSetup setup(scene.engine, data, {.settings = &settings, .headless = true}, kept,
-                     scene.engine.CreateObject("Reward Managers"));
+                     engine::CreateObject(scene.engine, "Reward Managers"));
     SetUpRewardProgram(setup);
     Play(0.2f);
   }
@@ -98,9 +98,9 @@ class RewardProgramOverBoard : public dialog_test::DialogsOverBoard {
 
   RobuxManager& account() const { return *RobuxManager::Instance; }
   RobuxConverterManager& converter() const { return *RobuxConverterManager::Instance; }
-  RobuxController& panel() const { return *scene.engine.FindObjectOfType<RobuxController>(true); }
+  RobuxController& panel() const { return *engine::FindObjectOfType<RobuxController>(scene.engine, true); }
   NotificationController& banner() const { return *NotificationController::Instance; }
-  engine::RecordingAds& ads() { return static_cast<engine::RecordingAds&>(scene.engine.ads()); }
+  engine::RecordingAds& ads() { return static_cast<engine::RecordingAds&>(engine::AdsOf(scene.engine)); }
   engine::GameObject& entryButton() const {
     return hud->panel_buttons[HudPanelIndex(HudPanel::RewardProgram)].button->gameObject();
   }

@@ -96,7 +96,7 @@ class UpdateMessageBackendTest : public message_test::MessageFixture {
     publication_.emplace(*firestore, url.substr(projectAt, url.find('/', projectAt) - projectAt));
 
     ApplicationLanguage::Text_description_update_android = "A new version is ready. Update to keep flying!";
-    engine::GameObject& managers = engine_.CreateObject("managers");
+    engine::GameObject& managers = engine::CreateObject(engine_, "managers");
     managers.AddComponent<ApplicationManager>();
     managers.AddComponent<DialogQueue>();
     Step();
@@ -107,7 +107,7 @@ class UpdateMessageBackendTest : public message_test::MessageFixture {
   // A start of the game's remote settings as the scene sets them up, played until its fetch has
   // come back (and a little more for the dialog queue); false when it never did.
   bool StartAndFetch() {
-    engine::GameObject& start = engine_.CreateObject("start");
+    engine::GameObject& start = engine::CreateObject(engine_, "start");
     const engine::DataFiles noData(".");
     SceneSetup scene(engine_, noData, {.settings = &*settings_, .headless = true}, kept_, start);
     SetUpRemote(scene);

@@ -41,13 +41,13 @@ class AdManagerTest : public AdsTestEngine {
 TEST_F(AdManagerTest, StartsTheAdsRuntimeOnceAndOutlivesSceneLoads) {
   EXPECT_THAT(ads_->calls, ElementsAre("Initialize"));
   EXPECT_EQ(AdManager::Instance, &manager_);
-  engine_.RegisterScene("next", [this](engine::Engine&) { AddAdManager(); });
-  engine_.LoadScene("next");
-  engine_.Step(1.0f / 60);
-  engine_.Step(1.0f / 60);
+  engine::RegisterScene(engine_, "next", [this](engine::Engine&) { AddAdManager(); });
+  engine::LoadScene(engine_, "next");
+  engine::Step(engine_, 1.0f / 60);
+  engine::Step(engine_, 1.0f / 60);
   EXPECT_EQ(AdManager::Instance, &manager_) << "the copy in the new scene destroyed itself";
   std::vector<AdManager*> managers;
-  engine_.FindObjectsOfType(managers);
+  engine::FindObjectsOfType(engine_, managers);
   EXPECT_EQ(managers.size(), 1u);
   EXPECT_THAT(ads_->calls, ElementsAre("Initialize"));
 }

@@ -6,10 +6,12 @@
 
 #include <memory>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/recording_ads.h"
+#include "harness/owned_engine.h"
 #include "services/ad_manager.h"
 
 namespace ads_test {
@@ -29,7 +31,7 @@ class AdsTestEngine : public testing::Test {
   }
 
   AdManager& AddAdManager() {
-    engine::GameObject& object = engine_.CreateObject("AdManager");
+    engine::GameObject& object = engine::CreateObject(engine_, "AdManager");
     AdManager& manager = object.AddComponent<AdManager>();
     manager.SetPersistent(true);
     return manager;
@@ -37,7 +39,7 @@ class AdsTestEngine : public testing::Test {
 
   engine::RecordingAds* ads_ = nullptr;
   engine::ScriptedRandom* random_ = nullptr;
-  engine::Engine engine_;
+  engine::test_support::OwnedEngine engine_;
   AdManager& manager_ = AddAdManager();
 
  private:

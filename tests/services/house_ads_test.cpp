@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "board/board_art.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/engine_services.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "harness/owned_engine.h"
 #include "services/house_ad_art.h"
 #include "services/house_ad_view.h"
 #include "support/shot_folder.h"
@@ -56,7 +58,7 @@ struct AdsOnly {
   }
   HouseAds* ads = nullptr;
   engine::ScriptedRandom* random = nullptr;
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
 };
 
 TEST(HouseAds, NothingIsReadyBeforeTheRuntimeStartsNorWhenSwitchedOff) {
@@ -108,7 +110,7 @@ class HouseAdOverlayTest : public engine::test_support::SceneFixture {
   }
 
   static constexpr float VideoSeconds = 5;
-  HouseAds* ads_ = &static_cast<HouseAds&>(engine_.ads());
+  HouseAds* ads_ = &static_cast<HouseAds&>(engine::AdsOf(engine_));
   Endings endings_{*ads_};
 
  private:
@@ -133,7 +135,7 @@ TEST_F(HouseAdOverlayTest, AVideoSkippedBeforeItsEndCountsAsSkipped) {
 
 // The countdown runs on real time, so a paused game does not hold the player in the ad.
 TEST_F(HouseAdOverlayTest, AVideoWatchedToItsEndTurnsSkipIntoCloseAndCountsAsCompleted) {
-  engine_.time().timeScale = 0;
+  engine::TimeOf(engine_).timeScale = 0;
   ads_->ShowRewardedVideo();
   Wait(VideoSeconds - 0.5f);
   EXPECT_EQ(Countdown(), "1");

@@ -40,7 +40,7 @@ class RewardedAdTest : public MessageFixture {
     AdManager::OnSkipRewardedAd.Clear();
   }
 
-  Feature& AddFeature() { return engine_.CreateObject("feature").AddComponent<Feature>(); }
+  Feature& AddFeature() { return engine::CreateObject(engine_, "feature").AddComponent<Feature>(); }
   int Subscribers() const { return AdManager::OnCompleteRewardedAd.Count() + AdManager::OnSkipRewardedAd.Count(); }
   bool ToastShows(std::string_view text) const {
     const auto* toast = manager->gameObject().GetComponent<UIToast>();
@@ -48,9 +48,9 @@ class RewardedAdTest : public MessageFixture {
     return toast->IsShowing() && label->gameObject().GetComponent<engine::Text>()->text() == text;
   }
 
-  engine::RecordingAds& ads = static_cast<engine::RecordingAds&>(engine_.ads());
-  ApplicationManager& application = engine_.CreateObject("application").AddComponent<ApplicationManager>();
-  AdManager& adManager = engine_.CreateObject("ads").AddComponent<AdManager>();
+  engine::RecordingAds& ads = static_cast<engine::RecordingAds&>(engine::AdsOf(engine_));
+  ApplicationManager& application = engine::CreateObject(engine_, "application").AddComponent<ApplicationManager>();
+  AdManager& adManager = engine::CreateObject(engine_, "ads").AddComponent<AdManager>();
   Feature& feature = AddFeature();
 };
 
@@ -91,7 +91,7 @@ TEST_F(RewardedAdTest, ACallerDestroyedWhileItsVideoPlaysIsNeverCalled) {
   int calls = 0;
   ASSERT_TRUE(RewardedAd::Show(
       feature, [&calls](Feature&) { ++calls; }, [&calls](Feature&) { ++calls; }, ReadyCheck::Alert));
-  engine_.Destroy(feature.gameObject());
+  engine::Destroy(feature.gameObject());
   Step();
   ads.FinishRewardedVideo(true);
   EXPECT_EQ(calls, 0);

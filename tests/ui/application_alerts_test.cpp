@@ -25,7 +25,7 @@ class ApplicationAlertsTest : public MessageFixture {
     ApplicationLanguage::Text_description_require_level = "Reach level {0} first";
   }
 
-  ApplicationManager& application = engine_.CreateObject("application").AddComponent<ApplicationManager>();
+  ApplicationManager& application = engine::CreateObject(engine_, "application").AddComponent<ApplicationManager>();
 };
 
 TEST_F(ApplicationAlertsTest, AFailedPaymentShowsItsCurrencysTextInTheMessageLine) {

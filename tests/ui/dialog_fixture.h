@@ -45,7 +45,7 @@ struct DialogSceneData {
 class DialogsOverBoard : private DialogSceneData, private message_test::SilentSoundDevice, public hud_test::HudOverBoard {
  protected:
   DialogsOverBoard() {
-    engine::GameObject& managers = scene.engine.CreateObject("Dialog Managers");
+    engine::GameObject& managers = engine::CreateObject(scene.engine, "Dialog Managers");
     managers.AddComponent<DialogQueue>();
     managers.AddComponent<StoreReview>(message_test::kStoreUrl, false);
     managers.AddComponent<SoundManager>(device_);
@@ -80,14 +80,14 @@ class DialogsOverBoard : private DialogSceneData, private message_test::SilentSo
   static bool Shown(const DialogFrame& frame) { return frame.IsShown(); }
   bool TouchReady() const { return scene.board->IsTouchReady(); }
   int Taps() { return device_.Lock()->PlayingSounds(ClipName(AudioEnums::SoundId::TapOnButton)); }
-  int SavedInt(const char* key) { return scene.engine.preferences().GetInt(key, -1); }
+  int SavedInt(const char* key) { return engine::PreferencesOf(scene.engine).GetInt(key, -1); }
 
  public:
   // The three ways out of a dialog.
   void TapCloseButton() { TapAndSettle(settings().frame().closeButton().transform().position()); }
   void TapOutside() { TapAndSettle(Outside); }
   void Back() {
-    scene.engine.input().FeedBack();
+    engine::InputOf(scene.engine).FeedBack();
     PlaySeconds(DialogFrame::OpenSeconds + 0.05f);
   }
 
@@ -95,7 +95,7 @@ class DialogsOverBoard : private DialogSceneData, private message_test::SilentSo
   bool SoundHeard() { return !device_.Lock()->IsMuted(engine::AudioChannel::Sound); }
   bool MusicHeard() { return !device_.Lock()->IsMuted(engine::AudioChannel::Music); }
   bool NotificationsAllowed() { return Contains::IsNotificationOn(); }
-  bool SavingBattery() { return scene.engine.time().targetFrameRate == 30; }
+  bool SavingBattery() { return engine::TimeOf(scene.engine).targetFrameRate == 30; }
 };
 
 }  // namespace dialog_test

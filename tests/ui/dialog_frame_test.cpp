@@ -88,7 +88,7 @@ TEST_F(DialogFrameTest, ARequestOnAFreeScreenOpensAtOnceAndAGoneDialogIsSkipped)
   EXPECT_EQ(offline.opened, 1) << "the offline earnings at start do not wait for a frame";
   queue().Request(gone);
   queue().Request(next);
-  scene.engine.Destroy(gone.gameObject());
+  engine::Destroy(gone.gameObject());
   Back();
   PlaySeconds(DialogFrame::CloseSeconds);
   EXPECT_EQ(next.opened, 1);

@@ -32,7 +32,7 @@ class HudOverBoard : public testing::Test {
   explicit HudOverBoard(int openSlots = 4) : HudOverBoard(BoardScene::Opening(openSlots)) {}
   explicit HudOverBoard(BoardScene::Options options)
       : tables(GameTables::Load(engine::DataFiles(ShippedDataFolder()))), scene(nullptr, std::move(options)) {
-    engine::GameObject& managers = scene.engine.CreateObject("HUD Managers");
+    engine::GameObject& managers = engine::CreateObject(scene.engine, "HUD Managers");
     managers.AddComponent<TimeManager>();
     managers.AddComponent<ApplicationLanguage>(engine::DataFiles(ShippedDataFolder()));
     messages = &managers.AddComponent<RecordedMessages>();
@@ -56,9 +56,9 @@ class HudOverBoard : public testing::Test {
   void PlaySeconds(float seconds) { scene.PlayFrames(static_cast<int>(seconds / BoardScene::FrameSeconds + 0.5f)); }
   // A tap on the screen (pixels), as the finger gives it.
   void TapScreen(engine::Vec2 screen) {
-    scene.engine.input().Feed({engine::PointerPhase::Down, screen});
+    engine::InputOf(scene.engine).Feed({engine::PointerPhase::Down, screen});
     scene.PlayFrames(1);
-    scene.engine.input().Feed({engine::PointerPhase::Up, screen});
+    engine::InputOf(scene.engine).Feed({engine::PointerPhase::Up, screen});
     scene.PlayFrames(1);
   }
 

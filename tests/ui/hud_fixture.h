@@ -15,7 +15,7 @@
 #include "engine/camera.h"
 #include "engine/clock.h"
 #include "engine/data_files.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/engine_services.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -36,6 +36,7 @@
 #include "foundation/player_data.h"
 #include "foundation/time_manager.h"
 #include "foundation/unit.h"
+#include "harness/owned_engine.h"
 #include "support/data_folder.h"
 #include "ui/hud_art.h"
 #include "ui/hud_builder.h"
@@ -72,8 +73,8 @@ class HudFixture : public testing::Test {
   HudFixture() : tables_(GameTables::Load(engine::DataFiles(ShippedDataFolder()))) {
     units_ = Unit::FromJsonText(engine::DataFiles(ShippedDataFolder()).ReadText("units.json"), "units.json");
     PlayerData::Load();
-    pointer = &engine.CreateObject("pointer").AddComponent<engine::UIPointer>();
-    engine::GameObject& managers = engine.CreateObject("managers");
+    pointer = &engine::CreateObject(engine, "pointer").AddComponent<engine::UIPointer>();
+    engine::GameObject& managers = engine::CreateObject(engine, "managers");
     managers.AddComponent<ActionEventDispatcher>();
     managers.AddComponent<MissionEventDispatcher>();
     managers.AddComponent<TimeManager>();
@@ -81,7 +82,7 @@ class HudFixture : public testing::Test {
     app = &managers.AddComponent<ApplicationManager>(
         ApplicationTables{.LevelData_ = &levels_, .ItemNodeGroupData_ = &tables_.ItemNodes, .Unit_ = &units_});
     messages = &managers.AddComponent<RecordedMessages>();
-    engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
+    engine::GameObject& cameraObject = engine::CreateObject(engine, "Main Camera");
     cameraObject.SetTag(engine::Camera::MainCameraTag);
     camera = &cameraObject.AddComponent<engine::Camera>();
     camera->orthographicSize = 8.0f;
@@ -95,15 +96,15 @@ class HudFixture : public testing::Test {
   }
 
   void Step(int frames = 1) {
-    for (int frame = 0; frame < frames; ++frame) engine.Step(FrameSeconds);
+    for (int frame = 0; frame < frames; ++frame) engine::Step(engine, FrameSeconds);
   }
   // Frames until `seconds` of game time have passed.
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds / FrameSeconds + 0.5f)); }
 
   void Tap(engine::Vec2 at) {
-    engine.input().Feed({engine::PointerPhase::Down, at});
+    engine::InputOf(engine).Feed({engine::PointerPhase::Down, at});
     Step();
-    engine.input().Feed({engine::PointerPhase::Up, at});
+    engine::InputOf(engine).Feed({engine::PointerPhase::Up, at});
     Step();
   }
 
@@ -139,7 +140,7 @@ class HudFixture : public testing::Test {
   engine::TextCache texts{canvas, engine::FontSearch{}};
   engine::RenderContext context{canvas, art, texts};
   engine::SceneRenderer renderer;
-  engine::Engine engine{Services()};
+  engine::test_support::OwnedEngine engine{Services()};
   engine::UIPointer* pointer = nullptr;
   engine::Camera* camera = nullptr;
   ApplicationManager* app = nullptr;

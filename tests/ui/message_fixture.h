@@ -66,7 +66,7 @@ class MessageFixture : private SilentSoundDevice, public engine::test_support::S
     RegisterMessageArt(art_);
     manager = &AddMessageOverlays(engine_);
     view = manager->gameObject().GetComponent<UIMessageManager>();
-    engine::GameObject& sound = engine_.CreateObject("Sound");
+    engine::GameObject& sound = engine::CreateObject(engine_, "Sound");
     sound.AddComponent<SoundManager>(device_);
     sound.AddComponent<SoundRegister>(OverlaySounds(), std::vector<MusicProperties>{});
   }

@@ -1,5 +1,5 @@
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "harness/owned_engine.h"
 #include "ui/message_manager.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +84,7 @@ TEST_F(MessageLineTest, AManagerPutAwayAndBackStillHidesItsLine) {
 }
 
 TEST(MessageManagerExtensionTest, DoesNothingWithoutAManager) {
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
   MessageManagerExtension::ShowMessage(nullptr, "nobody listens");
   EXPECT_EQ(MessageManager::Instance, nullptr);
 }

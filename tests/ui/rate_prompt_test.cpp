@@ -35,8 +35,8 @@ class RatePromptTest : public MessageFixture {
   engine::Vec2 RateNowButton() const { return CentreOf(parts().label_rate_now->transform()); }
   engine::Vec2 LaterButton() const { return CentreOf(parts().label_rate_later->transform()); }
 
-  ApplicationManager& application = engine_.CreateObject("application").AddComponent<ApplicationManager>();
-  Panel& panel = engine_.CreateObject("panel").AddComponent<Panel>();
+  ApplicationManager& application = engine::CreateObject(engine_, "application").AddComponent<ApplicationManager>();
+  Panel& panel = engine::CreateObject(engine_, "panel").AddComponent<Panel>();
   std::vector<std::string> opened;  // the pages the application was asked to open
 };
 

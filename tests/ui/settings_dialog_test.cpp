@@ -157,7 +157,7 @@ TEST_F(SettingsDialog, TheLanguagePickerReplacesTheDialogAndAChoiceRewritesEvery
   ASSERT_EQ(settingsCaption.text(), "Settings");
   TapAndSettle(button("de").button->transform().position());
   EXPECT_EQ(PlayerData::DefaultLanguage, "de");
-  EXPECT_EQ(scene.engine.preferences().GetString("PlayerLanguage", ""), "de");
+  EXPECT_EQ(engine::PreferencesOf(scene.engine).GetString("PlayerLanguage", ""), "de");
   EXPECT_EQ(picker().LabelLanguage_->text(), "Sprache") << "the open picker's own title";
   EXPECT_EQ(settingsCaption.text(), "Optionen") << "and the HUD's labels";
   EXPECT_EQ(view().LabelSound_->text(), "Sound");

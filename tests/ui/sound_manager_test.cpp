@@ -59,7 +59,7 @@ TEST_P(SoundManagerSwitches, PauseFadesBothOutAndResumeRestoresTheSwitchesOnReal
   CreateManager();
   Play(0.55f);
   // Game time stands still in the background; the fades must not.
-  engine.time().timeScale = 0;
+  engine::TimeOf(engine).timeScale = 0;
   ApplicationManager::OnApplicationPauseChanged.Raise(true);
   Play(0.55f);
   EXPECT_FLOAT_EQ(Volume(AudioChannel::Sound), 0.0f);
@@ -68,7 +68,7 @@ TEST_P(SoundManagerSwitches, PauseFadesBothOutAndResumeRestoresTheSwitchesOnReal
   EXPECT_TRUE(Muted(AudioChannel::Music));
 
   ApplicationManager::OnApplicationPauseChanged.Raise(false);
-  engine.time().timeScale = 1;
+  engine::TimeOf(engine).timeScale = 1;
   Play(0.55f);
   ExpectSettled();
 }
@@ -350,7 +350,7 @@ TEST_F(SoundManagerMusic, StopDuringASwitchOffKeepsTheChannelMuted) {
 
 TEST_F(SoundManagerMusic, ADuplicateManagerLeavesTheFirstInCharge) {
   StartBackground();
-  engine.CreateObject("Second Sound").AddComponent<SoundManager>(device, &draws);
+  engine::CreateObject(engine, "Second Sound").AddComponent<SoundManager>(device, &draws);
   Play(Frame);  // the duplicate goes at the end of the frame
   EXPECT_EQ(SoundManager::Instance, manager);
   EXPECT_TRUE(Mixer()->IsMusicPlaying());
@@ -361,7 +361,7 @@ TEST_F(SoundManagerMusic, ADuplicateManagerLeavesTheFirstInCharge) {
 
 TEST_F(SoundManagerMusic, DestroyingTheManagerSilencesTheDevice) {
   StartBackground();
-  engine.Destroy(manager->gameObject());
+  engine::Destroy(manager->gameObject());
   Play(Frame);
   EXPECT_EQ(SoundManager::Instance, nullptr);
   EXPECT_FALSE(Mixer()->IsMusicPlaying());

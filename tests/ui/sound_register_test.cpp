@@ -14,7 +14,7 @@ class SoundRegisterTest : public SoundTest {
  protected:
   // An inactive object with a register of two coin takes and the background, switched on later.
   SoundRegister& AddRegister(bool automaticClear) {
-    engine::GameObject& object = engine.CreateObject("Register");
+    engine::GameObject& object = engine::CreateObject(engine, "Register");
     object.SetActive(false);
     return object.AddComponent<SoundRegister>(
         std::vector<SoundProperties>{{.SoundId = Sound::Coins, .AudioClip = ClipOf("coins 1")},

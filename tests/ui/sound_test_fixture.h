@@ -9,9 +9,11 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/render/presentation_warnings.h"
+#include "harness/owned_engine.h"
 #include "ui/sound_manager.h"
 #include "ui/sound_properties.h"
 
@@ -35,12 +37,14 @@ class SoundTest : public testing::Test {
   static constexpr float Frame = 1.0f / 60;
 
   // The manager on its own object, reading the saved switches as they are now.
-  SoundManager& CreateManager() { return engine.CreateObject("Sound").AddComponent<SoundManager>(device, &draws); }
+  SoundManager& CreateManager() {
+    return engine::CreateObject(engine, "Sound").AddComponent<SoundManager>(device, &draws);
+  }
 
   // Plays whole frames of about `seconds` of real time.
   void Play(float seconds) {
     const int frames = static_cast<int>(std::lround(seconds / Frame));
-    for (int frame = 0; frame < frames; ++frame) engine.Step(Frame);
+    for (int frame = 0; frame < frames; ++frame) engine::Step(engine, Frame);
   }
 
   // A quiet constant clip of `seconds` at 22050 Hz.
@@ -58,5 +62,5 @@ class SoundTest : public testing::Test {
   QuietPresentationWarnings quiet;
   engine::AudioDevice device{{.device_name = "no such output", .driver = "dummy"}};
   engine::ScriptedRandom draws;
-  engine::Engine engine;  // last, so its objects go before the device they play on
+  engine::test_support::OwnedEngine engine;  // last, so its objects go before the device they play on
 };

@@ -1,6 +1,7 @@
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "harness/owned_engine.h"
 #include "ui/toast.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ class ToastTest : public MessageFixture {
 
 TEST_F(ToastTest, FadesInStaysTwoSecondsAndFadesOutOnRealTime) {
   engine::LogCapture log;
-  engine_.time().timeScale = 0.0f;  // a paused game does not hold the toast
+  engine::TimeOf(engine_).timeScale = 0.0f;  // a paused game does not hold the toast
   NativeToast::Show("Video is not ready!");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Toast: Video is not ready!"));
   ASSERT_TRUE(toast().IsShowing());
@@ -64,7 +65,7 @@ TEST_F(ToastTest, PressesGoThroughIt) {
 }
 
 TEST(NativeToastTest, WithoutAToastInTheSceneOnlyLogs) {
-  engine::Engine engine;
+  engine::test_support::OwnedEngine engine;
   engine::LogCapture log;
   NativeToast::Show("copied!");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Toast: copied!"));

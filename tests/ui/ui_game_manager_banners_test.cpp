@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -15,7 +15,7 @@ class BannerCaller final : public engine::Component {
  public:
   engine::Routine Run(engine::RoutineHandle banner) {
     co_await engine::WaitRoutine{banner};
-    endedAt = engine().time().time;
+    endedAt = engine::TimeOf(engine()).time;
   }
   double endedAt = -1.0;
 };
@@ -25,8 +25,8 @@ class HudBanners : public HudFixture {
   void SetUp() override {
     BuildTheHud();
     Step();
-    caller = &engine.CreateObject("board").AddComponent<BannerCaller>();
-    startedAt = engine.time().time;
+    caller = &engine::CreateObject(engine, "board").AddComponent<BannerCaller>();
+    startedAt = engine::TimeOf(engine).time;
   }
   static bool Shown(const engine::Transform* banner) { return banner->gameObject().activeInHierarchy(); }
   static bool Shown(const engine::Text* text) { return text->gameObject().activeInHierarchy(); }
@@ -84,7 +84,7 @@ TEST_F(HudBanners, TheGameOverBannerShowsItsTitleThenTheLossAndATipThenGoes) {
 TEST_F(HudBanners, AHudThatGoesEndsTheWaitForItsBannerAtOnce) {
   caller->StartRoutine(caller->Run(hud->EnableNewWave("Wave 2")));
   Step();
-  engine.Destroy(hud->gameObject());
+  engine::Destroy(hud->gameObject());
   Step(2);
   EXPECT_GT(caller->endedAt, 0.0) << "the board's wait ends with the HUD, not when the banner would have";
 }

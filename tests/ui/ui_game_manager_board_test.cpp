@@ -86,7 +86,7 @@ class HudOverTheBoardsProgress : public HudOverBoard {
 };
 
 TEST_F(HudOverTheBoardsProgress, AMergesExperienceFillsTheBarAndAFullBarRaisesTheShownLevel) {
-  scene.engine.CreateObject("Effects").AddComponent<GameActionManager>();
+  engine::CreateObject(scene.engine, "Effects").AddComponent<GameActionManager>();
   scene.PlayFrames(1);
   // A plane of level n is worth n: two level-2 planes give 2, then the two level-3 planes 3.
   scene.PlacePlane(2, 0, 0);

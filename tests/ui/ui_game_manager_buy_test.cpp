@@ -29,7 +29,7 @@ void PrintTo(const PriceCase& c, std::ostream* out) {
 class HudTapBoxPrice : public HudFixture, public testing::WithParamInterface<PriceCase> {
  protected:
   HudTapBoxPrice() {
-    engine.CreateObject("balance").AddComponent<GameData>().EquipmentData = &equipment;
+    engine::CreateObject(engine, "balance").AddComponent<GameData>().EquipmentData = &equipment;
   }
   EquipmentGroupData equipment{{{.AbilityId = EquipmentEnums::AbilityId::DiscountBuy, .UpgradeValue = 2.5f}}};
 };

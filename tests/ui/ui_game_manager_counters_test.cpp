@@ -69,7 +69,7 @@ TEST_F(HudCounters, TheProfitLineWritesTheEarningsInTheLanguagesFormat) {
   Step();
   EXPECT_EQ(ui.TextProfitPerSec_->text(), "") << "without earnings the line stays as built";
 
-  auto& earnings = engine.CreateObject("earnings").AddComponent<EarningManager>();
+  auto& earnings = engine::CreateObject(engine, "earnings").AddComponent<EarningManager>();
   earnings.RegisterData(*tables().ItemNodes.GetDataItemWithLevel(2));
   ui.UpdateTextProfitPerSec();
   EXPECT_EQ(ui.TextProfitPerSec_->text(), "$2.12/sec");
@@ -84,7 +84,7 @@ TEST_F(HudCounters, TheProfitLineWritesTheEarningsInTheLanguagesFormat) {
 // earn, or a bonus changing.
 TEST_F(HudCounters, TheProfitLineFollowsTheEarningsAsPlanesComeAndGoAndBonusesChange) {
   UIGameManager& ui = BuildTheHud();
-  auto& earnings = engine.CreateObject("earnings").AddComponent<EarningManager>();
+  auto& earnings = engine::CreateObject(engine, "earnings").AddComponent<EarningManager>();
   Step();
   const ItemNodeData& level2 = *tables().ItemNodes.GetDataItemWithLevel(2);
 
@@ -183,7 +183,7 @@ TEST_F(HudCounters, TheHudLeavesTheBusesAndTheTimeHubWhenItGoes) {
                               ActionID::SetStateInteractUI, ActionID::RefreshLanguage, ActionID::RefreshUICompleteMission,
                               ActionID::SpeedUp,         ActionID::MoreCash};
   for (const ActionID id : actions) EXPECT_EQ(bus.CountOf(id), 1) << ActionEnums::GetActionString(id);
-  engine.Destroy(ui.gameObject());
+  engine::Destroy(ui.gameObject());
   Step();
   EXPECT_EQ(UIGameManager::Instance, nullptr);
   for (const ActionID id : actions) EXPECT_EQ(bus.CountOf(id), 0) << ActionEnums::GetActionString(id);

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
 #include "engine/scene/sprite_renderer.h"
@@ -21,6 +22,7 @@
 #include "foundation/action_event_dispatcher.h"
 #include "foundation/application_language.h"
 #include "foundation/player_data.h"
+#include "harness/owned_engine.h"
 #include "hud_fixture.h"
 #include "support/recording_native_services.h"
 #include "ui/button_controller.h"
@@ -41,29 +43,29 @@ class WidgetTest : public testing::Test {
  protected:
   WidgetTest() {
     PlayerData::Load();
-    engine.CreateObject("Pointer").AddComponent<engine::UIPointer>();
-    engine::GameObject& managers = engine.CreateObject("Managers");
+    engine::CreateObject(engine, "Pointer").AddComponent<engine::UIPointer>();
+    engine::GameObject& managers = engine::CreateObject(engine, "Managers");
     managers.AddComponent<ActionEventDispatcher>();
     managers.AddComponent<ApplicationLanguage>(engine::DataFiles(hud_test::ShippedDataFolder()));
-    engine::GameObject& root = engine.CreateObject("Canvas");
+    engine::GameObject& root = engine::CreateObject(engine, "Canvas");
     root.AddComponent<engine::UICanvas>();
     canvas = &root.transform();
   }
 
   void Play(float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds / Frame + 0.5f); ++frame) engine.Step(Frame);
+    for (int frame = 0; frame < static_cast<int>(seconds / Frame + 0.5f); ++frame) engine::Step(engine, Frame);
   }
   void Press(Vec2 at) {
-    engine.input().Feed({engine::PointerPhase::Down, at});
-    engine.Step(Frame);
+    engine::InputOf(engine).Feed({engine::PointerPhase::Down, at});
+    engine::Step(engine, Frame);
   }
   void Release(Vec2 at) {
-    engine.input().Feed({engine::PointerPhase::Up, at});
-    engine.Step(Frame);
+    engine::InputOf(engine).Feed({engine::PointerPhase::Up, at});
+    engine::Step(engine, Frame);
   }
 
   RecordingNativeServices* native = new RecordingNativeServices;  // owned by the engine
-  engine::Engine engine{{.clock = nullptr, .random = nullptr,
+  engine::test_support::OwnedEngine engine{{.clock = nullptr, .random = nullptr,
                          .preferences = std::make_unique<engine::MemoryPreferences>(),
                          .native = std::unique_ptr<engine::NativeServices>(native)}};
   engine::Transform* canvas = nullptr;
@@ -75,7 +77,7 @@ class SinkingButtonTest : public WidgetTest {
       : button(dialog_widgets::SinkingButton(engine, *canvas, "Rate", nullptr, Centre, {120, 60})),
         controller(*button.gameObject().GetComponent<ButtonController>()),
         shadow(*button.gameObject().GetComponent<engine::DropShadow>()) {
-    engine.Step(Frame);
+    engine::Step(engine, Frame);
   }
 
   float Sunk() const { return button.transform().position().y - Centre.y; }
@@ -122,8 +124,8 @@ TEST_F(SinkingButtonTest, ItComesBackUpWithinATenthOfASecondAndItsTravelWhileSti
   engine::LogCapture log;
   engine::SetMinimumLogLevel(engine::LogLevel::Debug);
   Press(Centre);
-  engine.input().Feed({engine::PointerPhase::Move, Centre + Vec2{300, 0}});
-  engine.Step(Frame);
+  engine::InputOf(engine).Feed({engine::PointerPhase::Move, Centre + Vec2{300, 0}});
+  engine::Step(engine, Frame);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "Mouse Exit"));
   EXPECT_EQ(controller.currentPosition.y, Centre.y) << "sliding off lets it rise at once";
   engine::SetMinimumLogLevel(engine::LogLevel::Info);
@@ -134,7 +136,7 @@ TEST_F(WidgetTest, TheCopyButtonPutsTheLabelOnTheClipboardAndSaysSoOrSaysItCould
   code.SetText("https://invite.example/?code=42");
   code.gameObject().AddComponent<engine::Button>();
   code.gameObject().AddComponent<CopyButton>(code);
-  engine.Step(Frame);
+  engine::Step(engine, Frame);
   engine::LogCapture log;
 
   Press({270, 400});
@@ -156,8 +158,8 @@ TEST_F(WidgetTest, TheTopSafeAreaMovesAStripDownByTheNotchOnceAndNotAtAllOnTheDe
   EXPECT_EQ(strip.transform().position(), (Vec2{270, 40})) << "a desktop window has no inset";
 
   // A phone with a 44-pixel notch above and a 34-pixel bar below the safe area.
-  engine.screen().safeArea = {0, 44, 540, 960 - 44 - 34};
-  EXPECT_EQ(TopSafeArea::TopInset(engine.screen()), 44.0f);
+  engine::ScreenOf(engine).safeArea = {0, 44, 540, 960 - 44 - 34};
+  EXPECT_EQ(TopSafeArea::TopInset(engine::ScreenOf(engine)), 44.0f);
   strip.SetActive(false);
   strip.SetActive(true);
   EXPECT_EQ(strip.transform().position(), (Vec2{270, 84}));
@@ -174,20 +176,20 @@ TEST_F(WidgetTest, TheViewEventTellsWhenItsPictureComesIntoSightAndLeavesIt) {
   };
   engine::Image& badge = hud_widgets::Picture(engine, *canvas, "Badge", nullptr, {100, 100}, {40, 40});
   watch(badge.gameObject().AddComponent<ViewEvent>(), "badge");
-  engine::GameObject& cameraObject = engine.CreateObject("Camera");
+  engine::GameObject& cameraObject = engine::CreateObject(engine, "Camera");
   cameraObject.AddComponent<engine::Camera>().orthographicSize = 10.0f;
-  engine::GameObject& plane = engine.CreateObject("Plane");
+  engine::GameObject& plane = engine::CreateObject(engine, "Plane");
   plane.AddComponent<engine::SpriteRenderer>().size = {1, 1};
   watch(plane.AddComponent<ViewEvent>(), "plane");
 
-  engine.Step(Frame);
+  engine::Step(engine, Frame);
   badge.transform().SetPosition({-100, 100});
   plane.transform().SetPosition({0, 12});
-  engine.Step(Frame);
+  engine::Step(engine, Frame);
   badge.transform().SetPosition({20, 100});
-  engine.Step(Frame);
+  engine::Step(engine, Frame);
   badge.gameObject().SetActive(false);
-  engine.Step(Frame);
+  engine::Step(engine, Frame);
   EXPECT_EQ(seen, (std::vector<std::string>{"badge visible", "plane visible", "badge hidden", "plane hidden",
                                             "badge visible", "badge hidden"}));
 }

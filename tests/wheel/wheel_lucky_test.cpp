@@ -66,7 +66,7 @@ class LuckyWheel : public hud_test::HudOverBoard {
     PlayerData::Diamonds = 5;
     AdManager::OnCompleteRewardedAd.Clear();
     AdManager::OnSkipRewardedAd.Clear();
-    scene.engine.CreateObject("Ads").AddComponent<AdManager>();
+    engine::CreateObject(scene.engine, "Ads").AddComponent<AdManager>();
     Start();
   }
   ~LuckyWheel() override {
@@ -77,11 +77,11 @@ class LuckyWheel : public hud_test::HudOverBoard {
   // The wheel as a start of the game builds it.
   void Start() {
     if (managers_ != nullptr) {
-      scene.engine.Destroy(wheel().frame().gameObject());
-      scene.engine.Destroy(*managers_);
+      engine::Destroy(wheel().frame().gameObject());
+      engine::Destroy(*managers_);
       scene.PlayFrames(1);
     }
-    managers_ = &scene.engine.CreateObject("Wheel Managers");
+    managers_ = &engine::CreateObject(scene.engine, "Wheel Managers");
     WheelLuckyManager& manager = BuildWheelDialog(scene.engine, *managers_, data_);
     hud->SetPanelOpener(HudPanel::WheelLucky, [&manager] { manager.EnableWheelLuckyManager(); });
     scene.PlayFrames(1);
@@ -89,8 +89,8 @@ class LuckyWheel : public hud_test::HudOverBoard {
 
   WheelLuckyManager& wheel() const { return *WheelLuckyManager::Instance; }
   UIWheelLucky& view() const { return wheel().view(); }
-  engine::RecordingAds& ads() { return static_cast<engine::RecordingAds&>(scene.engine.ads()); }
-  engine::FakeClock& clock() { return static_cast<engine::FakeClock&>(scene.engine.clock()); }
+  engine::RecordingAds& ads() { return static_cast<engine::RecordingAds&>(engine::AdsOf(scene.engine)); }
+  engine::FakeClock& clock() { return static_cast<engine::FakeClock&>(engine::ClockOf(scene.engine)); }
   void Open() {
     TapScreen(hud->panel_buttons[HudPanelIndex(HudPanel::WheelLucky)].button->transform().position());
     PlaySeconds(DialogFrame::OpenSeconds + 0.05f);
@@ -106,7 +106,7 @@ class LuckyWheel : public hud_test::HudOverBoard {
     PlaySeconds(DialogFrame::CloseSeconds + 0.05f);
   }
   void TapReward() { TapScreen(view().PanelImageReward_->transform().position()); }
-  int Saved(const char* key) { return scene.engine.preferences().GetInt(key, -1); }
+  int Saved(const char* key) { return engine::PreferencesOf(scene.engine).GetInt(key, -1); }
 
   WheelLuckyData data_{{{RewardId::Diamonds, 1, 10, "hud_diamond"},
                         {RewardId::Diamonds, 2, 10, "hud_diamond"},

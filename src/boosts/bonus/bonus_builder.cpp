@@ -4,7 +4,7 @@
 #include "boosts/boost_widgets.h"
 #include "boosts/boosts_art.h"
 #include "combat/fx_moving.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -36,7 +36,7 @@ constexpr Vec2 WatchSize{280, 80};
 
 engine::SpriteRenderer& ChildSprite(engine::Engine& engine, engine::Transform& parent, const char* name, Vec2 at,
                                     Vec2 size, int order) {
-  engine::GameObject& object = engine.CreateObject(name, &parent);
+  engine::GameObject& object = engine::CreateObject(engine, name, &parent);
   object.transform().SetLocalPosition(at);
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
   sprite.size = size;
@@ -47,7 +47,7 @@ engine::SpriteRenderer& ChildSprite(engine::Engine& engine, engine::Transform& p
 }  // namespace
 
 BonusManager& BuildBonus(engine::Engine& engine, engine::GameObject& managers, const BonusData& table) {
-  engine::GameObject& mover = engine.CreateObject("Bonus");
+  engine::GameObject& mover = engine::CreateObject(engine, "Bonus");
   auto& drift = mover.AddComponent<FxMoving>();
   drift.PositionStart_ = {-DriftHalfWidth, DriftY, 0.0f};
   drift.PositionEnd_ = {DriftHalfWidth, DriftY, 0.0f};

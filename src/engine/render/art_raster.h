@@ -1,7 +1,8 @@
 #pragma once
-// Drawing an ArtShape into pixels, the same on every machine: SDL's software renderer at a
-// multiple of the size, then an alpha-weighted box filter down to the texture size, which
-// smooths the edges the triangle filler leaves hard.
+// Drawing an ArtShape into pixels, the same on every machine (the browser's build included): its
+// triangles filled at a multiple of the size by the rules of SDL's software renderer (see
+// art_triangles.h), then an alpha-weighted box filter down to the texture size, which smooths
+// the edges the triangle filler leaves hard.
 
 #include "engine/render/surface_ptr.h"
 

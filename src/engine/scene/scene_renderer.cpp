@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/render_context.h"
@@ -24,7 +24,7 @@ void SceneRenderer::DrawWorld(Engine& engine, RenderContext& context) {
   if (camera == nullptr) return;
   world_.clear();
   std::uint32_t sequence = 0;
-  for (const auto& object : engine.objects()) {
+  for (const auto& object : engine::ObjectsOf(engine)) {
     if (object->isDestroying() || !object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
       auto* drawable = dynamic_cast<WorldDrawable*>(component.get());

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ void ScrollView::SetContent(GameObject& content) {
   Layout();
 }
 
-GameObject* ScrollView::content() const { return content_.IsNull() ? nullptr : engine().Resolve(content_); }
+GameObject* ScrollView::content() const { return content_.IsNull() ? nullptr : engine::Resolve(engine(), content_); }
 
 float ScrollView::scrollRange() const {
   const GameObject* list = content();

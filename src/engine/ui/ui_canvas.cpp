@@ -1,12 +1,13 @@
+#include "engine/game_object.h"
 #include "engine/ui/ui_canvas.h"
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 
 namespace engine {
 
 void CollectCanvases(const Engine& engine, std::vector<UICanvas*>& out) {
   out.clear();
-  for (const auto& object : engine.objects()) {
+  for (const auto& object : engine::ObjectsOf(engine)) {
     if (object->isDestroying() || !object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
       auto* canvas = dynamic_cast<UICanvas*>(component.get());

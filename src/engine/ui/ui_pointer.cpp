@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/ui/button.h"
@@ -35,12 +35,12 @@ bool UIPointer::IsOverUI(Vec2 screen) {
 }
 
 Button* UIPointer::pressedButton() const {
-  if (button_ == nullptr || engine().Resolve(buttonObject_) == nullptr) return nullptr;
+  if (button_ == nullptr || engine::Resolve(engine(), buttonObject_) == nullptr) return nullptr;
   return button_;
 }
 
 ScrollView* UIPointer::draggedView() const {
-  if (scrollView_ == nullptr || engine().Resolve(scrollObject_) == nullptr) return nullptr;
+  if (scrollView_ == nullptr || engine::Resolve(engine(), scrollObject_) == nullptr) return nullptr;
   return scrollView_;
 }
 

@@ -1,6 +1,6 @@
 #include "reward/panels/referrals_controller.h"
 
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/native_services.h"
 #include "engine/ui/text.h"
@@ -43,7 +43,7 @@ void ReferralsController::ShareInvitationLink() {
     return;
   }
   std::string why;
-  if (engine().native().CopyToClipboard(link, &why)) {
+  if (native().CopyToClipboard(link, &why)) {
     NativeToast::Show(StringExtensions::Localize("Text_description_invitation_copied"));
     return;
   }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/ui/text.h"

@@ -50,7 +50,7 @@ TEST_F(Bonus, FreeCashTappedPaysItsSecondsOfEarningsOnceThenComesBackAfterTheWai
   // No earnings yet: a coin a second.
   EXPECT_DOUBLE_EQ(PlayerData::Coins - coins, Quantity(BonusId::FreeCash));
   EXPECT_FALSE(manager().is_enabled_bonus_currency);
-  EXPECT_NE(scene.engine.preferences().GetString("PlayerAppearCurrency", ""), "") << "the taking is stamped";
+  EXPECT_NE(engine::PreferencesOf(scene.engine).GetString("PlayerAppearCurrency", ""), "") << "the taking is stamped";
   TapBalloon();
   EXPECT_DOUBLE_EQ(PlayerData::Coins - coins, Quantity(BonusId::FreeCash)) << "paid once";
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/camera.h"
-#include "engine/engine.h"
+#include "engine/engine_calls.h"
 #include "engine/engine_services.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -23,6 +23,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_pointer.h"
+#include "harness/owned_engine.h"
 
 namespace engine::test_support {
 
@@ -34,8 +35,8 @@ class SceneFixture : public testing::Test {
   // services: what the engine is given (its defaults when empty).
   explicit SceneFixture(EngineServices services = {}) : engine_(std::move(services)) {
     // The pointer's object comes first, so it updates before everything else.
-    pointer_ = &engine_.CreateObject("pointer").AddComponent<UIPointer>();
-    GameObject& cameraObject = engine_.CreateObject("camera");
+    pointer_ = &engine::CreateObject(engine_, "pointer").AddComponent<UIPointer>();
+    GameObject& cameraObject = engine::CreateObject(engine_, "camera");
     cameraObject.SetTag(Camera::MainCameraTag);
     camera_ = &cameraObject.AddComponent<Camera>();
     // A square of one colour: tinting it gives any colour, and its pixels are exact.
@@ -44,14 +45,14 @@ class SceneFixture : public testing::Test {
 
   // A UI canvas root at the screen's top-left corner, so children's positions are screen pixels.
   GameObject& MakeCanvas(int sortOrder = 0) {
-    GameObject& root = engine_.CreateObject("canvas");
+    GameObject& root = engine::CreateObject(engine_, "canvas");
     root.AddComponent<UICanvas>().sortOrder = sortOrder;
     return root;
   }
 
   // A plain coloured rectangle centred at `centre` (screen pixels).
   Image& MakeImage(GameObject& parent, Vec2 centre, Vec2 size, Color color, std::string name = "image") {
-    GameObject& object = engine_.CreateObject(std::move(name), &parent.transform());
+    GameObject& object = engine::CreateObject(engine_, std::move(name), &parent.transform());
     object.transform().SetPosition(centre);
     Image& image = object.AddComponent<Image>();
     image.size = size;
@@ -73,17 +74,17 @@ class SceneFixture : public testing::Test {
             static_cast<std::uint8_t>(argb >> 24)};
   }
 
-  void Step() { engine_.Step(kFrameSeconds); }
+  void Step() { engine::Step(engine_, kFrameSeconds); }
   void Press(Vec2 at) {
-    engine_.input().Feed({PointerPhase::Down, at});
+    engine::InputOf(engine_).Feed({PointerPhase::Down, at});
     Step();
   }
   void MoveTo(Vec2 at) {
-    engine_.input().Feed({PointerPhase::Move, at});
+    engine::InputOf(engine_).Feed({PointerPhase::Move, at});
     Step();
   }
   void Release(Vec2 at) {
-    engine_.input().Feed({PointerPhase::Up, at});
+    engine::InputOf(engine_).Feed({PointerPhase::Up, at});
     Step();
   }
   void Tap(Vec2 at) {
@@ -97,7 +98,7 @@ class SceneFixture : public testing::Test {
   TextCache texts_{canvas_, FontSearch{}};
   RenderContext context_{canvas_, art_, texts_};
   SceneRenderer renderer_;
-  Engine engine_;
+  OwnedEngine engine_;
   UIPointer* pointer_ = nullptr;
   Camera* camera_ = nullptr;
   ArtId solid_{};

@@ -41,7 +41,7 @@ std::uint64_t Fnv1a(const std::vector<std::uint32_t>& pixels) {
 class SceneRendererTest : public test_support::SceneFixture {
  protected:
   SpriteRenderer& MakeSprite(Vec2 world, Vec2 size, Color color, int sortingOrder = 0) {
-    GameObject& object = engine_.CreateObject("sprite");
+    GameObject& object = engine::CreateObject(engine_, "sprite");
     object.transform().SetPosition(world);
     SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
     sprite.art.Set(solid_);
@@ -58,7 +58,7 @@ class SceneRendererTest : public test_support::SceneFixture {
     art_.Register("panel", ArtShape{.width = 48, .height = 48, .layers = {RoundedRectLayer{
         .rect = {0, 0, 48, 48}, .corner_radius = 16, .top = {250, 250, 255, 255}, .bottom = {200, 210, 235, 255}}}});
     for (int i = 0; i < 6; ++i) {
-      GameObject& object = engine_.CreateObject("plane");
+      GameObject& object = engine::CreateObject(engine_, "plane");
       object.transform().SetPosition({-1.6f + 1.6f * static_cast<float>(i % 3), -0.6f - 1.6f * static_cast<float>(i / 3)});
       object.transform().SetRotation(15.0f * static_cast<float>(i));
       SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
@@ -66,7 +66,7 @@ class SceneRendererTest : public test_support::SceneFixture {
       sprite.size = {1.2f, 1.2f};
       sprite.sortingOrder = i;
     }
-    GameObject& coins = engine_.CreateObject("coins text");
+    GameObject& coins = engine::CreateObject(engine_, "coins text");
     coins.transform().SetPosition({0, 1.2f});
     WorldText& coinsText = coins.AddComponent<WorldText>();
     coinsText.SetText("1.25M");
@@ -81,7 +81,7 @@ class SceneRendererTest : public test_support::SceneFixture {
     bar.SetFillAmount(0.62f);
     GameObject& shop = MakeImage(hud, {150, 900}, {200, 70}, {70, 150, 240, 255}, "shop").gameObject();
     shop.AddComponent<Button>();
-    Text& label = engine_.CreateObject("label", &shop.transform()).AddComponent<Text>();
+    Text& label = engine::CreateObject(engine_, "label", &shop.transform()).AddComponent<Text>();
     label.transform().SetLocalPosition({});
     label.size = {200, 70};
     label.SetText("Shop");
@@ -98,11 +98,11 @@ class SceneRendererTest : public test_support::SceneFixture {
   }
 
   ScrollView& MakeScroll(GameObject& parent) {
-    GameObject& viewObject = engine_.CreateObject("list", &parent.transform());
+    GameObject& viewObject = engine::CreateObject(engine_, "list", &parent.transform());
     viewObject.transform().SetLocalPosition({0, 10});
     ScrollView& view = viewObject.AddComponent<ScrollView>();
     view.size = {360, 240};
-    GameObject& content = engine_.CreateObject("rows", &viewObject.transform());
+    GameObject& content = engine::CreateObject(engine_, "rows", &viewObject.transform());
     content.AddComponent<UIRect>().size = {360, 5 * 60.0f};
     for (int row = 0; row < 5; ++row) {
       Image& image = MakeImage(content, {}, {340, 52}, row % 2 == 0 ? Color{255, 200, 120, 255} : Color{150, 200, 255, 255}, "row");
@@ -145,8 +145,8 @@ TEST_F(SceneRendererTest, SortingOrderThenCreationOrderDecidesWhatIsOnTop) {
     SpriteRenderer& second = MakeSprite({0, 0}, {1, 1}, kGreen, c.secondOrder);
     Render();
     EXPECT_TRUE(Near(PixelAt(270, 480), c.expected)) << c.name << ": " << Describe(PixelAt(270, 480));
-    engine_.Destroy(first.gameObject());
-    engine_.Destroy(second.gameObject());
+    engine::Destroy(first.gameObject());
+    engine::Destroy(second.gameObject());
     Step();
   }
 }
@@ -178,7 +178,7 @@ TEST_F(SceneRendererTest, PlacesWorldObjectsThroughTheMainCamera) {
 }
 
 TEST_F(SceneRendererTest, WorldTextFollowsItsObjectOnScreen) {
-  GameObject& object = engine_.CreateObject("coins");
+  GameObject& object = engine::CreateObject(engine_, "coins");
   object.transform().SetPosition({-2, 3});  // screen (78, 192)
   WorldText& text = object.AddComponent<WorldText>();
   text.SetText("8888");
@@ -220,10 +220,10 @@ TEST_F(SceneRendererTest, InactiveObjectsAndDisabledComponentsDrawNothing) {
        }},
   };
   for (const Case& c : cases) {
-    GameObject& spriteParent = engine_.CreateObject("sprite parent");
+    GameObject& spriteParent = engine::CreateObject(engine_, "sprite parent");
     SpriteRenderer& sprite = MakeSprite({0, 0}, {1, 1}, kRed);
     sprite.transform().SetParent(&spriteParent.transform());
-    GameObject& imageParent = engine_.CreateObject("image parent", &hud.transform());
+    GameObject& imageParent = engine::CreateObject(engine_, "image parent", &hud.transform());
     Image& image = MakeImage(imageParent, {100, 100}, {50, 50}, kGreen);
     Render();
     ASSERT_TRUE(Near(PixelAt(270, 480), kRed)) << c.name;
@@ -233,8 +233,8 @@ TEST_F(SceneRendererTest, InactiveObjectsAndDisabledComponentsDrawNothing) {
     EXPECT_TRUE(Near(PixelAt(270, 480), kBackdrop)) << c.name;
     EXPECT_TRUE(Near(PixelAt(100, 100), kBackdrop)) << c.name;
     hud.GetComponent<UICanvas>()->SetEnabled(true);
-    engine_.Destroy(spriteParent);
-    engine_.Destroy(imageParent);
+    engine::Destroy(spriteParent);
+    engine::Destroy(imageParent);
     Step();
   }
 }
@@ -283,7 +283,7 @@ TEST_F(SceneRendererTest, FillAmountDrawsThatPartFromTheNamedEdge) {
     bar.SetFillAmount(0);
     Render();
     EXPECT_TRUE(Near(PixelAt(static_cast<int>(c.shown.x), static_cast<int>(c.shown.y)), kBackdrop)) << c.name;
-    engine_.Destroy(bar.gameObject());
+    engine::Destroy(bar.gameObject());
     Step();
   }
 }
@@ -313,14 +313,14 @@ TEST_F(SceneRendererTest, ChildrenDrawOverParentsAndLaterSiblings) {
 
 TEST_F(SceneRendererTest, DestroyedTextsFreeTheirLabels) {
   GameObject& hud = MakeCanvas();
-  Text& label = engine_.CreateObject("label", &hud.transform()).AddComponent<Text>();
+  Text& label = engine::CreateObject(engine_, "label", &hud.transform()).AddComponent<Text>();
   label.SetText("Level 12");
-  GameObject& coins = engine_.CreateObject("coins");
+  GameObject& coins = engine::CreateObject(engine_, "coins");
   coins.AddComponent<WorldText>().SetText("1.25M");
   Render();
   EXPECT_EQ(texts_.LiveTextureCount(), 2);
-  engine_.Destroy(label.gameObject());
-  engine_.Destroy(coins);
+  engine::Destroy(label.gameObject());
+  engine::Destroy(coins);
   Step();
   EXPECT_EQ(texts_.LiveTextureCount(), 0);
 }
@@ -329,7 +329,7 @@ TEST_F(SceneRendererTest, ReleaseUnusedFreesWhatNoLongerDraws) {
   GameObject& hud = MakeCanvas();
   Image& icon = MakeImage(hud, {100, 100}, {50, 50}, kWhite);
   icon.art.Set("solid");
-  Text& label = engine_.CreateObject("label", &hud.transform()).AddComponent<Text>();
+  Text& label = engine::CreateObject(engine_, "label", &hud.transform()).AddComponent<Text>();
   label.SetText("Shop");
   Render();
   EXPECT_EQ(context_.ReleaseUnused(), 0);  // both drawn since the start
@@ -343,7 +343,7 @@ TEST_F(SceneRendererTest, ReleaseUnusedFreesWhatNoLongerDraws) {
 
 TEST_F(SceneRendererTest, UITextSitsInItsRectByItsAlignment) {
   GameObject& hud = MakeCanvas();
-  Text& label = engine_.CreateObject("label", &hud.transform()).AddComponent<Text>();
+  Text& label = engine::CreateObject(engine_, "label", &hud.transform()).AddComponent<Text>();
   label.transform().SetPosition({270, 480});
   label.size = {400, 60};  // from x 70 to 470
   label.SetText("WWWW");
@@ -381,8 +381,8 @@ TEST_F(SceneRendererTest, TweensFadeAndFillTheComponents) {
   bar.fillMethod = Fill::FromLeft;
   bar.SetFillAmount(0);
   CanvasGroup& group = hud.AddComponent<CanvasGroup>();
-  engine_.tweens().Fill(bar, 0.5f, 0.1f);
-  engine_.tweens().Fade(group, 0, 0.1f);
+  engine::TweensOf(engine_).Fill(bar, 0.5f, 0.1f);
+  engine::TweensOf(engine_).Fade(group, 0, 0.1f);
   for (int frame = 0; frame < 4; ++frame) Step();
   Render();
   EXPECT_GT(bar.fillAmount(), 0);
@@ -401,7 +401,7 @@ TEST_F(SceneRendererTest, SteadyFrameAllocatesNothing) {
     canvas_.BeginFrame(kBackdrop);
     renderer_.Draw(engine_, context_);
   }
-  engine_.input().Feed({PointerPhase::Down, {150, 900}});
+  engine::InputOf(engine_).Feed({PointerPhase::Down, {150, 900}});
   Step();
   const test_support::AllocationCounter allocations;
   for (int frame = 0; frame < 60; ++frame) {

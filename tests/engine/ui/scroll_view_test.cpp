@@ -20,11 +20,11 @@ constexpr Color kRow{250, 180, 90, 255};
 class ScrollViewTest : public test_support::SceneFixture {
  public:
   ScrollViewTest() {
-    GameObject& viewObject = engine_.CreateObject("list", &hud.transform());
+    GameObject& viewObject = engine::CreateObject(engine_, "list", &hud.transform());
     viewObject.transform().SetPosition({270, 480});
     view = &viewObject.AddComponent<ScrollView>();
     view->size = {300, 200};
-    content = &engine_.CreateObject("rows", &viewObject.transform());
+    content = &engine::CreateObject(engine_, "rows", &viewObject.transform());
     rows = &content->AddComponent<UIRect>();
     rows->size = {300, 500};
     for (int row = 0; row < 10; ++row) {

@@ -36,10 +36,10 @@ class TextFitTest : public SceneFixture {
   // returns the columns its glyphs cover.
   std::pair<int, int> Draw(const std::string& words, float width, bool shrink, float parentScale = 1.0f) {
     GameObject& canvas = MakeCanvas();
-    GameObject& holder = engine_.CreateObject("holder", &canvas.transform());
+    GameObject& holder = engine::CreateObject(engine_, "holder", &canvas.transform());
     holder.transform().SetPosition(Centre);
     holder.transform().SetLocalScale({parentScale, parentScale});
-    GameObject& object = engine_.CreateObject("caption", &holder.transform());
+    GameObject& object = engine::CreateObject(engine_, "caption", &holder.transform());
     object.transform().SetPosition(Centre);
     Text& text = object.AddComponent<Text>();
     text.size = {width, 40};
@@ -49,7 +49,7 @@ class TextFitTest : public SceneFixture {
     Step();
     Render();
     const std::pair<int, int> columns = InkColumns();
-    engine_.Destroy(canvas);
+    engine::Destroy(canvas);
     Step();
     return columns;
   }

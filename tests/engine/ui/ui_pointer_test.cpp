@@ -77,12 +77,12 @@ const ClickCase kClickCases[] = {
               kInside, kInside, "button down button up "},
     ClickCase{"DestroyedWhileHeld",
               [](UIPointerTest& t) {
-                t.button->onPointerDown.Add(&t, [&t] { t.engine_.Destroy(t.button->gameObject()); });
+                t.button->onPointerDown.Add(&t, [&t] { engine::Destroy(t.button->gameObject()); });
               },
               kInside, kInside, "button down "},
     ClickCase{"UnderItsOwnLabel",
               [](UIPointerTest& t) {
-                Text& label = t.engine_.CreateObject("label", &t.button->transform()).AddComponent<Text>();
+                Text& label = engine::CreateObject(t.engine_, "label", &t.button->transform()).AddComponent<Text>();
                 label.size = {200, 80};
                 label.raycastTarget = true;  // the press lands on the label and goes up to its button
               },
@@ -94,8 +94,8 @@ std::string CaseName(const testing::TestParamInfo<ClickCase>& param) { return pa
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonClickTest, testing::ValuesIn(kClickCases), CaseName);
 
 TEST_F(UIPointerTest, PressAndReleaseInOneFrameClickOnce) {
-  engine_.input().Feed({PointerPhase::Down, kInside});
-  engine_.input().Feed({PointerPhase::Up, kInside});
+  engine::InputOf(engine_).Feed({PointerPhase::Down, kInside});
+  engine::InputOf(engine_).Feed({PointerPhase::Up, kInside});
   Step();
   Step();
   EXPECT_EQ(log, "button down button up button click ");
@@ -133,7 +133,7 @@ TEST_F(UIPointerTest, PressedButtonLooksDarkerWhileHeldOverIt) {
 
 TEST_F(UIPointerTest, IsPointerOverUIWhilePressesThatBeganOnUIGoOn) {
   MakeImage(hud, {270, 60}, {540, 120}, {0, 0, 0, 120}, "top bar");
-  Text& hint = engine_.CreateObject("hint", &hud.transform()).AddComponent<Text>();
+  Text& hint = engine::CreateObject(engine_, "hint", &hud.transform()).AddComponent<Text>();
   hint.transform().SetPosition({270, 700});
   hint.size = {400, 100};
   struct Case {
