@@ -8,6 +8,7 @@
 
 #include "board/game_manager.h"
 #include "board_scene.h"
+#include "engine/engine_calls.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/player_data.h"
 #include "missions/reward_grants.h"
@@ -39,7 +40,7 @@ SlotIndex PlaneOf(const BoardScene& scene, int level, SlotIndex besides = {}) {
   return {};
 }
 
-int SavedOwed(engine::Engine& engine) { return engine.preferences().GetInt("PlayerOwedRewardBoxes", 0); }
+int SavedOwed(engine::Engine& engine) { return engine::PreferencesOf(engine).GetInt("PlayerOwedRewardBoxes", 0); }
 
 enum class FreeBy { Delete, Merge, NewSlots };
 
