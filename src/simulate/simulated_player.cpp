@@ -56,6 +56,9 @@ void SimulatedPlayer::Frame(double now) {
   if (!tally_.guideOverAt) tally_.guideOverAt = now;
   if (hand_.OpenBox()) return;
   if (strategy_.tapsBonuses && TapBonus()) return;
+  // A gap in the weapon row is filled before any merge: a chain of merges behind the row takes
+  // seconds of the wave, and a merge from behind still lands on the plane moved into the row.
+  if (hand_.FrontRowHasGap() && hand_.FillFrontRow()) return;
   const int merges = hand_.merges;
   if (hand_.Merge(true)) {
     tally_.merges += hand_.merges - merges;

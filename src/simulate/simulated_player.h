@@ -36,9 +36,11 @@ struct PlayerTally {
 
 // The player of a strategy in one session of the game: a gesture at a time through the real
 // pointer, in this order of preference: go on with an errand under way (a visit to a panel), close
-// an ad shown, follow the guided first game while it runs (GuideFollower), answer the rate prompt, answer a reward panel that opened, open a box, tap the bonus
-// balloon, merge, fill the weapon row, take a video offer or a reward waiting at the HUD (boosts,
-// free diamonds, wheel, missions), buy in the shop (planes, then equipment), make room. A player who
+// an ad shown, follow the guided first game while it runs (GuideFollower), answer the rate prompt,
+// answer a reward panel that opened, open a box, tap the bonus balloon, fill a gap in the weapon
+// row, merge, put a stronger plane into the row, fill a gap from the tap box, take a video offer or
+// a reward waiting at the HUD (boosts, free diamonds, wheel, missions), buy in the shop (planes, then
+// equipment), make room. A player who
 // finds nothing to do looks again a quarter of a second later, which keeps a full board's frames
 // cheap.
 class SimulatedPlayer {
