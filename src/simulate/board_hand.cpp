@@ -11,6 +11,8 @@
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/player_data.h"
+#include "simulate/row_strength.h"
 #include "ui/dialog_frame.h"
 #include "ui/ui_message_manager.h"
 
@@ -99,8 +101,8 @@ bool BoardHand::ClosePanel() {
 
 bool BoardHand::OpenBox() {
   const GameManager& board = Board();
-  for (int x = 0; x < board.Column(); ++x) {
-    for (int y = 0; y < board.Row(); ++y) {
+  for (int y = 0; y < board.Row(); ++y) {
+    for (int x = 0; x < board.Column(); ++x) {
       const auto* box = dynamic_cast<const BoxBehaviour*>(board.GetNodeInGrid(x, y));
       if (box != nullptr && box->IsReady) {
         TapWorld(board.GetPositionWithIndex(x, y));
@@ -134,12 +136,29 @@ bool BoardHand::Merge(bool withinFrontRow) {
   return true;
 }
 
+bool BoardHand::MergesWithinFrontRow() const {
+  const GameManager& board = Board();
+  int slotsBehind = 0;
+  for (int y = 1; y < board.Row(); ++y) {
+    for (int x = 0; x < board.Column(); ++x) slotsBehind += board.IsOutOfMaxBase(x, y) ? 0 : 1;
+  }
+  if (slotsBehind < board.Column()) return true;
+  const NodeComponent* refill = Strongest(false);
+  return refill != nullptr && row_strength::HoldsColumn(refill->GetLevel(), PlayerData::LevelRound);
+}
+
+const NodeComponent* BoardHand::Strongest(bool withFrontRow) const {
+  const NodeComponent* strongest = nullptr;
+  ForEachPlane(Board(), [&](const NodeComponent& node, int, int y) {
+    if ((y == 0 && !withFrontRow) || (strongest != nullptr && node.GetLevel() <= strongest->GetLevel())) return;
+    strongest = &node;
+  });
+  return strongest;
+}
+
 bool BoardHand::FillFrontRow() {
   const GameManager& board = Board();
-  const NodeComponent* best = nullptr;
-  ForEachPlane(board, [&](const NodeComponent& node, int, int y) {
-    if (y != 0 && (best == nullptr || node.GetLevel() > best->GetLevel())) best = &node;
-  });
+  const NodeComponent* best = Strongest(false);
   if (best == nullptr) return false;
   int target = -1;
   int weakest = best->GetLevel();

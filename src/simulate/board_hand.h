@@ -44,11 +44,17 @@ class BoardHand {
   // A reward panel (level up, unlock, welcome back) takes the board until it is closed: its close
   // button, which takes the plain reward, as a player keen to go on.
   bool ClosePanel();
+  // Opens a box that has landed, those in the weapon row first: a shut box there shoots nothing.
   bool OpenBox();
   // Drags a plane from behind the weapon row onto another of its level, so that the row stays full;
-  // with withinFrontRow, two of the row's when no other pair is left (a new player's slots are all
-  // in the row), leaving a gap for the next fill.
+  // with withinFrontRow, two of the row's when no other pair is left, leaving a gap for the next fill.
   bool Merge(bool withinFrontRow);
+  // Whether two of the weapon row's planes may merge. Each row plane guards its own column, and the
+  // slot a merge empties is refilled with the strongest plane behind the row: the merge waits until
+  // that plane holds the column against the round's toughest enemy (row_strength), or the row's
+  // pairs stay for a plane of their level built behind. A new player's board, with fewer slots
+  // behind the row than the row has, has no other way up.
+  bool MergesWithinFrontRow() const;
   // Puts the strongest plane off the weapon row into the row's empty or weakest slot.
   bool FillFrontRow();
   // A weapon-row slot is open and empty.
@@ -69,6 +75,8 @@ class BoardHand {
   engine::Vec2 Screen(engine::Vec2 world) const;
   // The weakest plane of level lowest or more, behind the weapon row unless withFrontRow.
   const NodeComponent* Weakest(int lowest, bool withFrontRow) const;
+  // The strongest plane, behind the weapon row unless withFrontRow; the first found of its level.
+  const NodeComponent* Strongest(bool withFrontRow) const;
   bool Delete(const NodeComponent* plane);
 
   engine::Engine& engine_;

@@ -1,7 +1,6 @@
 #include "simulate/run_recorder.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "board/game_manager.h"
@@ -11,6 +10,7 @@
 #include "foundation/contains.h"
 #include "foundation/player_data.h"
 #include "missions/mission_manager.h"
+#include "simulate/amount.h"
 #include "ui/hud_panel.h"
 #include "ui/ui_game_manager.h"
 
@@ -44,8 +44,6 @@ WeaponRowLook LookAtWeaponRow(const GameManager& board) {
   }
   return look;
 }
-
-double AsNumber(double value, int unit) { return value * std::pow(1000.0, unit); }
 
 // The boost factors running now.
 int BoostsActive() {

@@ -14,6 +14,7 @@
 #include "foundation/player_data.h"
 #include "shop/shop_manager.h"
 #include "shop/ui_item_view.h"
+#include "simulate/amount.h"
 #include "simulate/board_hand.h"
 #include "simulate/errand_steps.h"
 #include "ui/dialog_frame.h"
@@ -30,7 +31,6 @@ constexpr double UpgradeShareOfCoins = 0.25;  // an upgrade costs at most this m
 constexpr float ScrollStep = 200.0f;     // logical pixels a drag moves the equipment list
 constexpr float RowMargin = 30.0f;       // a button centre this far inside the list's edge can be tapped
 
-double AsNumber(double value, int unit) { return value * std::pow(1000.0, unit); }
 double Coins() { return AsNumber(PlayerData::Coins, PlayerData::CoinUnit); }
 
 bool Always() { return true; }

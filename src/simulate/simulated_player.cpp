@@ -55,21 +55,27 @@ void SimulatedPlayer::Frame(double now) {
   }
   if (!tally_.guideOverAt) tally_.guideOverAt = now;
   if (hand_.OpenBox()) return;
-  if (strategy_.tapsBonuses && TapBonus()) return;
-  // A gap in the weapon row is filled before any merge: a chain of merges behind the row takes
-  // seconds of the wave, and a merge from behind still lands on the plane moved into the row.
-  if (hand_.FrontRowHasGap() && hand_.FillFrontRow()) return;
+  if (KeepFrontRow()) return;
+  // A row plane guards its column alone: while a gap stands, the player takes nothing that holds the
+  // board (a bonus's panel, a video, a shop) and lets the wave walk down the open column.
+  const bool rowKept = !hand_.FrontRowHasGap();
+  if (rowKept && strategy_.tapsBonuses && TapBonus()) return;
   const int merges = hand_.merges;
-  if (hand_.Merge(true)) {
+  if (hand_.Merge(hand_.MergesWithinFrontRow())) {
     tally_.merges += hand_.merges - merges;
     return;
   }
-  if (hand_.FillFrontRow()) return;
-  if (strategy_.buys && BuyForFrontRow()) return;
-  if (strategy_.watchesVideos && TakeOffers(now)) return;
-  if (strategy_.buys && Shop(now)) return;
+  if (rowKept && strategy_.watchesVideos && TakeOffers(now)) return;
+  if (rowKept && strategy_.buys && Shop(now)) return;
   if (strategy_.deletesToMakeRoom && MakeRoom()) return;
   hand_.Wait(LookAgainFrames);
+}
+
+// The weapon row before anything else: its strongest planes in it, a gap filled from behind it, or
+// from the tap box when nothing stands behind. A chain of merges behind the row takes seconds of
+// the wave, and a merge from behind still lands on the plane moved into the row.
+bool SimulatedPlayer::KeepFrontRow() {
+  return hand_.FillFrontRow() || (strategy_.buys && BuyForFrontRow());
 }
 
 void SimulatedPlayer::Leave(double now) {
@@ -109,7 +115,8 @@ void SimulatedPlayer::EndErrand(double now) {
 // after a moment. Held longer than StallSeconds, the board counts as stalled when it comes back.
 void SimulatedPlayer::Blocked(double now) {
   if (blockedSince_ < 0.0) blockedSince_ = now;
-  const bool withVideo = strategy_.watchesVideos && !panelVideoRefused_;
+  // A video holds the board for seconds: not while a gap in the weapon row stands.
+  const bool withVideo = strategy_.watchesVideos && !panelVideoRefused_ && !hand_.FrontRowHasGap();
   if (Begin(AnswerRewardPanel(withVideo, tally_.videosWatched), now)) return;
   const ApplicationManager* application = ApplicationManager::Instance;
   if (application == nullptr || application->OpenDialog() == nullptr) return;
@@ -141,9 +148,8 @@ bool SimulatedPlayer::TapBonus() {
   return true;
 }
 
-// A gap in the weapon row that no plane on the board can fill (a merge within the row left it) is
-// filled from the tap box before any offer or shop visit: the player keeps the row full while the
-// wave comes on.
+// A gap in the weapon row that no plane on the board can fill is filled from the tap box before
+// anything but the row itself: the player keeps the row full while the wave comes on.
 bool SimulatedPlayer::BuyForFrontRow() {
   const UIGameManager* hud = UIGameManager::Instance;
   if (hud == nullptr || hud->transform_box == nullptr || hud->level_buying == 0 || !hand_.FrontRowHasGap()) return false;

@@ -37,10 +37,11 @@ struct PlayerTally {
 // The player of a strategy in one session of the game: a gesture at a time through the real
 // pointer, in this order of preference: go on with an errand under way (a visit to a panel), close
 // an ad shown, follow the guided first game while it runs (GuideFollower), answer the rate prompt,
-// answer a reward panel that opened, open a box, tap the bonus balloon, fill a gap in the weapon
-// row, merge, put a stronger plane into the row, fill a gap from the tap box, take a video offer or
+// answer a reward panel that opened, open a box, keep the weapon row (a stronger plane into it, a
+// gap filled from behind it or from the tap box), tap the bonus balloon, merge, take a video offer or
 // a reward waiting at the HUD (boosts, free diamonds, wheel, missions), buy in the shop (planes, then
-// equipment), make room. A player who
+// equipment), make room; with a gap in the row left, none of the bonus, the offers and the shop. A
+// player who
 // finds nothing to do looks again a quarter of a second later, which keeps a full board's frames
 // cheap.
 class SimulatedPlayer {
@@ -68,6 +69,7 @@ class SimulatedPlayer {
   bool TakeOffers(double now);
   bool Shop(double now);
   bool TapBonus();
+  bool KeepFrontRow();
   bool BuyForFrontRow();
   bool MakeRoom();
   void Blocked(double now);
