@@ -57,7 +57,7 @@ void SimulatedPlayer::Frame(double now) {
   if (hand_.OpenBox()) return;
   if (KeepFrontRow()) return;
   // A row plane guards its column alone: while a gap stands, the player takes nothing that holds the
-  // board (a bonus's panel, a video, a shop) and lets the wave walk down the open column.
+  // board (a bonus's panel, a video, a shop), for the wave's enemies walk down the open column.
   const bool rowKept = !hand_.FrontRowHasGap();
   if (rowKept && strategy_.tapsBonuses && TapBonus()) return;
   const int merges = hand_.merges;
