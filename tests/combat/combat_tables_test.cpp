@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/table_test_support.h"
+#include "combat/enemy_manager.h"
 #include "engine/data_files.h"
 #include "foundation/game_config.h"
 #include "support/data_folder.h"
@@ -61,6 +62,12 @@ TEST(ShippedCombatTables, WavesSpawnEveryKindAndEveryTemplateHasARow) {
   }
   EXPECT_LT(first, 30);
   EXPECT_GT(tenth, 5 * first);
+  // ...but stop growing: a lost wave sends the player back a round, so it costs two whole rounds
+  // before the next best wave, and a late round that spawns for longer than 3 minutes makes that a
+  // long stretch with nothing new.
+  int late = 0;
+  for (const WaveEnemyData& level : tables.Waves.Levels()) late += level.GetTotalEnemy(10000);
+  EXPECT_LE(static_cast<float>(late) * EnemyManager::SpawnInterval, 180.0f) << late << " enemies in a late round";
 }
 
 TEST(LevelTables, ALevelPastTheLastRowTakesTheLastAndAnyOtherMissTakesTheFirst) {
