@@ -178,6 +178,7 @@ void EnemyManager::CountDestroyed() {
     PlayerData::LevelRound = SaturatingAdd(PlayerData::LevelRound, 1);
     PlayerData::SaveLevelRound();
     PlayerData::SaveHighLevelRound();
+    if (guardEndsWithRound_) IsGuidedGame = guardEndsWithRound_ = false;
     if (GameManager* board = GameManager::Instance) board->EnableNextGame();
   }
   RefreshData();

@@ -47,8 +47,10 @@ class EnemyManager final : public Singleton<EnemyManager> {
   void RemoveLevel();
   // Spawning and movement run only while ready ("Sate" is the state: it sets IsReady).
   void RefreshSateGame(bool is_ready) { IsReady = is_ready; }
-  // The opening tutorial is over: from now on an enemy at the death line loses the wave.
-  void EndGuidedGame() { IsGuidedGame = false; }
+  // The opening tutorial is over: from the end of the round under way, an enemy at the death line
+  // loses the wave. While the hand showed the board, the enemies walked down the columns the row had
+  // no plane for yet, and would reach the line the moment the guide lets go.
+  void EndGuidedGame() { guardEndsWithRound_ = IsGuidedGame; }
   // Spawns one enemy of the kind (a random template of it) in the spawn area.
   void InstanceEnemy(EnemyEnums::EnemyId kind);
 
@@ -95,8 +97,9 @@ class EnemyManager final : public Singleton<EnemyManager> {
   bool IsGuardedByTutorial = true;
 
   bool IsReady = false;
-  // The opening tutorial runs: the waves come as usual and kills pay, but no wave can be lost, so
-  // that a newcomer's first planes earn by shooting while the hand shows them the board.
+  // The opening tutorial runs (and then its last round): the waves come as usual and kills pay, but
+  // no wave can be lost, so that a newcomer's first planes earn by shooting while the hand shows
+  // them the board.
   bool IsGuidedGame = false;
 
  private:
@@ -127,4 +130,5 @@ class EnemyManager final : public Singleton<EnemyManager> {
   EnemyEnums::EnemyId current_enemy_id = EnemyEnums::EnemyId::None;
   int current_wave_index = 1;
   int current_wave_level = 1;
+  bool guardEndsWithRound_ = false;
 };

@@ -356,8 +356,10 @@ TEST(EnemyWaves, TheDeathZoneLosesTheWaveEvenForTheRoundsLastEnemy) {
 namespace {
 
 // While the guided first game runs no wave can be lost: an enemy at the death zone leaves and comes
-// again from the top, costing neither the round nor coins; once the guide ends the zone loses again.
-TEST(EnemyWaves, TheDeathZoneSendsEnemiesBackWhileGuidedAndLosesOnceTheGuideEnds) {
+// again from the top, costing neither the round nor coins. The round under way when the guide ends
+// stays guarded, for its enemies walked down the row's empty columns meanwhile; after it the zone
+// loses again.
+TEST(EnemyWaves, TheDeathZoneSendsEnemiesBackWhileGuidedAndLosesAfterTheGuidesLastRound) {
   CombatScene::Options options;
   options.withBoard = true;
   WavesTest test({Level(1, 10, {Wave(1, EnemyId::Trap, 1, false)})}, std::move(options));
@@ -373,8 +375,15 @@ TEST(EnemyWaves, TheDeathZoneSendsEnemiesBackWhileGuidedAndLosesOnceTheGuideEnds
 
   test.manager().EndGuidedGame();
   test.scene.Play(5.0f);
-  EXPECT_EQ(PlayerData::LevelRound, 8) << "lost";
-  EXPECT_LT(PlayerData::Coins, 5000.0) << "the penalty";
+  EXPECT_EQ(PlayerData::LevelRound, 7) << "the guide's last round is not lost";
+  EXPECT_DOUBLE_EQ(PlayerData::Coins, 5000.0);
+
+  for (int frame = 0; frame < 600 && PlayerData::LevelRound == 7; ++frame) test.Kill();
+  ASSERT_EQ(PlayerData::LevelRound, 8) << "cleared";
+  const double coinsAfterTheRound = PlayerData::Coins;
+  test.scene.Play(10.0f);
+  EXPECT_EQ(PlayerData::LevelRound, 8) << "lost: back to the best round less one";
+  EXPECT_LT(PlayerData::Coins, coinsAfterTheRound) << "the penalty";
 }
 
 }  // namespace
