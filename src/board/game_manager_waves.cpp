@@ -133,8 +133,8 @@ void GameManager::TriggerColliderBoxDeathOnOnTriggerEnter(engine::Collider& othe
     effects->InstanceFxExplodeTrap(other.transform().position());
   }
   SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxTrapEnemyExplode);
-  // While the guide runs the enemy leaves the field to come again from the top: the wave and the
-  // coins stay.
+  // While the guide runs, and through the round it leaves under way, the enemy leaves the field to
+  // come again from the top: the wave and the coins stay.
   const EnemyManager* enemies = EnemyManager::Instance;
   if (enemies != nullptr && enemies->IsGuidedGame) {
     if (enemy != nullptr) enemy->AlterRefresh();

@@ -41,9 +41,8 @@ struct PlayerTally {
 // gap filled from behind it or from the tap box), tap the bonus balloon, merge, take a video offer or
 // a reward waiting at the HUD (boosts, free diamonds, wheel, missions), buy in the shop (planes, then
 // equipment), make room; with a gap in the row left, none of the bonus, the offers and the shop. A
-// player who
-// finds nothing to do looks again a quarter of a second later, which keeps a full board's frames
-// cheap.
+// player who finds nothing to do looks again a quarter of a second later, which keeps a full
+// board's frames cheap.
 class SimulatedPlayer {
  public:
   static constexpr int LookAgainFrames = 15;
